@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/engine/TimeSpan.h"
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// A point in universal time as .NET counts it: 100-nanosecond ticks since 0001-01-01 00:00:00 UTC.
+// Saves store the tick count, so the value must stay exact; every DateTime here is UTC.
+class DateTime {
+public:
+    static constexpr int64_t UNIX_EPOCH_TICKS = 621'355'968'000'000'000;
+    static constexpr int64_t MAX_TICKS = 3'155'378'975'999'999'999; // 9999-12-31 23:59:59.9999999
+
+    constexpr DateTime() = default;
+    constexpr explicit DateTime(int64_t ticks) : _ticks(ticks) {}
+    // Calendar date and time of day; the fields must be a valid date (asserted).
+    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
+
+    static constexpr DateTime MinValue() { return DateTime(0); }
+    static constexpr DateTime MaxValue() { return DateTime(MAX_TICKS); }
+    static constexpr DateTime FromUnixMilliseconds(int64_t ms) {
+        return DateTime(UNIX_EPOCH_TICKS + ms * TimeSpan::TICKS_PER_MILLISECOND);
+    }
+    // The device's current universal time, read from the system clock.
+    static DateTime SystemUtcNow();
+    // Parses ISO 8601 as time services write it: "2026-12-26T07:12:43Z", with optional fraction and an
+    // optional "Z" or "+hh:mm"/"-hh:mm" offset (converted to UTC). Nothing else is accepted.
+    static std::optional<DateTime> ParseIso8601(std::string_view text);
+
+    constexpr int64_t Ticks() const { return _ticks; }
+    constexpr int64_t ToUnixMilliseconds() const {
+        return (_ticks - UNIX_EPOCH_TICKS) / TimeSpan::TICKS_PER_MILLISECOND;
+    }
+
+    int Year() const;
+    int Month() const;
+    int Day() const;
+    constexpr int Hour() const { return int(_ticks / TimeSpan::TICKS_PER_HOUR % 24); }
+    constexpr int Minute() const { return int(_ticks / TimeSpan::TICKS_PER_MINUTE % 60); }
+    constexpr int Second() const { return int(_ticks / TimeSpan::TICKS_PER_SECOND % 60); }
+    constexpr int Millisecond() const { return int(_ticks / TimeSpan::TICKS_PER_MILLISECOND % 1000); }
+    // Midnight of the same day.
+    constexpr DateTime Date() const { return DateTime(_ticks - _ticks % TimeSpan::TICKS_PER_DAY); }
+    constexpr TimeSpan TimeOfDay() const { return TimeSpan(_ticks % TimeSpan::TICKS_PER_DAY); }
+
+    // "2026-12-26T07:12:43.0000000Z" (round-trip form).
+    std::string ToIso8601() const;
+
+    constexpr DateTime operator+(TimeSpan span) const { return DateTime(_ticks + span.Ticks()); }
+    constexpr DateTime operator-(TimeSpan span) const { return DateTime(_ticks - span.Ticks()); }
+    constexpr TimeSpan operator-(DateTime other) const { return TimeSpan(_ticks - other._ticks); }
+    constexpr DateTime& operator+=(TimeSpan span) {
+        _ticks += span.Ticks();
+        return *this;
+    }
+    constexpr auto operator<=>(const DateTime&) const = default;
+
+private:
+    struct Civil {
+        int year, month, day;
+    };
+    Civil ToCivil() const;
+
+    int64_t _ticks = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,113 @@
+#include "platform/engine/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+
+namespace Engine {
+namespace {
+
+struct LogRouting {
+    std::mutex mutex;
+    std::vector<LogCapture*> captures;
+    bool echo = true;
+};
+
+LogRouting& Routing() {
+    static LogRouting routing;
+    return routing;
+}
+
+} // namespace
+
+const char* Log::LevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
+    case LogLevel::Exception:
+        return "exception";
+    }
+    return "?";
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    auto& routing = Routing();
+    std::lock_guard lock(routing.mutex);
+    const LogEntry entry{level, std::string(message)};
+    bool silenced = false;
+    for (LogCapture* capture : routing.captures) {
+        capture->Add(entry);
+        silenced = silenced || capture->_silenceStderr;
+    }
+    if (routing.echo && !silenced) {
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+    }
+}
+
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
+void Log::Exception(const std::exception& exception) {
+    Write(LogLevel::Exception, exception.what());
+}
+void Log::Exception(std::string_view message) {
+    Write(LogLevel::Exception, message);
+}
+
+void Log::SetEchoToStderr(bool echo) {
+    auto& routing = Routing();
+    std::lock_guard lock(routing.mutex);
+    routing.echo = echo;
+}
+
+LogCapture::LogCapture(bool silenceStderr) : _silenceStderr(silenceStderr) {
+    auto& routing = Routing();
+    std::lock_guard lock(routing.mutex);
+    routing.captures.push_back(this);
+}
+
+LogCapture::~LogCapture() {
+    auto& routing = Routing();
+    std::lock_guard lock(routing.mutex);
+    std::erase(routing.captures, this);
+}
+
+void LogCapture::Add(const LogEntry& entry) {
+    _entries.push_back(entry);
+}
+
+std::vector<LogEntry> LogCapture::Entries() const {
+    std::lock_guard lock(Routing().mutex);
+    return _entries;
+}
+
+size_t LogCapture::Count(LogLevel level, std::string_view contains) const {
+    std::lock_guard lock(Routing().mutex);
+    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [&](const LogEntry& e) {
+        return e.level == level && e.message.find(contains) != std::string::npos;
+    }));
+}
+
+size_t LogCapture::CountAny(std::string_view contains) const {
+    std::lock_guard lock(Routing().mutex);
+    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [&](const LogEntry& e) {
+        return e.message.find(contains) != std::string::npos;
+    }));
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(Routing().mutex);
+    _entries.clear();
+}
+
+} // namespace Engine
