@@ -1,0 +1,141 @@
+#include "platform/save/SaveCipher.h"
+
+#include <cstring>
+#include <memory>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <stdexcept>
+
+namespace Save {
+
+namespace {
+
+constexpr char MAGIC[4] = {'P', 'L', 'S', 'V'};
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+CipherContext NewContext() {
+    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!context) {
+        throw std::runtime_error("cannot create a cipher context");
+    }
+    return context;
+}
+
+void RandomBytes(uint8_t* out, size_t size) {
+    if (RAND_bytes(out, int(size)) != 1) {
+        throw std::runtime_error("the system gave no random bytes");
+    }
+}
+
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+} // namespace
+
+SaveCipher::Key::~Key() {
+    OPENSSL_cleanse(bytes.data(), bytes.size());
+}
+
+SaveCipher::SaveCipher(std::string passPhrase, uint32_t iterations)
+    : _passPhrase(std::move(passPhrase)), _iterations(iterations) {}
+
+SaveCipher::~SaveCipher() {
+    OPENSSL_cleanse(_passPhrase.data(), _passPhrase.size());
+}
+
+SaveCipher::Key SaveCipher::NewKey() const {
+    Header header;
+    RandomBytes(header.salt.data(), header.salt.size());
+    header.iterations = _iterations;
+    return DeriveKey(header);
+}
+
+SaveCipher::Key SaveCipher::DeriveKey(const Header& header) const {
+    Key key;
+    key.salt = header.salt;
+    key.iterations = header.iterations;
+    if (PKCS5_PBKDF2_HMAC(_passPhrase.data(), int(_passPhrase.size()), header.salt.data(), int(header.salt.size()),
+                          int(header.iterations), EVP_sha256(), int(key.bytes.size()), key.bytes.data()) != 1) {
+        throw std::runtime_error("key derivation failed");
+    }
+    return key;
+}
+
+std::optional<SaveCipher::Header> SaveCipher::ReadHeader(std::string_view file) {
+    if (file.size() < HEADER_SIZE + TAG_SIZE || std::memcmp(file.data(), MAGIC, sizeof MAGIC) != 0 ||
+        uint8_t(file[4]) != VERSION) {
+        return std::nullopt;
+    }
+    const auto* p = Bytes(file);
+    Header header;
+    header.iterations = uint32_t(p[5]) << 24 | uint32_t(p[6]) << 16 | uint32_t(p[7]) << 8 | uint32_t(p[8]);
+    if (header.iterations == 0 || header.iterations > MAX_ITERATIONS) {
+        return std::nullopt;
+    }
+    std::memcpy(header.salt.data(), p + 9, SALT_SIZE);
+    std::memcpy(header.nonce.data(), p + 9 + SALT_SIZE, NONCE_SIZE);
+    return header;
+}
+
+std::string SaveCipher::Seal(const Key& key, std::string_view plaintext) const {
+    std::string out(HEADER_SIZE + plaintext.size() + TAG_SIZE, '\0');
+    auto* p = reinterpret_cast<unsigned char*>(out.data());
+    std::memcpy(p, MAGIC, sizeof MAGIC);
+    p[4] = VERSION;
+    p[5] = uint8_t(key.iterations >> 24);
+    p[6] = uint8_t(key.iterations >> 16);
+    p[7] = uint8_t(key.iterations >> 8);
+    p[8] = uint8_t(key.iterations);
+    std::memcpy(p + 9, key.salt.data(), SALT_SIZE);
+    unsigned char* nonce = p + 9 + SALT_SIZE;
+    RandomBytes(nonce, NONCE_SIZE);
+
+    auto context = NewContext();
+    int length = 0;
+    unsigned char* cipher = p + HEADER_SIZE;
+    if (EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, int(NONCE_SIZE), nullptr) != 1 ||
+        EVP_EncryptInit_ex(context.get(), nullptr, nullptr, key.bytes.data(), nonce) != 1 ||
+        EVP_EncryptUpdate(context.get(), nullptr, &length, p, int(HEADER_SIZE)) != 1 ||
+        EVP_EncryptUpdate(context.get(), cipher, &length, Bytes(plaintext), int(plaintext.size())) != 1 ||
+        EVP_EncryptFinal_ex(context.get(), cipher + length, &length) != 1 ||
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, int(TAG_SIZE), cipher + plaintext.size()) != 1) {
+        throw std::runtime_error("encryption failed");
+    }
+    return out;
+}
+
+bool SaveCipher::Open(const Key& key, std::string_view file, std::string& plaintext, Failure& failure) {
+    auto header = ReadHeader(file);
+    if (!header) {
+        failure = Failure::Damaged;
+        return false;
+    }
+    size_t cipherSize = file.size() - HEADER_SIZE - TAG_SIZE;
+    const unsigned char* p = Bytes(file);
+    plaintext.assign(cipherSize, '\0');
+    auto* out = reinterpret_cast<unsigned char*>(plaintext.data());
+    unsigned char tag[TAG_SIZE];
+    std::memcpy(tag, p + HEADER_SIZE + cipherSize, TAG_SIZE);
+
+    auto context = NewContext();
+    int length = 0;
+    bool ok = EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+              EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, int(NONCE_SIZE), nullptr) == 1 &&
+              EVP_DecryptInit_ex(context.get(), nullptr, nullptr, key.bytes.data(), header->nonce.data()) == 1 &&
+              EVP_DecryptUpdate(context.get(), nullptr, &length, p, int(HEADER_SIZE)) == 1 &&
+              EVP_DecryptUpdate(context.get(), out, &length, p + HEADER_SIZE, int(cipherSize)) == 1 &&
+              EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, int(TAG_SIZE), tag) == 1 &&
+              EVP_DecryptFinal_ex(context.get(), out + length, &length) == 1;
+    if (!ok) {
+        OPENSSL_cleanse(plaintext.data(), plaintext.size());
+        plaintext.clear();
+        failure = Failure::Unauthentic;
+    }
+    return ok;
+}
+
+} // namespace Save

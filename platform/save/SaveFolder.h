@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Save {
+
+// The files of one data folder, by single file name; no call reaches outside the folder. Names are one
+// path component (no separator, not "." or "..", no NUL); any other name fails without touching the disk.
+// Symbolic links are never followed: a link is read as an unreadable file and moved or removed as a link.
+// Errors come back as text for the caller's log line; nothing here logs.
+class SaveFolder {
+public:
+    explicit SaveFolder(std::filesystem::path folder);
+
+    const std::filesystem::path& Path() const { return _folder; }
+
+    static bool IsSingleName(std::string_view name);
+
+    enum class ReadResult { Read, Missing, Failed };
+    ReadResult Read(std::string_view name, std::string& bytes, std::string& error) const;
+    bool Exists(std::string_view name) const;
+
+    // Writes the bytes to "<name>#tmp" in the folder (created when missing), flushes them to the disk,
+    // renames the temporary file over the file and flushes the folder entry. When any step fails the old
+    // file is left as it was, the temporary file is removed and false is returned with the reason.
+    bool WriteAtomically(std::string_view name, std::string_view bytes, std::string& error);
+
+    // Renames the file to "<name>#corrupt-<reason>-<UTC time>" (with "-2", "-3"... when taken), so that
+    // the next write cannot destroy it. Gives the new name, or an empty text with the reason.
+    std::string MoveAside(std::string_view name, std::string_view reason, std::string& error);
+
+    // The names of every file directly in the folder (links included, folders not), sorted.
+    std::vector<std::string> ListFiles() const;
+    bool Remove(std::string_view name, std::string& error);
+
+    static constexpr std::string_view TEMPORARY_SUFFIX = "#tmp";
+    static constexpr std::string_view ASIDE_INFIX = "#corrupt-";
+
+private:
+    std::filesystem::path PathOf(std::string_view name) const { return _folder / std::string(name); }
+    void SyncFolder() const;
+
+    std::filesystem::path _folder;
+};
+
+} // namespace Save

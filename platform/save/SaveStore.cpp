@@ -1,0 +1,201 @@
+#include "platform/save/SaveStore.h"
+
+#include "platform/engine/Log.h"
+#include "platform/save/SafeFileName.h"
+
+#include <exception>
+
+namespace Save {
+
+namespace {
+
+// The decrypted file: {"values": {"<key>": {"type": ..., "value": ...}, ...}}; an object, so that later
+// versions can add members beside "values".
+constexpr std::string_view VALUES_MEMBER = "values";
+
+std::string Quoted(std::string_view text) {
+    return nlohmann::json(std::string(text)).dump();
+}
+
+} // namespace
+
+SaveStore::SaveStore(std::filesystem::path folder, std::string passPhrase, Options options)
+    : _folder(std::move(folder)), _cipher(std::move(passPhrase), options.kdfIterations) {}
+
+SaveStore::FileState* SaveStore::State(std::string_view file) {
+    if (auto it = _files.find(file); it != _files.end()) {
+        return &it->second;
+    }
+    if (!SafeFileName::IsValid(file) || !_cipher.HasPassPhrase()) {
+        return nullptr;
+    }
+    FileState& state = _files[std::string(file)];
+    ReadFile(file, state);
+    return &state;
+}
+
+void SaveStore::ReadFile(std::string_view file, FileState& state) {
+    std::string bytes;
+    std::string error;
+    switch (_folder.Read(file, bytes, error)) {
+    case SaveFolder::ReadResult::Missing:
+        return;
+    case SaveFolder::ReadResult::Failed:
+        SetAside(file, state, "unreadable", error);
+        return;
+    case SaveFolder::ReadResult::Read:
+        break;
+    }
+    auto header = SaveCipher::ReadHeader(bytes);
+    if (!header) {
+        SetAside(file, state, "damaged", "it is not a save file of this game or it is cut short");
+        return;
+    }
+    std::string plaintext;
+    try {
+        SaveCipher::Key key = _cipher.DeriveKey(*header);
+        SaveCipher::Failure failure{};
+        if (!SaveCipher::Open(key, bytes, plaintext, failure)) {
+            SetAside(file, state, "undecryptable", "it was altered, cut short or written under another pass phrase");
+            return;
+        }
+        state.key = key;
+    } catch (const std::exception& e) {
+        SetAside(file, state, "undecryptable", e.what());
+        return;
+    }
+
+    nlohmann::json payload = nlohmann::json::parse(plaintext, nullptr, false);
+    if (!payload.is_object() || !payload.contains(VALUES_MEMBER) || !payload[VALUES_MEMBER].is_object()) {
+        state.key.reset();
+        SetAside(file, state, "unparsable", "its contents are not the expected JSON");
+        return;
+    }
+    for (auto& [key, entry] : payload[VALUES_MEMBER].items()) {
+        // An entry this build does not understand is kept as it is and written back unchanged.
+        state.entries[key] = Entry{SaveValue::FromJson(entry), entry.dump()};
+    }
+    state.exists = true;
+}
+
+void SaveStore::SetAside(std::string_view file, FileState& state, std::string_view reason, std::string_view detail) {
+    std::string error;
+    std::string aside = _folder.MoveAside(file, reason, error);
+    if (aside.empty()) {
+        state.blocked = true;
+        Engine::Log::Error("Save file '" + std::string(file) + "' cannot be read (" + std::string(detail) +
+                           ") nor moved aside (" + error + "); it will not be overwritten");
+        return;
+    }
+    Engine::Log::Error("Save file '" + std::string(file) + "' cannot be read (" + std::string(detail) +
+                       "); moved aside as '" + aside + "' and starting it afresh");
+}
+
+std::string SaveStore::Payload(const FileState& state) const {
+    std::string out = "{" + Quoted(VALUES_MEMBER) + ":{";
+    bool first = true;
+    for (const auto& [key, entry] : state.entries) {
+        if (!first) {
+            out += ',';
+        }
+        first = false;
+        out += Quoted(key);
+        out += ':';
+        out += entry.encoded;
+    }
+    out += "}}";
+    return out;
+}
+
+WriteResult SaveStore::Write(std::string_view file, std::string_view key, SaveValue value) {
+    auto fail = [&](std::string reason) {
+        Engine::Log::Error("Save file '" + std::string(file) + "': key '" + std::string(key) +
+                           "' not written: " + reason);
+        return WriteResult{false, std::move(reason)};
+    };
+    if (!_cipher.HasPassPhrase()) {
+        return fail("no save pass phrase is configured");
+    }
+    if (!SafeFileName::IsValid(file)) {
+        return fail("not a valid save file name; derive one with SafeFileName::FromName");
+    }
+    if (value.Type() == SaveType::Image) {
+        return fail("pictures are read only");
+    }
+    FileState* state = State(file);
+    if (!state) {
+        return fail("the file cannot be opened");
+    }
+    if (state->blocked) {
+        return fail("the file could not be read nor moved aside, so it is kept as it is");
+    }
+    try {
+        std::string encoded = value.Encode();
+        Entry entry{std::move(value), std::move(encoded)};
+        Quoted(key); // throws on a key that is not UTF-8, before anything changes
+        if (!state->key) {
+            state->key = _cipher.NewKey();
+        }
+        std::optional<Entry> previous;
+        auto it = state->entries.find(key);
+        if (it != state->entries.end()) {
+            previous = std::move(it->second);
+            it->second = std::move(entry);
+        } else {
+            it = state->entries.emplace(std::string(key), std::move(entry)).first;
+        }
+        std::string error;
+        bool written = false;
+        try {
+            written = _folder.WriteAtomically(file, _cipher.Seal(*state->key, Payload(*state)), error);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        if (!written) {
+            // Keep memory equal to the disk: the old value (or no value) is what a later read must see.
+            if (previous) {
+                it->second = std::move(*previous);
+            } else {
+                state->entries.erase(it);
+            }
+            return fail(error);
+        }
+        state->exists = true;
+        return {};
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+}
+
+const SaveValue* SaveStore::Find(std::string_view file, std::string_view key) {
+    FileState* state = State(file);
+    if (!state) {
+        return nullptr;
+    }
+    auto it = state->entries.find(key);
+    return it != state->entries.end() && it->second.value ? &*it->second.value : nullptr;
+}
+
+bool SaveStore::KeyExists(std::string_view file, std::string_view key) {
+    FileState* state = State(file);
+    return state && state->entries.contains(key);
+}
+
+bool SaveStore::FileExists(std::string_view file) {
+    FileState* state = State(file);
+    return state && state->exists;
+}
+
+bool SaveStore::DeleteFolderFile(std::string_view name) {
+    std::string error;
+    bool removed = _folder.Remove(name, error);
+    if (!removed) {
+        Engine::Log::Error("Save folder: " + error);
+    }
+    if (auto it = _files.find(name); it != _files.end()) {
+        _files.erase(it);
+    }
+    return removed;
+}
+
+} // namespace Save

@@ -1,0 +1,170 @@
+#include "SaveTestFolder.h"
+#include "platform/engine/Log.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Engine::LogLevel;
+using Save::SaveStore;
+
+class SaveStoreRecoveryTest : public SaveTestFolder {
+protected:
+    void WriteKnownFile() {
+        SaveStore store = NewStore();
+        ASSERT_TRUE(store.Set("Application", "A", 1));
+        ASSERT_TRUE(store.Set("Application", "B", std::string("kept")));
+    }
+    std::vector<std::string> AsideFiles() const {
+        std::vector<std::string> aside;
+        for (const auto& name : FolderFiles()) {
+            if (name.starts_with("Application#corrupt-")) {
+                aside.push_back(name);
+            }
+        }
+        return aside;
+    }
+};
+
+// The file with one bit of the byte at the index (from the end when negative) flipped.
+std::string Flip(std::string bytes, long index, char bit) {
+    size_t at = index >= 0 ? size_t(index) : bytes.size() - size_t(-index);
+    if (at < bytes.size()) {
+        bytes[at] = char(bytes[at] ^ bit);
+    }
+    return bytes;
+}
+
+struct DamageCase {
+    const char* name;
+    const char* reason; // the word the aside name carries
+    std::function<std::string(std::string)> damage;
+    const char* passPhrase = nullptr; // the test folder's own when null
+};
+
+// Every way a file cannot be read: the values read as missing, the file is kept aside under a name that
+// says why (with the very same bytes), one error line says so, and the next write starts a new file.
+TEST_F(SaveStoreRecoveryTest, AnUnreadableFileReadsAsEmptyAndIsMovedAsideOnce) {
+    const std::vector<DamageCase> cases{
+        {"byte flipped in the ciphertext", "undecryptable",
+         [](std::string b) { return Flip(b, Save::SaveCipher::HEADER_SIZE + 3, 0x01); }},
+        {"byte flipped in the salt", "undecryptable", [](std::string b) { return Flip(b, 12, char(0x80)); }},
+        {"byte flipped in the tag", "undecryptable", [](std::string b) { return Flip(b, -1, 0x10); }},
+        {"cut short by one byte", "undecryptable", [](std::string b) { return b.substr(0, b.size() - 1); }},
+        {"cut short inside the header", "damaged", [](std::string b) { return b.substr(0, 20); }},
+        {"emptied", "damaged", [](std::string) { return std::string(); }},
+        {"not a save file", "damaged", [](std::string) { return std::string("{\"A\": 1}"); }},
+        {"other version", "damaged", [](std::string b) { return Flip(b, 4, 0x08); }},
+        {"another pass phrase", "undecryptable", [](std::string b) { return b; }, "another-phrase"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+        WriteKnownFile();
+        std::string damaged = c.damage(ReadBytes("Application"));
+        WriteBytes("Application", damaged);
+
+        Engine::LogCapture log;
+        const char* passPhrase = c.passPhrase ? c.passPhrase : PASS_PHRASE;
+        SaveStore store = NewStore(passPhrase);
+        EXPECT_FALSE(store.Get<int32_t>("Application", "A"));
+        EXPECT_FALSE(store.KeyExists("Application", "B"));
+        EXPECT_FALSE(store.FileExists("Application"));
+        EXPECT_FALSE(NewStore(passPhrase).Get<int32_t>("Application", "A")); // a later run: still empty
+        EXPECT_EQ(log.Count(LogLevel::Error, "Save file 'Application' cannot be read"), 1u);
+        EXPECT_EQ(log.CountAny(passPhrase), 0u);
+        EXPECT_EQ(log.CountAny(PASS_PHRASE), 0u);
+
+        auto aside = AsideFiles();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(aside[0].starts_with(std::string("Application#corrupt-") + c.reason + "-")) << aside[0];
+        EXPECT_EQ(ReadBytes(aside[0]), damaged);
+
+        ASSERT_TRUE(store.Set("Application", "A", 2));
+        EXPECT_EQ(NewStore(passPhrase).Get<int32_t>("Application", "A"), 2);
+        EXPECT_EQ(ReadBytes(aside[0]), damaged);
+    }
+}
+
+TEST_F(SaveStoreRecoveryTest, FilesSetAsideTwiceKeepBothCopies) {
+    for (int round = 0; round < 2; ++round) {
+        WriteBytes("Application", "garbage " + std::to_string(round));
+        Engine::LogCapture log;
+        EXPECT_FALSE(NewStore().FileExists("Application"));
+    }
+    auto aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_NE(ReadBytes(aside[0]), ReadBytes(aside[1]));
+}
+
+// A crash after the temporary file was written but before the rename: the old file is whole and read;
+// the stale temporary file is ignored and replaced by the next write.
+TEST_F(SaveStoreRecoveryTest, AStaleTemporaryFileLeavesTheOldValues) {
+    WriteKnownFile();
+    std::string old = ReadBytes("Application");
+    {
+        SaveStore store = NewStore();
+        store.Set("Application", "A", 99);
+    }
+    std::string newer = ReadBytes("Application");
+    WriteBytes("Application", old);
+    for (const std::string& temporary : {newer, newer.substr(0, newer.size() / 2), std::string()}) {
+        WriteBytes("Application#tmp", temporary); // whole, half written, or just created
+        Engine::LogCapture log;
+        SaveStore store = NewStore();
+        EXPECT_EQ(store.Get<int32_t>("Application", "A"), 1);
+        EXPECT_EQ(store.Get<std::string>("Application", "B"), "kept");
+        EXPECT_EQ(log.Entries().size(), 0u);
+    }
+    SaveStore store = NewStore();
+    ASSERT_TRUE(store.Set("Application", "A", 3));
+    EXPECT_EQ(FolderFiles(), std::vector<std::string>{"Application"});
+    EXPECT_EQ(NewStore().Get<int32_t>("Application", "A"), 3);
+}
+
+// A write that fails half way (here the temporary file cannot be created) leaves disk and memory as they
+// were, and says so.
+TEST_F(SaveStoreRecoveryTest, AFailedWriteKeepsTheOldFileAndTheOldValue) {
+    WriteKnownFile();
+    std::string old = ReadBytes("Application");
+    SaveStore store = NewStore();
+    ASSERT_EQ(store.Get<int32_t>("Application", "A"), 1);
+    std::filesystem::create_directory(_folder / "Application#tmp");
+
+    Engine::LogCapture log;
+    auto result = store.Set("Application", "A", 2);
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(store.Set("Application", "New", 2));
+    EXPECT_FALSE(result.error.empty());
+    EXPECT_EQ(log.Count(LogLevel::Error, "key 'A' not written"), 1u);
+    EXPECT_EQ(store.Get<int32_t>("Application", "A"), 1);
+    EXPECT_FALSE(store.KeyExists("Application", "New"));
+    EXPECT_EQ(ReadBytes("Application"), old);
+
+    std::filesystem::remove(_folder / "Application#tmp");
+    EXPECT_TRUE(store.Set("Application", "A", 2)); // the next save of that key tries again
+    EXPECT_EQ(NewStore().Get<int32_t>("Application", "A"), 2);
+}
+
+// A link planted in the folder is not followed: its target is never read or written.
+TEST_F(SaveStoreRecoveryTest, ALinkInTheFolderIsNeverFollowed) {
+    WriteKnownFile();
+    std::filesystem::path outside = _parent / "outside";
+    std::filesystem::copy_file(_folder / "Application", outside);
+    std::filesystem::remove(_folder / "Application");
+    std::filesystem::create_symlink(outside, _folder / "Application");
+    std::string before = ReadBytes("../outside");
+
+    Engine::LogCapture log;
+    SaveStore store = NewStore();
+    EXPECT_FALSE(store.Get<int32_t>("Application", "A"));
+    ASSERT_TRUE(store.Set("Application", "A", 5));
+    EXPECT_EQ(ReadBytes("../outside"), before);
+    EXPECT_FALSE(std::filesystem::is_symlink(_folder / "Application"));
+    EXPECT_EQ(AsideFiles().size(), 1u);
+}
+
+} // namespace
