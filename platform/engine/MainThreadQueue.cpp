@@ -35,4 +35,12 @@ size_t MainThreadQueue::Pending() const {
     return _pending.size();
 }
 
+void MainThreadQueue::Clear() {
+    std::vector<Work> dropped;
+    {
+        std::lock_guard lock(_mutex);
+        dropped.swap(_pending);
+    }
+}
+
 } // namespace Engine

@@ -22,6 +22,8 @@ public:
     // is logged and the rest still run.
     size_t Drain();
     size_t Pending() const;
+    // Drops what is pending without running it (a fresh runtime in tests).
+    void Clear();
 
 private:
     mutable std::mutex _mutex;

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "foundation/events/IGlobalSubscriber.h"
+#include "foundation/events/SubscribersList.h"
+
+#include <exception>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+
+namespace Parlune::Core::Events {
+
+// The process-wide publish/subscribe bus, keyed by listener interface.
+//
+// An object subscribes itself and then receives every event whose listener interface its class implements
+// (found by EventBusHelper among the interfaces registered in ListenerTypes). Components subscribe in OnEnable
+// and unsubscribe in OnDisable.
+//
+// Ownership: the bus stores borrowed pointers. A subscriber MUST unsubscribe before it is destroyed; the bus
+// cannot notice a dead subscriber and would call it.
+//
+// Dispatch promises (RaiseEvent<T>):
+// - subscribers of T are called in the order they subscribed; subscribing twice means being called twice;
+// - a subscriber added during a dispatch of T is called by that same dispatch;
+// - a subscriber removed during a dispatch is not called if it had not been reached yet;
+// - a handler that throws is logged (the exception's text) and the others still run; the raiser never sees it;
+// - handlers may subscribe, unsubscribe and raise events (the same one included) from inside a handler;
+// - a raise of a type nobody subscribed to costs one lookup; a raise allocates nothing.
+//
+// Main thread only; no locks.
+class EventBus {
+public:
+    // Adds the subscriber to the list of each of its listener types, creating lists on first use.
+    static void Subscribe(IGlobalSubscriber* subscriber);
+    // Removes one occurrence of the subscriber from each of its lists (only empties the slot during a dispatch).
+    static void Unsubscribe(IGlobalSubscriber* subscriber);
+
+    // Calls `action(listener)` with every subscriber of the listener interface T, as a T&.
+    // The action is taken by reference and never copied or stored, so any callable works without allocating.
+    template <typename T, typename Action>
+    static void RaiseEvent(Action&& action);
+
+    // The list of a listener type, or null when nothing ever subscribed to it (for inspection and tests).
+    static const SubscribersList<IGlobalSubscriber>* GetSubscribers(std::type_index type);
+    template <typename T>
+    static const SubscribersList<IGlobalSubscriber>* GetSubscribers() {
+        return GetSubscribers(typeid(T));
+    }
+
+    // Forgets every list. Tests only: the lists are process-wide and would leak from one test to the next.
+    // Never call it during a dispatch.
+    static void ClearForTests();
+
+private:
+    static SubscribersList<IGlobalSubscriber>* FindList(std::type_index type);
+    static void LogHandlerFailure(std::exception_ptr failure);
+
+    static std::unordered_map<std::type_index, SubscribersList<IGlobalSubscriber>> _subscribers;
+};
+
+template <typename T, typename Action>
+void EventBus::RaiseEvent(Action&& action) {
+    static_assert(std::is_base_of_v<IGlobalSubscriber, T>, "RaiseEvent<T>: T must be an event-bus listener interface");
+    static_assert(std::is_invocable_v<Action&, T&>, "RaiseEvent<T>: the action must accept a T&");
+
+    SubscribersList<IGlobalSubscriber>* list = FindList(typeid(T));
+    if (list == nullptr) {
+        return;
+    }
+    list->BeginExecution();
+    // The length is read again at every step: handlers may append subscribers to this very list.
+    for (size_t index = 0; index < list->List.size(); ++index) {
+        void* listener = list->List[index].Listener;
+        if (listener == nullptr) {
+            continue;
+        }
+        try {
+            // Exact: the list of T only holds subscribers cast to T* when they joined it.
+            action(*static_cast<T*>(listener));
+        } catch (...) {
+            LogHandlerFailure(std::current_exception());
+        }
+    }
+    list->EndExecution();
+}
+
+} // namespace Parlune::Core::Events

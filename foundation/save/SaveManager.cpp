@@ -1,0 +1,125 @@
+#include "foundation/save/SaveManager.h"
+
+#include "foundation/save/ISaveable.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace Parlune::Core {
+
+namespace {
+
+constexpr std::string_view PASS_PHRASE_SETTING = "save.passPhrase";
+
+// For the log line of a failed save: the saveable's file, as far as it can tell.
+std::string Describe(ISaveable& saveable) {
+    try {
+        return "the saveable of file '" + saveable.FileName() + "'";
+    } catch (...) {
+        return "a saveable";
+    }
+}
+
+} // namespace
+
+SaveManager::SaveManager() {
+    const Engine::Settings& settings = Engine::Settings::Current();
+    _eraseSaveOnStart = settings.GetBool("save.eraseOnStart", false);
+    _disableSave = settings.GetBool("save.disabled", false);
+}
+
+void SaveManager::OnEnable() {
+    _disableSaveStatic = _disableSave;
+    if (!_eraseSaveOnStart) {
+        return;
+    }
+    ::Save::SaveStore& store = Store();
+    std::vector<std::string> files = store.FolderFiles();
+    for (const auto& file : files) {
+        store.DeleteFolderFile(file);
+    }
+    Engine::Log::Info("Deleted " + std::to_string(files.size()) + " files");
+}
+
+void SaveManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        SaveAllStatic();
+    }
+}
+
+void SaveManager::SaveAll() {
+    SaveAllStatic();
+}
+
+::Save::SaveStore& SaveManager::Store() {
+    std::filesystem::path folder = Engine::Application::PersistentDataPath();
+    if (!_saveSettings || _saveSettings->Folder() != folder) {
+        std::optional<std::string> passPhrase = Engine::Settings::Current().GetString(PASS_PHRASE_SETTING);
+        if (!passPhrase || passPhrase->empty()) {
+            Engine::Log::Error("The setting \"save.passPhrase\" is missing or empty: nothing can be saved or loaded. "
+                               "Set it in the settings file or through PARLUNE_SAVE_PASSPHRASE.");
+        }
+        _saveSettings = std::make_unique<::Save::SaveStore>(folder, passPhrase.value_or(""));
+    }
+    return *_saveSettings;
+}
+
+void SaveManager::Write(std::string_view key, ::Save::SaveValue value, std::string_view filename) {
+    std::string text = value.ToString();
+    if (!Store().Write(filename, key, std::move(value))) {
+        Engine::Log::Error("key: " + std::string(key) + ", value " + text);
+    }
+}
+
+bool SaveManager::KeyExists(std::string_view key, std::string_view filename) {
+    return Store().KeyExists(filename, key);
+}
+
+bool SaveManager::FileExists(std::string_view filename) {
+    return Store().FileExists(filename);
+}
+
+void SaveManager::Add(ISaveable& saveable) {
+    auto* object = dynamic_cast<Engine::Object*>(&saveable);
+    _saveables.push_back({&saveable, object ? object->Token() : nullptr});
+}
+
+void SaveManager::Remove(ISaveable& saveable) {
+    auto it = std::find_if(_saveables.begin(), _saveables.end(),
+                           [&](const Registration& r) { return r.saveable == &saveable; });
+    if (it != _saveables.end()) {
+        _saveables.erase(it);
+    }
+}
+
+void SaveManager::SaveAllStatic() {
+    // A Save may register or unregister saveables: walk a copy and skip whoever left the list meanwhile.
+    std::vector<Registration> walk = _saveables;
+    for (const Registration& registration : walk) {
+        if (std::none_of(_saveables.begin(), _saveables.end(),
+                         [&](const Registration& r) { return r.saveable == registration.saveable; })) {
+            continue;
+        }
+        if (registration.life && !registration.life->alive) {
+            // Destroyed without unregistering: drop it so it is neither called nor reported again.
+            std::erase_if(_saveables, [&](const Registration& r) { return r.saveable == registration.saveable; });
+            Engine::Log::Error("SaveAll dropped a destroyed component that never unregistered");
+            continue;
+        }
+        try {
+            registration.saveable->Save();
+        } catch (const std::exception& e) {
+            Engine::Log::Exception("Saving " + Describe(*registration.saveable) + " failed: " + e.what() +
+                                   "; the other saveables are still saved");
+        } catch (...) {
+            Engine::Log::Exception("Saving " + Describe(*registration.saveable) +
+                                   " failed with an unknown exception; the other saveables are still saved");
+        }
+    }
+    Engine::Log::Info("Saved");
+}
+
+} // namespace Parlune::Core

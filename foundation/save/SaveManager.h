@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/save/SaveStore.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace Parlune::Core {
+
+class ISaveable;
+
+// The one facade through which the game writes, reads and tests saved values, and the list of saveables
+// that are saved all at once, above all when the application is paused.
+//
+// The static side lives for the whole process: values go to the save store of the persistent data
+// folder (Engine::Application::PersistentDataPath), created on the first Save, Load or KeyExists and
+// shared afterwards, with the pass phrase of the setting "save.passPhrase". When the data folder is set
+// to another path (the desktop's command-line option, tests), the next call opens a store there.
+//
+// The component holds two developer settings, both off unless the settings file turns them on
+// ("save.eraseOnStart", "save.disabled") or the scene sets them: erase every file of the data folder when
+// the component is enabled, and ignore every Save while loads still read the disk.
+//
+// Main thread only; every call runs synchronously and returns when the disk is written or read.
+class SaveManager : public Engine::Component {
+public:
+    SaveManager();
+
+    void SetEraseSaveOnStart(bool erase) { _eraseSaveOnStart = erase; }
+    void SetDisableSave(bool disable) { _disableSave = disable; }
+
+    void OnEnable() override;
+    // A pause saves every registered saveable; resuming does nothing.
+    void OnApplicationPause(bool paused) override;
+    // The same walk as SaveAllStatic.
+    void SaveAll();
+
+    // Writes the value with its type under the key of the file, replacing an earlier value of the key and
+    // keeping the file's other keys; creates the file when needed. An empty value (std::nullopt, a null
+    // text pointer) writes nothing and deletes nothing; so does any Save while saving is disabled.
+    // A failed write is logged as "key: <key>, value <value>" and goes no further.
+    // T: int, bool, float, texts, Engine::DateTime, enumerations, maps from text or int to int or
+    // enumeration, std::vector of records with nlohmann to_json/from_json (see Save::SaveTraits).
+    template <class T>
+    static void Save(std::string_view key, const T& value, std::string_view filename);
+
+    // The value under the key of the file, or T's default (0, false, the zero date-time, the enumeration
+    // member 0, an empty text, map or list, an empty picture) when it cannot be read for any reason,
+    // a stored value of another type included. Never logs.
+    template <class T>
+    static T Load(std::string_view key, std::string_view filename) {
+        return Store().Get<T>(filename, key).value_or(T{});
+    }
+
+    // Whether the file exists and holds the key. A file that cannot be read counts as missing (and is set
+    // aside by the store, never overwritten).
+    static bool KeyExists(std::string_view key, std::string_view filename);
+    static bool FileExists(std::string_view filename);
+
+    // Appends to the save-all list (duplicates allowed). The saveable must stay alive until removed.
+    static void Add(ISaveable& saveable);
+    // Removes the first registration of the saveable; nothing when it is not listed.
+    static void Remove(ISaveable& saveable);
+    // Calls Save() on every listed saveable in registration order, then logs "Saved". A saveable whose
+    // Save throws is logged and the walk goes on, so one failure costs no other component its state.
+    // A saveable may add or remove saveables from its Save: one removed meanwhile is skipped, one added
+    // waits for the next walk.
+    static void SaveAllStatic();
+
+private:
+    struct Registration {
+        ISaveable* saveable;
+        std::shared_ptr<const Engine::LifeToken> life; // the component's, when the saveable is one
+    };
+
+    static void Write(std::string_view key, ::Save::SaveValue value, std::string_view filename);
+    static ::Save::SaveStore& Store();
+
+    bool _eraseSaveOnStart = false;
+    bool _disableSave = false;
+
+    static inline bool _disableSaveStatic = false;
+    static inline std::vector<Registration> _saveables;
+    static inline std::unique_ptr<::Save::SaveStore> _saveSettings;
+};
+
+namespace Detail {
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+} // namespace Detail
+
+template <class T>
+void SaveManager::Save(std::string_view key, const T& value, std::string_view filename) {
+    if constexpr (Detail::IsOptional<T>::value) {
+        if (value) {
+            Save(key, *value, filename);
+        }
+    } else if constexpr (std::is_pointer_v<T> && std::is_convertible_v<T, const char*>) {
+        if (value) {
+            Save(key, std::string(value), filename);
+        }
+    } else if constexpr (!std::is_same_v<T, std::string> && std::is_convertible_v<const T&, std::string_view>) {
+        Save(key, std::string(std::string_view(value)), filename);
+    } else {
+        if (_disableSaveStatic) {
+            return;
+        }
+        Write(key, ::Save::SaveTraits<T>::ToValue(value), filename);
+    }
+}
+
+} // namespace Parlune::Core

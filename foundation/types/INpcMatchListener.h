@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/events/IGlobalSubscriber.h"
+
+namespace Parlune::Types {
+
+class INpcModel; // One character, passed by reference: never empty, valid for the call; defined with the records.
+
+// Event-bus listener. A character matched the player.
+class INpcMatchListener : public virtual Parlune::Core::Events::IGlobalSubscriber {
+public:
+    virtual void OnNpcMatch(INpcModel& npcModel) = 0;
+};
+
+} // namespace Parlune::Types

@@ -1,0 +1,319 @@
+#include "platform/assets/AssetStore.h"
+
+#include "platform/assets/Sprite.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/assets/Texture.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+namespace Assets {
+namespace {
+
+using Engine::Log;
+
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot open " + file.string());
+    }
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot open " + file.string());
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Whether a catalogue file entry stays inside the content folder: relative, no "..", no backslash
+// (so no other platform's separator can smuggle a parent step in).
+bool IsContainedRelativePath(const std::string& file) {
+    if (file.empty() || file.find('\\') != std::string::npos || file.find('\0') != std::string::npos) {
+        return false;
+    }
+    const std::filesystem::path path(file);
+    if (path.is_absolute() || path.has_root_name() || path.has_root_directory()) {
+        return false;
+    }
+    for (const auto& part : path.lexically_normal()) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Followed symbolic links must still land inside the content folder.
+bool ResolvesInside(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    std::error_code error;
+    auto root = std::filesystem::weakly_canonical(folder.empty() ? std::filesystem::current_path() : folder, error);
+    if (error) {
+        return false;
+    }
+    if (!root.has_filename()) {
+        root = root.parent_path();
+    }
+    const auto resolved = std::filesystem::weakly_canonical(file, error);
+    if (error) {
+        return false;
+    }
+    const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
+    return rootEnd == root.end() && fileAt != resolved.end();
+}
+
+} // namespace
+
+namespace Detail {
+
+void ReleaseAsset(OperationState& state) {
+    if (state.released || state.status != AsyncStatus::Succeeded) {
+        return;
+    }
+    state.released = true;
+    AssetStore& store = AssetStore::Instance();
+    auto it = store._cache.find(AssetStore::CacheKey(state.address, state.type));
+    if (it != store._cache.end() && it->second.generation == state.cacheGeneration) {
+        if (--it->second.references <= 0) {
+            store._cache.erase(it);
+        }
+    }
+}
+
+void ReleaseLocations(OperationState& state) {
+    if (state.released || !state.done) {
+        return;
+    }
+    state.released = true;
+    AssetStore& store = AssetStore::Instance();
+    if (store._openLocationHandles > 0) {
+        --store._openLocationHandles;
+    }
+}
+
+} // namespace Detail
+
+AssetStore& AssetStore::Instance() {
+    static AssetStore store;
+    return store;
+}
+
+AssetStore::AssetStore() {
+    RegisterBuiltInLoaders();
+}
+
+void AssetStore::RegisterBuiltInLoaders() {
+    RegisterLoader<TextAsset>([](const ResourceLocation& location) {
+        auto asset = std::make_shared<TextAsset>();
+        asset->name = location.address;
+        asset->text = ReadText(location.file);
+        return asset;
+    });
+    RegisterLoader<Texture>([](const ResourceLocation& location) {
+        auto texture = std::make_shared<Texture>();
+        texture->name = location.address;
+        texture->bytes = ReadBytes(location.file);
+        Texture::ReadPngSize(texture->bytes, texture->width, texture->height);
+        return texture;
+    });
+    RegisterLoader<Sprite>([](const ResourceLocation& location) {
+        auto texture = std::make_shared<Texture>();
+        texture->name = location.address;
+        texture->bytes = ReadBytes(location.file);
+        Texture::ReadPngSize(texture->bytes, texture->width, texture->height);
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = location.address;
+        sprite->texture = std::move(texture);
+        return sprite;
+    });
+}
+
+std::string AssetStore::CacheKey(std::string_view address, std::string_view typeName) {
+    std::string key(typeName);
+    key += '\n';
+    key += address;
+    return key;
+}
+
+bool AssetStore::LoadCatalogue(const std::filesystem::path& catalogueFile) {
+    std::string text;
+    try {
+        text = ReadText(catalogueFile);
+    } catch (const std::exception&) {
+        _catalogue.clear();
+        ClearCache();
+        Log::Error("Asset catalogue " + catalogueFile.string() + " cannot be read; no asset can be loaded.");
+        return false;
+    }
+    return LoadCatalogue(text, catalogueFile.parent_path());
+}
+
+bool AssetStore::LoadCatalogue(const std::string& jsonText, const std::filesystem::path& contentFolder) {
+    _catalogue.clear();
+    ClearCache();
+    _contentFolder = contentFolder;
+    const auto json = nlohmann::json::parse(jsonText, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("assets") || !json["assets"].is_object()) {
+        Log::Error("Asset catalogue in " + contentFolder.string() +
+                   " is not a JSON object with an \"assets\" object; no asset can be loaded.");
+        return false;
+    }
+    for (const auto& [address, value] : json["assets"].items()) {
+        std::vector<nlohmann::json> entries;
+        if (value.is_array()) {
+            entries.assign(value.begin(), value.end());
+        } else {
+            entries.push_back(value);
+        }
+        for (const auto& entry : entries) {
+            if (!entry.is_object() || !entry.contains("file") || !entry["file"].is_string() ||
+                !entry.contains("type") || !entry["type"].is_string() || entry["type"].get<std::string>().empty()) {
+                Log::Error("Asset catalogue entry '" + address + "' needs a \"file\" and a \"type\"; it was skipped.");
+                continue;
+            }
+            const std::string file = entry["file"].get<std::string>();
+            if (!IsContainedRelativePath(file)) {
+                Log::Error("Asset catalogue entry '" + address +
+                           "' was rejected: its file must be a relative path inside the content folder.");
+                continue;
+            }
+            _catalogue.emplace(address, ResourceLocation{address, entry["type"].get<std::string>(),
+                                                         (contentFolder / file).lexically_normal()});
+        }
+    }
+    return true;
+}
+
+size_t AssetStore::CatalogueSize() const {
+    return _catalogue.size();
+}
+
+const ResourceLocation* AssetStore::FindLocation(std::string_view address, std::string_view typeName) const {
+    auto [first, last] = _catalogue.equal_range(address);
+    for (auto it = first; it != last; ++it) {
+        if (it->second.type == typeName) {
+            return &it->second;
+        }
+    }
+    return nullptr;
+}
+
+LocationsHandle AssetStore::LoadResourceLocationsAsync(std::string_view address, std::string_view typeName,
+                                                       std::function<void(LocationsHandle)> onComplete) {
+    auto state = std::make_shared<Detail::OperationState>();
+    state->address = std::string(address);
+    state->type = std::string(typeName);
+    Engine::MainThreadQueue::Main().Post([this, state, onComplete = std::move(onComplete)] {
+        auto [first, last] = _catalogue.equal_range(state->address);
+        for (auto it = first; it != last; ++it) {
+            if (state->type.empty() || it->second.type == state->type) {
+                state->locations.push_back(it->second);
+            }
+        }
+        state->done = true;
+        state->status = AsyncStatus::Succeeded;
+        ++_openLocationHandles;
+        if (onComplete) {
+            onComplete(LocationsHandle(state));
+        }
+    });
+    return LocationsHandle(state);
+}
+
+std::shared_ptr<Detail::OperationState>
+AssetStore::StartLoad(std::string_view address, std::string_view typeName,
+                      std::function<void(std::shared_ptr<Detail::OperationState>)> done) {
+    auto state = std::make_shared<Detail::OperationState>();
+    state->address = std::string(address);
+    state->type = std::string(typeName);
+    Engine::MainThreadQueue::Main().Post([this, state, done = std::move(done)] {
+        CompleteLoad(*state);
+        if (done) {
+            done(state);
+        }
+    });
+    return state;
+}
+
+void AssetStore::CompleteLoad(Detail::OperationState& state) {
+    state.done = true;
+    const std::string key = CacheKey(state.address, state.type);
+    auto cached = _cache.find(key);
+    if (cached != _cache.end()) {
+        ++cached->second.references;
+        state.asset = cached->second.asset;
+        state.cacheGeneration = cached->second.generation;
+        state.status = AsyncStatus::Succeeded;
+        return;
+    }
+    auto fail = [&](std::string error) {
+        state.status = AsyncStatus::Failed;
+        state.error = std::move(error);
+        Log::Error(state.error);
+    };
+    const ResourceLocation* location = FindLocation(state.address, state.type);
+    if (location == nullptr) {
+        fail("Asset load failed: no catalogue entry of type " + state.type + " at the address '" + state.address +
+             "'. Check the address, or query LoadResourceLocationsAsync first.");
+        return;
+    }
+    auto loader = _loaders.find(state.type);
+    if (loader == _loaders.end()) {
+        fail("Asset load of '" + state.address + "' failed: no loader is registered for the type " + state.type +
+             ". Register one with AssetStore::RegisterLoader.");
+        return;
+    }
+    if (!ResolvesInside(_contentFolder, location->file)) {
+        fail("Asset load of '" + state.address + "' failed: its file resolves outside the content folder.");
+        return;
+    }
+    try {
+        std::shared_ptr<const void> asset = loader->second(*location);
+        if (!asset) {
+            throw std::runtime_error("the loader returned nothing");
+        }
+        CacheEntry& entry = _cache[key];
+        entry.asset = asset;
+        entry.references = 1;
+        entry.generation = _nextGeneration++;
+        state.asset = std::move(asset);
+        state.cacheGeneration = entry.generation;
+        state.status = AsyncStatus::Succeeded;
+    } catch (const std::exception& e) {
+        fail("Asset load of '" + state.address + "' (" + state.type + ") failed: " + e.what());
+    }
+}
+
+void AssetStore::ClearCache() {
+    _cache.clear();
+}
+
+size_t AssetStore::CachedAssetCount() const {
+    return _cache.size();
+}
+
+int AssetStore::ReferenceCount(std::string_view address, std::string_view typeName) const {
+    auto it = _cache.find(CacheKey(address, typeName));
+    return it != _cache.end() ? it->second.references : 0;
+}
+
+void AssetStore::Reset() {
+    _catalogue.clear();
+    _cache.clear();
+    _loaders.clear();
+    _contentFolder.clear();
+    _openLocationHandles = 0;
+    RegisterBuiltInLoaders();
+}
+
+} // namespace Assets

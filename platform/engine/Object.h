@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace Engine {
+
+// What a weak handle watches: one per engine object, shared with every WeakRef to it. The object clears
+// `alive` when it is destroyed, so handles read empty from then on even though they outlive it.
+struct LifeToken {
+    bool alive = true;
+};
+
+// Base of GameObject and Component: an identity that stops resolving once the object is gone.
+// Objects are neither copyable nor movable: their address is their identity for the engine.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // Unique for the whole process, never reused (0 is never an id).
+    uint64_t InstanceId() const { return _instanceId; }
+    // False once the engine has destroyed the object (only observable through a WeakRef or from hooks
+    // running during the destruction).
+    bool IsAlive() const { return _token->alive; }
+    // True from the Destroy call until the end of the frame, when the object is actually destroyed.
+    bool IsPendingDestroy() const { return _pendingDestroy; }
+
+    const std::shared_ptr<const LifeToken>& Token() const { return _constToken; }
+
+protected:
+    void MarkDead() { _token->alive = false; }
+    void MarkPendingDestroy() { _pendingDestroy = true; }
+
+private:
+    friend class Lifecycle;
+    std::shared_ptr<LifeToken> _token;
+    std::shared_ptr<const LifeToken> _constToken;
+    uint64_t _instanceId;
+    bool _pendingDestroy = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/ui/Vector2.h"
+
+namespace Ui {
+
+// The rectangle of a UI element, placed relative to its parent's rectangle.
+//
+// Anchors (normalised, 0..1 of the parent) mark a reference area in the parent; the pivot (normalised,
+// 0..1 of the element) is the point that anchoredPosition places, measured from the anchors' reference
+// point; sizeDelta is the element's size minus the anchors' span. The offsets are the same placement seen
+// from the corners: offsetMin is the lower-left corner's offset from the lower-left anchor, offsetMax the
+// upper-right corner's offset from the upper-right anchor:
+//   offsetMin = anchoredPosition - sizeDelta * pivot
+//   offsetMax = anchoredPosition + sizeDelta * (1 - pivot)
+// Setting an offset moves that corner only (the other corner stays); setting the pivot keeps
+// anchoredPosition and sizeDelta (the rectangle moves around the new pivot).
+class RectTransform : public Engine::Component {
+public:
+    Vector2 AnchorMin() const { return _anchorMin; }
+    Vector2 AnchorMax() const { return _anchorMax; }
+    Vector2 AnchoredPosition() const { return _anchoredPosition; }
+    Vector2 SizeDelta() const { return _sizeDelta; }
+    Vector2 Pivot() const { return _pivot; }
+    Vector2 OffsetMin() const;
+    Vector2 OffsetMax() const;
+    Vector2 LocalScale() const { return _localScale; }
+    // Rotation about the element's pivot, in degrees, counter-clockwise.
+    float LocalRotation() const { return _localRotation; }
+
+    void SetAnchorMin(Vector2 value) { _anchorMin = value; }
+    void SetAnchorMax(Vector2 value) { _anchorMax = value; }
+    void SetAnchoredPosition(Vector2 value) { _anchoredPosition = value; }
+    void SetSizeDelta(Vector2 value) { _sizeDelta = value; }
+    void SetPivot(Vector2 value) { _pivot = value; }
+    void SetOffsetMin(Vector2 value);
+    void SetOffsetMax(Vector2 value);
+    void SetLocalScale(Vector2 value) { _localScale = value; }
+    void SetLocalRotation(float degrees) { _localRotation = degrees; }
+
+    // The element's size inside a parent of the given size: the anchors' span plus sizeDelta.
+    Vector2 SizeIn(Vector2 parentSize) const;
+
+private:
+    Vector2 _anchorMin{0.5f, 0.5f};
+    Vector2 _anchorMax{0.5f, 0.5f};
+    Vector2 _anchoredPosition{};
+    Vector2 _sizeDelta{100.0f, 100.0f};
+    Vector2 _pivot{0.5f, 0.5f};
+    Vector2 _localScale{1.0f, 1.0f};
+    float _localRotation = 0.0f;
+};
+
+} // namespace Ui

@@ -1,0 +1,254 @@
+#include "platform/assets/AssetStore.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <random>
+
+using namespace Assets;
+using Engine::LogCapture;
+using Engine::LogLevel;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A data asset type of the kind later code registers (chapter data, date data).
+struct ChapterData {
+    static constexpr std::string_view ASSET_TYPE = "ChapterData";
+    int chapters = 0;
+};
+
+void WriteFile(const fs::path& file, const std::string& content) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << content;
+}
+
+// A content folder with a catalogue in a fresh temporary directory.
+class AssetStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::FrameLoop::Reset();
+        AssetStore::Instance().Reset();
+        root = fs::temp_directory_path() / ("parlune-assets-" + std::to_string(std::random_device()()));
+        content = root / "content";
+        WriteFile(content / "text/hello.txt", "hello");
+        const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x02\xd0\0\0\x05\x00", 24);
+        WriteFile(content / "images/card.png", png);
+        WriteFile(content / "data/chapters.json", R"({"chapters": 3})");
+        WriteFile(root / "secret.txt", "secret");
+        catalogue = {{"assets",
+                      {{"Hello", {{"file", "text/hello.txt"}, {"type", "TextAsset"}}},
+                       {"Card", nlohmann::json::array({{{"file", "images/card.png"}, {"type", "Sprite"}},
+                                                       {{"file", "images/card.png"}, {"type", "Texture"}}})},
+                       {"Chapters", {{"file", "data/chapters.json"}, {"type", "ChapterData"}}},
+                       {"Gone", {{"file", "text/missing.txt"}, {"type", "TextAsset"}}}}}};
+    }
+    void TearDown() override {
+        Engine::FrameLoop::Reset();
+        AssetStore::Instance().Reset();
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    bool LoadCatalogue() {
+        WriteFile(content / "catalogue.json", catalogue.dump());
+        return AssetStore::Instance().LoadCatalogue(content / "catalogue.json");
+    }
+    static void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Engine::FrameLoop::Step(0.1);
+        }
+    }
+
+    fs::path root;
+    fs::path content;
+    nlohmann::json catalogue;
+    AssetStore& store = AssetStore::Instance();
+};
+
+TEST_F(AssetStoreTest, ALoadCompletesOnALaterFrameAndIsReferenceCounted) {
+    ASSERT_TRUE(LoadCatalogue());
+    int64_t completedInFrame = -1;
+    AssetHandle<TextAsset> first = store.LoadAssetAsync<TextAsset>(
+        "Hello", [&](AssetHandle<TextAsset>) { completedInFrame = Engine::Time::FrameCount(); });
+    EXPECT_FALSE(first.IsDone()) << "never inline";
+    AssetHandle<TextAsset> second = store.LoadAssetAsync<TextAsset>("Hello");
+    Step();
+    EXPECT_EQ(completedInFrame, 1);
+    ASSERT_TRUE(first.Succeeded());
+    EXPECT_EQ(first.Asset()->text, "hello");
+    EXPECT_EQ(first.Asset(), second.Asset()) << "the second load shares the cached asset";
+    EXPECT_EQ(store.ReferenceCount("Hello", "TextAsset"), 2);
+
+    AssetHandle<TextAsset> copy = first;
+    copy.Release();
+    first.Release(); // the same load: counted once
+    EXPECT_EQ(store.ReferenceCount("Hello", "TextAsset"), 1);
+    auto kept = second.Asset();
+    second.Release();
+    EXPECT_EQ(store.CachedAssetCount(), 0u);
+    EXPECT_EQ(kept->text, "hello") << "a holder keeps its pointer";
+
+    WriteFile(content / "text/hello.txt", "changed");
+    auto third = store.LoadAssetAsync<TextAsset>("Hello");
+    Step();
+    EXPECT_EQ(third.Asset()->text, "changed") << "a released asset is read again";
+}
+
+TEST_F(AssetStoreTest, ClearCacheForcesAFreshReadAndOldReleasesDoNothing) {
+    ASSERT_TRUE(LoadCatalogue());
+    auto old = store.LoadAssetAsync<TextAsset>("Hello");
+    Step();
+    store.ClearCache();
+    WriteFile(content / "text/hello.txt", "fresh");
+    auto fresh = store.LoadAssetAsync<TextAsset>("Hello");
+    Step();
+    EXPECT_EQ(fresh.Asset()->text, "fresh");
+    old.Release();
+    EXPECT_EQ(store.ReferenceCount("Hello", "TextAsset"), 1);
+}
+
+TEST_F(AssetStoreTest, FailedLoadsCompleteWithAFailedStatusAndAnError) {
+    store.RegisterLoader<ChapterData>(
+        [](const ResourceLocation&) -> std::shared_ptr<ChapterData> { throw std::runtime_error("bad chapter file"); });
+    ASSERT_TRUE(LoadCatalogue());
+    struct Case {
+        const char* address;
+        const char* errorPart;
+    };
+    const Case textCases[] = {
+        {"Nowhere", "no catalogue entry of type TextAsset at the address 'Nowhere'"},
+        {"Card", "no catalogue entry of type TextAsset"},
+        {"Gone", "cannot open"},
+    };
+    for (const Case& c : textCases) {
+        SCOPED_TRACE(c.address);
+        LogCapture capture;
+        bool called = false;
+        auto handle = store.LoadAssetAsync<TextAsset>(c.address, [&](AssetHandle<TextAsset> done) {
+            called = true;
+            EXPECT_EQ(done.Status(), AsyncStatus::Failed);
+        });
+        Step();
+        EXPECT_TRUE(called);
+        EXPECT_TRUE(handle.IsDone());
+        EXPECT_EQ(handle.Asset(), nullptr);
+        EXPECT_NE(handle.Error().find(c.errorPart), std::string::npos) << handle.Error();
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, c.errorPart));
+    }
+    LogCapture capture;
+    auto chapters = store.LoadAssetAsync<ChapterData>("Chapters");
+    Step();
+    EXPECT_EQ(chapters.Status(), AsyncStatus::Failed);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "bad chapter file"));
+    EXPECT_EQ(store.CachedAssetCount(), 0u);
+}
+
+TEST_F(AssetStoreTest, EntriesThatLeaveTheContentFolderAreRejected) {
+    const char* escaping[] = {"../secret.txt", "/etc/hostname", "text/../../secret.txt", "..\\secret.txt", ""};
+    for (const char* file : escaping) {
+        catalogue["assets"][std::string("Bad ") + file] = {{"file", file}, {"type", "TextAsset"}};
+    }
+    fs::create_symlink(root / "secret.txt", content / "text/link.txt");
+    catalogue["assets"]["Linked"] = {{"file", "text/link.txt"}, {"type", "TextAsset"}};
+    catalogue["assets"]["Inside"] = {{"file", "text/./sub/../hello.txt"}, {"type", "TextAsset"}};
+    LogCapture capture;
+    ASSERT_TRUE(LoadCatalogue());
+    EXPECT_EQ(capture.Count(LogLevel::Error, "was rejected"), 5u);
+    EXPECT_EQ(capture.Count(LogLevel::Error, "needs a \"file\""), 0u);
+
+    auto linked = store.LoadAssetAsync<TextAsset>("Linked");
+    auto inside = store.LoadAssetAsync<TextAsset>("Inside");
+    auto escaped = store.LoadAssetAsync<TextAsset>("Bad ../secret.txt");
+    Step();
+    EXPECT_EQ(linked.Status(), AsyncStatus::Failed);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "resolves outside the content folder"));
+    EXPECT_EQ(escaped.Status(), AsyncStatus::Failed);
+    ASSERT_TRUE(inside.Succeeded());
+    EXPECT_EQ(inside.Asset()->text, "hello");
+}
+
+TEST_F(AssetStoreTest, LocationQueriesListEntriesByTypeAndCountOpenAnswers) {
+    ASSERT_TRUE(LoadCatalogue());
+    std::vector<size_t> counts;
+    auto record = [&](LocationsHandle handle) { counts.push_back(handle.Locations().size()); };
+    auto sprite = store.LoadResourceLocationsAsync<Sprite>("Card", record);
+    auto any = store.LoadResourceLocationsAsync("Card", "", record);
+    auto none = store.LoadResourceLocationsAsync<TextAsset>("Nowhere", record);
+    EXPECT_TRUE(counts.empty());
+    Step();
+    EXPECT_EQ(counts, (std::vector<size_t>{1, 2, 0}));
+    EXPECT_EQ(sprite.Locations()[0].type, "Sprite");
+    EXPECT_EQ(none.Status(), AsyncStatus::Succeeded) << "an unknown address is an empty answer, not a failure";
+    EXPECT_EQ(store.OpenLocationHandles(), 3u);
+    sprite.Release();
+    sprite.Release();
+    any.Release();
+    none.Release();
+    EXPECT_EQ(store.OpenLocationHandles(), 0u);
+}
+
+TEST_F(AssetStoreTest, SpritesCarryTheirPngSizeAndRegisteredTypesLoad) {
+    store.RegisterLoader<ChapterData>([](const ResourceLocation& location) {
+        std::ifstream in(location.file);
+        auto data = std::make_shared<ChapterData>();
+        data->chapters = nlohmann::json::parse(in).at("chapters").get<int>();
+        return data;
+    });
+    ASSERT_TRUE(LoadCatalogue());
+    auto sprite = store.LoadAssetAsync<Sprite>("Card");
+    auto chapters = store.LoadAssetAsync<ChapterData>("Chapters");
+    Step();
+    ASSERT_TRUE(sprite.Succeeded());
+    EXPECT_EQ(sprite.Asset()->Width(), 720);
+    EXPECT_EQ(sprite.Asset()->Height(), 1280);
+    EXPECT_EQ(sprite.Asset()->name, "Card");
+    ASSERT_TRUE(chapters.Succeeded());
+    EXPECT_EQ(chapters.Asset()->chapters, 3);
+}
+
+TEST_F(AssetStoreTest, AMalformedCatalogueLeavesNothingLoadable) {
+    WriteFile(content / "catalogue.json", "{ not json");
+    LogCapture capture;
+    EXPECT_FALSE(store.LoadCatalogue(content / "catalogue.json"));
+    EXPECT_FALSE(store.LoadCatalogue(content / "absent.json"));
+    EXPECT_EQ(store.CatalogueSize(), 0u);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 2u);
+}
+
+// A routine waits for a load the way the game's preload does.
+class Preloader : public Engine::Component {
+public:
+    Engine::Routine Preload(std::string address) {
+        auto locations = AssetStore::Instance().LoadResourceLocationsAsync<TextAsset>(address);
+        co_await locations;
+        if (locations.Locations().empty()) {
+            co_return;
+        }
+        auto handle = AssetStore::Instance().LoadAssetAsync<TextAsset>(address);
+        co_await handle;
+        text = handle.Asset() ? handle.Asset()->text : "";
+        doneInFrame = Engine::Time::FrameCount();
+    }
+    std::string text;
+    int64_t doneInFrame = -1;
+};
+
+TEST_F(AssetStoreTest, ARoutineCanAwaitQueriesAndLoads) {
+    ASSERT_TRUE(LoadCatalogue());
+    auto& preloader = Engine::SceneManager::CreateScene("Test").CreateGameObject("Service").AddComponent<Preloader>();
+    preloader.StartCoroutine(preloader.Preload("Hello"));
+    Step(4);
+    EXPECT_EQ(preloader.text, "hello");
+    EXPECT_EQ(preloader.doneInFrame, 2);
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#include "SaveManagerTestScene.h"
+#include "platform/engine/Log.h"
+
+#include <vector>
+
+namespace {
+
+using Engine::LogLevel;
+using Parlune::Core::SaveManager;
+using SaveManagerTesting::CounterSaveable;
+using SaveManagerTesting::SaveManagerScene;
+
+using SaveManagerSaveAllTest = SaveManagerScene;
+
+TEST_F(SaveManagerSaveAllTest, SavesEveryRegisteredSaveableInOrderAndLogsSaved) {
+    std::vector<std::string> order;
+    auto& first = AddSaveable("First");
+    auto& second = AddSaveable("Second");
+    first.duringSave = [&] { order.push_back("First"); };
+    second.duringSave = [&] { order.push_back("Second"); };
+    Engine::LogCapture log;
+    SaveManager::SaveAllStatic();
+    EXPECT_EQ(order, (std::vector<std::string>{"First", "Second"}));
+    EXPECT_EQ(SaveManager::Load<int>("Second", "Application"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Info, "Saved"), 1u);
+
+    _manager->SaveAll();
+    EXPECT_EQ(first.saves, 2);
+}
+
+TEST_F(SaveManagerSaveAllTest, RegistrationsCountOneByOne) {
+    auto& saveable = AddSaveable("Twice");
+    saveable.Register();
+    SaveManager::SaveAllStatic();
+    EXPECT_EQ(saveable.saves, 2);
+    saveable.Unregister();
+    SaveManager::SaveAllStatic();
+    EXPECT_EQ(saveable.saves, 3);
+    saveable.SetEnabled(false);
+    SaveManager::SaveAllStatic();
+    EXPECT_EQ(saveable.saves, 3);
+    saveable.Unregister(); // not listed: nothing happens
+    SaveManager::SaveAllStatic();
+    EXPECT_EQ(saveable.saves, 3);
+}
+
+TEST_F(SaveManagerSaveAllTest, EveryPauseSavesAndResumingDoesNot) {
+    auto& saveable = AddSaveable("Paused");
+    Engine::Application::Pause(true);
+    EXPECT_EQ(saveable.saves, 1);
+    Engine::Application::Pause(false);
+    EXPECT_EQ(saveable.saves, 1);
+    Engine::Application::Pause(true);
+    EXPECT_EQ(saveable.saves, 2);
+    EXPECT_EQ(SaveManager::Load<int>("Paused", "Application"), 2);
+}
+
+// One saveable that throws costs nobody else their state: it is logged, and the walk goes on.
+TEST_F(SaveManagerSaveAllTest, ASaveableThatThrowsDoesNotStopTheOthers) {
+    auto& before = AddSaveable("Before");
+    auto& broken = AddSaveable("Broken");
+    broken.file = "ChatMasterChallenge";
+    broken.throws = true;
+    auto& after = AddSaveable("After");
+    Engine::LogCapture log;
+    EXPECT_NO_THROW(Engine::Application::Pause(true));
+    EXPECT_EQ(before.saves, 1);
+    EXPECT_EQ(broken.saves, 1);
+    EXPECT_EQ(after.saves, 1);
+    EXPECT_EQ(SaveManager::Load<int>("After", "Application"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "'ChatMasterChallenge' failed: the disk is on fire"));
+    EXPECT_EQ(log.Count(LogLevel::Info, "Saved"), 1u);
+}
+
+// A save may switch components off (which unregisters them) or on: the walk skips whoever left the list
+// and never touches a removed saveable.
+TEST_F(SaveManagerSaveAllTest, SaveablesLeavingOrJoiningDuringTheWalk) {
+    auto& first = AddSaveable("First");
+    auto& leaving = AddSaveable("Leaving");
+    CounterSaveable* joined = nullptr;
+    first.duringSave = [&] {
+        leaving.SetEnabled(false);
+        if (!joined) {
+            joined = &AddSaveable("Joined");
+        }
+    };
+    SaveManager::SaveAllStatic();
+    EXPECT_EQ(first.saves, 1);
+    EXPECT_EQ(leaving.saves, 0);
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(joined->saves, 0);
+    SaveManager::SaveAllStatic();
+    EXPECT_EQ(joined->saves, 1);
+}
+
+// A component that registers and never unregisters is skipped once destroyed, with an error line,
+// instead of being called after its end.
+class ForgetfulSaveable : public Engine::Component, public Parlune::Core::ISaveable {
+public:
+    std::string FileName() const override { return "Application"; }
+    void Save() override { SaveManager::Save("Forgetful", 1, FileName()); }
+    void Load() override {}
+    void OnEnable() override { Register(); }
+};
+
+TEST_F(SaveManagerSaveAllTest, ADestroyedSaveableThatNeverUnregisteredIsSkipped) {
+    auto& object = _scene->CreateGameObject("Forgetful");
+    object.AddComponent<ForgetfulSaveable>();
+    auto& other = AddSaveable("Other");
+    Engine::Destroy(object);
+    Engine::FrameLoop::Step(0.02);
+    Engine::LogCapture log;
+    SaveManager::SaveAllStatic();
+    EXPECT_EQ(other.saves, 1);
+    EXPECT_FALSE(SaveManager::KeyExists("Forgetful", "Application"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "destroyed component"), 1u);
+    SaveManager::SaveAllStatic();
+    EXPECT_EQ(log.Count(LogLevel::Error, "destroyed component"), 1u);
+}
+
+} // namespace

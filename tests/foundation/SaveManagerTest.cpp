@@ -1,0 +1,177 @@
+#include "SaveManagerTestScene.h"
+#include "foundation/save/SaveStrings.h"
+#include "platform/engine/Log.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Engine::LogLevel;
+using Parlune::SaveStrings;
+using Parlune::Core::SaveManager;
+using SaveManagerTesting::SaveManagerScene;
+
+enum class Choice { First = 0, Second = 1, Third = 2 };
+
+struct Card {
+    std::string name;
+    int id = 0;
+    bool operator==(const Card&) const = default;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Card, name, id)
+
+using SaveManagerTest = SaveManagerScene;
+
+TEST_F(SaveManagerTest, ValuesOfEveryKindTheGameSavesReadBack) {
+    const Engine::DateTime lockTime(2026, 3, 1, 12, 0, 0);
+    const std::map<std::string, int> bonus{{"Anna Lee", 2}, {"Zoë", 1}};
+    const std::map<int, Choice> buttons{{0, Choice::Third}, {1, Choice::Second}};
+    const std::vector<Card> list{{"Anna Lee", 1}, {"Corvina", 2}};
+    SaveManager::Save("TotalPlayTime", 61.25f, SaveStrings::Application);
+    SaveManager::Save("HasNoAds", true, SaveStrings::Application);
+    SaveManager::Save("LastPriceToUnlock", 40, SaveStrings::Application);
+    SaveManager::Save("Bloker_Lock_Time", lockTime, SaveStrings::Application);
+    SaveManager::Save("GDPR", Choice::Second, SaveStrings::Application);
+    SaveManager::Save("OfflineDecreaseBonus", bonus, SaveStrings::Application);
+    SaveManager::Save("ChatMasterChallenge", buttons, "ChatMasterChallenge");
+    SaveManager::Save("NpcList", list, "NpcSet.sav");
+    SaveManager::Save("LastShownNpcName", "Anna Lee", "NpcSet.sav");
+
+    EXPECT_EQ(SaveManager::Load<float>("TotalPlayTime", SaveStrings::Application), 61.25f);
+    EXPECT_TRUE(SaveManager::Load<bool>("HasNoAds", SaveStrings::Application));
+    EXPECT_EQ(SaveManager::Load<int>("LastPriceToUnlock", SaveStrings::Application), 40);
+    EXPECT_EQ(SaveManager::Load<Engine::DateTime>("Bloker_Lock_Time", SaveStrings::Application), lockTime);
+    EXPECT_EQ(SaveManager::Load<Choice>("GDPR", SaveStrings::Application), Choice::Second);
+    EXPECT_EQ((SaveManager::Load<std::map<std::string, int>>("OfflineDecreaseBonus", SaveStrings::Application)), bonus);
+    EXPECT_EQ((SaveManager::Load<std::map<int, Choice>>("ChatMasterChallenge", "ChatMasterChallenge")), buttons);
+    EXPECT_EQ(SaveManager::Load<std::vector<Card>>("NpcList", "NpcSet.sav"), list);
+    EXPECT_EQ(SaveManager::Load<std::string>("LastShownNpcName", "NpcSet.sav"), "Anna Lee");
+    EXPECT_TRUE(std::filesystem::exists(_folder / "Application"));
+    EXPECT_TRUE(std::filesystem::exists(_folder / "NpcSet.sav"));
+}
+
+// Whatever cannot be read gives the type's default and no log line: never written, no file, or a value
+// stored with another type.
+TEST_F(SaveManagerTest, AnythingUnreadableLoadsAsTheDefaultSilently) {
+    SaveManager::Save("Stored", 5, SaveStrings::Application);
+    Engine::LogCapture log;
+    for (const char* key : {"Never", "Stored"}) {
+        for (const char* file : {"Application", "NoSuchFile"}) {
+            SCOPED_TRACE(std::string(key) + " in " + file);
+            EXPECT_EQ(SaveManager::Load<bool>(key, file), false);
+            EXPECT_EQ(SaveManager::Load<float>(key, file), 0.0f);
+            EXPECT_EQ(SaveManager::Load<Engine::DateTime>(key, file).Ticks(), 0);
+            EXPECT_EQ(SaveManager::Load<Choice>(key, file), Choice::First);
+            EXPECT_EQ(SaveManager::Load<std::string>(key, file), "");
+            EXPECT_TRUE((SaveManager::Load<std::map<std::string, int>>(key, file).empty()));
+            EXPECT_TRUE(SaveManager::Load<std::vector<Card>>(key, file).empty());
+            EXPECT_TRUE(SaveManager::Load<Save::ImageData>(key, file).bytes.empty());
+        }
+    }
+    EXPECT_EQ(SaveManager::Load<int>("Never", SaveStrings::Application), 0);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(SaveManagerTest, AnEmptyValueWritesNothingAndKeepsTheStoredOne) {
+    SaveManager::Save("PlayerName", std::string("Corvina"), "PlayerData.sav");
+    SaveManager::Save("PlayerName", std::optional<std::string>(), "PlayerData.sav");
+    SaveManager::Save("PlayerName", static_cast<const char*>(nullptr), "PlayerData.sav");
+    EXPECT_EQ(SaveManager::Load<std::string>("PlayerName", "PlayerData.sav"), "Corvina");
+    SaveManager::Save("PlayerName", std::optional<std::string>("Pellagrue"), "PlayerData.sav");
+    EXPECT_EQ(SaveManager::Load<std::string>("PlayerName", "PlayerData.sav"), "Pellagrue");
+
+    SaveManager::Save("PlayerName", std::optional<std::string>(), "Story.sav");
+    EXPECT_FALSE(SaveManager::FileExists("Story.sav"));
+}
+
+TEST_F(SaveManagerTest, KeysAndFilesAreTestedPerFile) {
+    EXPECT_FALSE(SaveManager::FileExists("ChatMasterChallenge"));
+    SaveManager::Save("DeniedCount", 2, "ChatMasterChallenge");
+    EXPECT_TRUE(SaveManager::FileExists("ChatMasterChallenge"));
+    EXPECT_TRUE(SaveManager::KeyExists("DeniedCount", "ChatMasterChallenge"));
+    EXPECT_FALSE(SaveManager::KeyExists("DeniedCount", SaveStrings::Application));
+    EXPECT_FALSE(SaveManager::KeyExists("ShowState", "ChatMasterChallenge"));
+    EXPECT_FALSE(SaveManager::FileExists(SaveStrings::Application));
+}
+
+TEST_F(SaveManagerTest, WithSavingDisabledSavesAreIgnoredAndLoadsStillReadTheDisk) {
+    SaveManager::Save("GemCount", 10, "PlayerData.sav");
+    AddManager(false, true);
+    Engine::LogCapture log;
+    SaveManager::Save("GemCount", 99, "PlayerData.sav");
+    SaveManager::Save("AvatarId", 3, "PlayerData.sav");
+    SaveManager::Save("DeniedCount", 1, "ChatMasterChallenge");
+    EXPECT_EQ(SaveManager::Load<int>("GemCount", "PlayerData.sav"), 10);
+    EXPECT_FALSE(SaveManager::KeyExists("AvatarId", "PlayerData.sav"));
+    EXPECT_FALSE(SaveManager::FileExists("ChatMasterChallenge"));
+    EXPECT_TRUE(log.Entries().empty());
+
+    AddManager(false, false); // the last manager enabled decides
+    SaveManager::Save("GemCount", 11, "PlayerData.sav");
+    EXPECT_EQ(SaveManager::Load<int>("GemCount", "PlayerData.sav"), 11);
+}
+
+TEST_F(SaveManagerTest, EraseOnStartDeletesEveryFileDirectlyInTheDataFolder) {
+    SaveManager::Save("HasNoAds", true, SaveStrings::Application);
+    SaveManager::Save("SaveInfo", "[]", SaveStrings::CharacterFile("Anna Lee"));
+    std::ofstream(_folder / "notifications.jsonl") << "{}\n";
+    std::filesystem::create_directory(_folder / "Cache");
+
+    Engine::LogCapture log;
+    AddManager(true, false);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Deleted 3 files"));
+    EXPECT_FALSE(SaveManager::Load<bool>("HasNoAds", SaveStrings::Application));
+    EXPECT_FALSE(SaveManager::FileExists(SaveStrings::CharacterFile("Anna Lee")));
+    EXPECT_TRUE(std::filesystem::exists(_folder / "Cache"));
+    EXPECT_FALSE(std::filesystem::exists(_folder / "notifications.jsonl"));
+
+    SaveManager::Save("HasNoAds", true, SaveStrings::Application); // saving works again at once
+    EXPECT_TRUE(SaveManager::Load<bool>("HasNoAds", SaveStrings::Application));
+}
+
+// Character names come from remote configuration: even hostile ones get a file of their own, inside the
+// data folder and apart from the fixed files.
+TEST_F(SaveManagerTest, CharacterFilesNeverMeetTheFixedFilesOrLeaveTheFolder) {
+    SaveManager::Save("HasNoAds", true, SaveStrings::Application);
+    for (const char* name : {"Application", "../Application", "a/b", "", "Anna Lee"}) {
+        SaveManager::Save("SaveInfo", std::string("history of ") + name, SaveStrings::CharacterFile(name));
+    }
+    for (const char* name : {"Application", "../Application", "a/b", "", "Anna Lee"}) {
+        EXPECT_EQ(SaveManager::Load<std::string>("SaveInfo", SaveStrings::CharacterFile(name)),
+                  std::string("history of ") + name);
+    }
+    EXPECT_FALSE(SaveManager::KeyExists("SaveInfo", SaveStrings::Application));
+    EXPECT_TRUE(SaveManager::Load<bool>("HasNoAds", SaveStrings::Application));
+    EXPECT_FALSE(std::filesystem::exists(_folder.parent_path() / "Application"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_folder), {}), 6);
+}
+
+TEST_F(SaveManagerTest, AFailedWriteIsLoggedWithKeyAndValueAndGoesNoFurther) {
+    Engine::LogCapture log;
+    SaveManager::Save("SaveInfo", "hello", "../outside");
+    SaveManager::Save("Flag", true, "a/b");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "key: SaveInfo, value hello"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "key: Flag, value True"));
+    EXPECT_FALSE(std::filesystem::exists(_folder.parent_path() / "outside"));
+}
+
+// A file damaged on disk reads as empty, is kept aside, and the next save starts the file again.
+TEST_F(SaveManagerTest, ADamagedFileLoadsAsDefaultsAndIsNotOverwritten) {
+    std::ofstream(_folder / "PlayerData.sav", std::ios::binary) << "PLSV\x01 not really a save file";
+    Engine::LogCapture log;
+    EXPECT_EQ(SaveManager::Load<int>("GemCount", "PlayerData.sav"), 0);
+    EXPECT_FALSE(SaveManager::KeyExists("GemCount", "PlayerData.sav"));
+    SaveManager::Save("GemCount", 5, "PlayerData.sav");
+    EXPECT_EQ(SaveManager::Load<int>("GemCount", "PlayerData.sav"), 5);
+    EXPECT_EQ(log.Count(LogLevel::Error, "PlayerData.sav"), 1u);
+    int aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
+        aside += entry.path().filename().string().starts_with("PlayerData.sav#corrupt-damaged-");
+    }
+    EXPECT_EQ(aside, 1);
+}
+
+} // namespace

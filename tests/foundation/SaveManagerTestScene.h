@@ -1,0 +1,88 @@
+#pragma once
+
+#include "foundation/save/ISaveable.h"
+#include "foundation/save/SaveManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Settings.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace SaveManagerTesting {
+
+// A saveable component as the game writes them: registers while enabled, writes its own counter.
+class CounterSaveable : public Engine::Component, public Parlune::Core::ISaveable {
+public:
+    std::string file = "Application";
+    std::string key = "Counter";
+    int saves = 0;
+    bool throws = false;
+    std::function<void()> duringSave;
+
+    std::string FileName() const override { return file; }
+    void Save() override {
+        ++saves;
+        if (duringSave) {
+            duringSave();
+        }
+        if (throws) {
+            throw std::runtime_error("the disk is on fire");
+        }
+        Parlune::Core::SaveManager::Save(key, saves, file);
+    }
+    void Load() override { saves = Parlune::Core::SaveManager::Load<int>(key, file); }
+    void OnEnable() override { Register(); }
+    void OnDisable() override { Unregister(); }
+};
+
+// A loaded scene with a save manager, over a data folder of the test's own.
+class SaveManagerScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::FrameLoop::Reset();
+        static std::atomic<int> counter{0};
+        _folder = std::filesystem::temp_directory_path() /
+                  ("parlune-savemanager-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+        Engine::Application::SetPersistentDataPath(_folder);
+        Engine::Settings::Current().Set("save.passPhrase", "manager-test-phrase");
+        _scene = &Engine::SceneManager::CreateScene("SaveManagerTest");
+        _manager = &AddManager();
+    }
+    void TearDown() override {
+        Engine::FrameLoop::Reset();
+        std::filesystem::remove_all(_folder);
+    }
+
+    // A save manager on its own object; the settings apply when it is enabled.
+    Parlune::Core::SaveManager& AddManager(bool eraseSaveOnStart = false, bool disableSave = false) {
+        Engine::GameObject& object = _scene->CreateGameObject("SaveManager");
+        object.SetActive(false);
+        auto& manager = object.AddComponent<Parlune::Core::SaveManager>();
+        manager.SetEraseSaveOnStart(eraseSaveOnStart);
+        manager.SetDisableSave(disableSave);
+        object.SetActive(true);
+        return manager;
+    }
+    CounterSaveable& AddSaveable(std::string key) {
+        auto& saveable = _scene->CreateGameObject(key).AddComponent<CounterSaveable>();
+        saveable.key = std::move(key);
+        return saveable;
+    }
+
+    std::filesystem::path _folder;
+    Engine::Scene* _scene = nullptr;
+    Parlune::Core::SaveManager* _manager = nullptr;
+};
+
+} // namespace SaveManagerTesting

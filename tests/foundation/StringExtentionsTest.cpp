@@ -1,0 +1,115 @@
+#include "foundation/utils/StringExtentions.h"
+
+#include "foundation/utils/CollectionExtensions.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <span>
+#include <string>
+#include <vector>
+
+using Korvex::Extentions::CollectionExtensions;
+using Korvex::Extentions::StringComparison;
+using Korvex::Extentions::StringExtentions;
+
+namespace {
+
+struct ContainsCase {
+    const char* text;
+    const char* value;
+    StringComparison comparison;
+    bool expected;
+};
+
+TEST(StringExtentionsTest, CaseInsensitiveContains) {
+    const auto ignoreCase = StringComparison::CurrentCultureIgnoreCase;
+    const ContainsCase cases[] = {
+        {"player: hello", "Player:", ignoreCase, true},
+        {"PLAYER: hello", "player:", ignoreCase, true},
+        {"Narrator: hello", "Player:", ignoreCase, false},
+        {"any line", "", ignoreCase, true},
+        {"", "", ignoreCase, true},
+        {"", "a", ignoreCase, false},
+        {"ÉLODIE écrit", "élodie", ignoreCase, true},
+        {"Ça va", "ÇA", ignoreCase, true},
+        {"ДОБРО", "добро", ignoreCase, true},
+        {"Player: hello", "player:", StringComparison::Ordinal, false},
+        {"Player: hello", "Player:", StringComparison::CurrentCulture, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StringExtentions::CaseInsensitiveContains(c.text, c.value, c.comparison), c.expected)
+            << "'" << c.value << "' in '" << c.text << "'";
+    }
+}
+
+struct ReplaceCase {
+    const char* text;
+    const char* toReplace;
+    const char* replace;
+    const char* expected;
+};
+
+TEST(StringExtentionsTest, CaseInsenitiveReplaceIsLiteralAndReplacesEveryOccurrence) {
+    const ReplaceCase cases[] = {
+        {"x&PAID y", "&Paid", "", "x y"},
+        {"Hi Corvina, CORVINA and corvina!", "Corvina", "Ann", "Hi Ann, Ann and Ann!"},
+        // Names are plain text: characters with a meaning in patterns stay what they are, on both sides.
+        {"a.b axb", ".", "-", "a-b axb"},
+        {"Mr (Smith)? yes", "(SMITH)?", "$1 \\0", "Mr $1 \\0 yes"},
+        {"C++ fan", "c++", "Dana", "Dana fan"},
+        {"[Jo]*", "[jo]*", "Zoé", "Zoé"},
+        {"no match here", "Corvina", "Ann", "no match here"},
+        {"aaa", "aa", "b", "ba"},
+        {"ab", "a", "aa", "aab"},
+        {"ÉLODIE dit bonjour", "élodie", "Zoé", "Zoé dit bonjour"},
+        {"keep", "", "x", "keep"},
+        {"", "x", "y", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StringExtentions::CaseInsenitiveReplace(c.text, c.toReplace, c.replace), c.expected)
+            << "'" << c.toReplace << "' in '" << c.text << "'";
+    }
+}
+
+TEST(StringExtentionsTest, ReplaceLastOccurrence) {
+    const ReplaceCase cases[] = {
+        {"CH1CH2", "CH", "", "CH12"},   {"CH1CH2", "XY", "", "CH1CH2"}, {"aXbX", "X", "Yz", "aXbYz"},
+        {"abcABC", "abc", "x", "xABC"}, {"abc", "", "z", "abc"},        {"", "a", "b", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StringExtentions::ReplaceLastOccurrence(c.text, c.toReplace, c.replace), c.expected)
+            << "'" << c.toReplace << "' in '" << c.text << "'";
+    }
+}
+
+TEST(StringExtentionsTest, FoldCaseFoldsLettersAndKeepsEverythingElseByteForByte) {
+    EXPECT_EQ(StringExtentions::FoldCase("ÀÉÎ ĀŁŽŸ ΑΩ ДЁ Abc"), "àéî āłžÿ αω дё abc");
+    EXPECT_EQ(StringExtentions::FoldCase("× İ ß 7!"), "× İ ß 7!");
+    const std::string broken = "A\xC3"
+                               "B\xFF\x80";
+    EXPECT_EQ(StringExtentions::FoldCase(broken), "a\xC3"
+                                                  "b\xFF\x80");
+}
+
+struct IndexCase {
+    int count;
+    int index;
+    int next;
+    int previous;
+};
+
+TEST(CollectionExtensionsTest, WrapAroundIndexes) {
+    const IndexCase cases[] = {
+        {3, 0, 1, 2}, {3, 1, 2, 0}, {3, 2, 0, 1}, {1, 0, 0, 0}, {0, 0, 0, 0}, {0, 5, 0, 0}, {3, -2, -1, -3},
+    };
+    for (const auto& c : cases) {
+        const std::vector<int> items(static_cast<size_t>(c.count));
+        EXPECT_EQ(CollectionExtensions::GetNextIndex(items, c.index), c.next) << c.count << "/" << c.index;
+        EXPECT_EQ(CollectionExtensions::GetPreviousIndex(items, c.index), c.previous) << c.count << "/" << c.index;
+    }
+    const std::array<const char*, 3> names{"a", "b", "c"};
+    EXPECT_EQ(CollectionExtensions::GetNextIndex(std::span<const char* const>(names), 2), 0);
+    EXPECT_EQ(CollectionExtensions::GetPreviousIndex(names, 0), 2);
+}
+
+} // namespace
