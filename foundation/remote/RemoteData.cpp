@@ -1,0 +1,40 @@
+#include "foundation/remote/RemoteData.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Parlune::Remote {
+
+RemoteData RemoteData::FromListJson(std::string_view listText) {
+    // The remote value is the bare list; the record's JSON form wraps it.
+    std::string wrapped;
+    wrapped.reserve(listText.size() + 9);
+    wrapped.append("{\"Data\":").append(listText).append("}");
+    const auto document = nlohmann::ordered_json::parse(wrapped, nullptr, false);
+    if (document.is_discarded()) {
+        throw std::runtime_error("the character list is not valid JSON");
+    }
+    const auto& list = document.at("Data");
+    RemoteData data;
+    if (list.is_null()) {
+        return data;
+    }
+    if (!list.is_array()) {
+        throw std::runtime_error("the character list is not a list");
+    }
+    data.Data.reserve(list.size());
+    for (const auto& element : list) {
+        data.Data.push_back(RemoteNpcData::FromJson(element));
+    }
+    return data;
+}
+
+nlohmann::ordered_json RemoteData::ToJson() const {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const RemoteNpcData& npc : Data) {
+        list.push_back(npc.ToJson());
+    }
+    return nlohmann::ordered_json{{"Data", list}};
+}
+
+} // namespace Parlune::Remote

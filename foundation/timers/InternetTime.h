@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/engine/DateTime.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Parlune::Timers {
+
+// The internet time endpoint's reply: {"utc_time": "<date-time>", ...}; other members are ignored.
+struct InternetTime {
+    std::optional<std::string> utc_time; // absent when the reply has no text member of that name
+
+    // Reads a reply body. Throws std::runtime_error when the body is empty, is not JSON or is not a JSON
+    // object; a missing or non-text "utc_time" is not an error (the member is then absent).
+    static InternetTime FromJson(std::string_view body);
+
+    // Reads a date-time text leniently and converts it to universal time: ISO 8601 dates with 'T' or a
+    // space before the time, optional fraction, surrounding blanks ignored. A "Z" or "+hh:mm"/"-hh:mm"
+    // is honoured; a text without one is taken as the device's local time. Nothing else is accepted.
+    static std::optional<Engine::DateTime> ParseDateTime(std::string_view text);
+};
+
+} // namespace Parlune::Timers

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "foundation/timers/InternetTimeState.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/DateTime.h"
+#include "platform/engine/TimeSpan.h"
+#include "platform/net/HttpOperation.h"
+#include "platform/net/HttpRequest.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Parlune::Timers {
+
+// The game clock: the device's universal time corrected by the offset measured against the internet time
+// endpoint, and the game's one-second tick.
+//
+// When it starts it asks the endpoint for the time, and asks again whenever the application gains or loses
+// focus (a running request is dropped and never read). Once a second it checks the connection and, while the
+// network is reachable and a reply has been compared (state Correct or Broken), raises ITimerListener::OnTimerTick
+// on the event bus. The offset and IsInitialized are process-wide; exactly one TimeManager should run in a
+// scene. Main thread only.
+//
+// Settings (read at each request): "time.endpoint" (base address; empty: a local stand-in answers with the
+// device clock), "time.token" (secret, never logged), "time.userAgent", "time.timeoutSeconds" (default 10).
+// A request that outlasts its time-out counts as finished: IsInitialized turns true, the empty reply cannot be
+// parsed and the last good offset stays.
+class TimeManager : public Engine::Component {
+public:
+    static constexpr const char* TIME_PATH = "/app/sdk/time";
+    static constexpr double DEFAULT_TIMEOUT_SECONDS = 10.0;
+    static constexpr const char* DEFAULT_USER_AGENT = "Parlune/1.0";
+
+    // Game time: device universal time minus the measured offset. One subtraction.
+    static Engine::DateTime GetDateTime();
+    // True once the first request has finished in any way; never cleared.
+    static bool IsInitialized() { return _isInitialized; }
+    // Device universal time minus internet universal time, as of the last reply whose time was read.
+    static Engine::TimeSpan TimeDifference() { return _timeDifference; }
+
+    InternetTimeState TimeState() const { return _timeState; }
+    // True while a request routine runs.
+    bool IsRequesting() const { return _getInternetTime.IsRunning(); }
+
+    // The request as it is sent: GET <time.endpoint>/app/sdk/time with the four headers in order.
+    static Net::HttpRequest BuildRequest();
+
+    // Tests: the device clock the offset is measured against (null: the system clock).
+    static void SetDeviceClockForTests(std::function<Engine::DateTime()> clock);
+    // Tests: offset zero, not initialised, system clock, the stand-in notice not yet logged.
+    static void ResetForTests();
+
+    void Start() override;
+    void OnApplicationFocus(bool focus) override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    static Engine::DateTime DeviceUtcNow();
+
+    Engine::Routine GetInternetTime();
+    Engine::Routine TimerTick();
+    void RestartRequest();
+    void StopRequest();
+    void ReadReply(const std::string& body);
+
+    static Engine::TimeSpan _timeDifference;
+    static bool _isInitialized;
+    static bool _standInNoticeLogged;
+    static std::function<Engine::DateTime()> _deviceClock;
+
+    InternetTimeState _timeState = InternetTimeState::Unknown;
+    Engine::RoutineHandle _getInternetTime;
+    std::shared_ptr<Net::HttpOperation> _request;
+};
+
+} // namespace Parlune::Timers

@@ -1,0 +1,181 @@
+#include "platform/services/RemoteConfigService.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
+#include "platform/net/HttpClient.h"
+#include "tests/net/LoopbackServer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Services::ConfigOrigin;
+using Services::RemoteConfigService;
+
+class RemoteConfigServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder =
+            std::filesystem::temp_directory_path() / ("parlune-remote-config-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        server.Http().Get("/config", [this](const httplib::Request&, httplib::Response& res) {
+            res.status = status;
+            res.set_content(body, "application/json");
+        });
+        server.Http().Get("/held", [this](const httplib::Request&, httplib::Response& res) {
+            server.HeldReplies.Wait();
+            res.set_content(body, "application/json");
+        });
+    }
+    void TearDown() override {
+        Net::HttpClient::Shutdown();
+        Engine::MainThreadQueue::Main().Drain();
+        std::filesystem::remove_all(folder);
+    }
+
+    RemoteConfigService::Options OptionsFor(std::string source, std::chrono::milliseconds timeout = 5s) {
+        return {std::move(source), folder / "data" / RemoteConfigService::CACHE_FILENAME, timeout};
+    }
+
+    // Runs one fetch of the environment and returns the origin the notification carried.
+    std::optional<ConfigOrigin> Fetch(RemoteConfigService& service, const std::string& environment = "production") {
+        std::optional<ConfigOrigin> origin;
+        int notifications = 0;
+        const int id = service.AddFetchCompleted([&](const Services::ConfigResponse& response) {
+            origin = response.RequestOrigin;
+            ++notifications;
+        });
+        service.SetEnvironmentID(environment);
+        service.FetchConfigs(nlohmann::json::object(), nlohmann::json::object());
+        EXPECT_EQ(notifications, 0) << "notified inside FetchConfigs";
+        EXPECT_TRUE(NetTest::PumpUntil([&] { return notifications > 0; }));
+        Engine::MainThreadQueue::Main().Drain();
+        EXPECT_EQ(notifications, 1);
+        service.RemoveFetchCompleted(id);
+        return origin;
+    }
+
+    NetTest::LoopbackServer server;
+    std::filesystem::path folder;
+    int status = 200;
+    std::string body = R"({"answer_price": 12, "npc": [{"Name": "Mira"}], "chat_typing": "{\"Delay\":0.5}"})";
+};
+
+TEST_F(RemoteConfigServiceTest, AFetchedKeySetIsRemoteAndCachedForTheNextRun) {
+    {
+        RemoteConfigService service(OptionsFor(server.Url("/config")));
+        EXPECT_EQ(Fetch(service), ConfigOrigin::Remote);
+        EXPECT_EQ(service.GetInt("answer_price"), 12);
+        EXPECT_EQ(service.GetJson("npc"), R"([{"Name":"Mira"}])");
+        EXPECT_EQ(service.GetJson("chat_typing"), R"({"Delay":0.5})"); // a text value comes back as stored
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "data" / RemoteConfigService::CACHE_FILENAME));
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "remote-config-cache.json.tmp"));
+
+    // The next run cannot reach the source: the cache answers, for its own environment only.
+    const std::string refused = "http://127.0.0.1:" + std::to_string(NetTest::RefusingPort()) + "/config";
+    Engine::LogCapture log;
+    RemoteConfigService offline(OptionsFor(refused));
+    EXPECT_EQ(Fetch(offline), ConfigOrigin::Cached);
+    EXPECT_EQ(offline.GetInt("answer_price"), 12);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Remote configuration fetch failed"));
+
+    EXPECT_EQ(Fetch(offline, "staging"), ConfigOrigin::Default);
+    EXPECT_EQ(offline.GetInt("answer_price", 7), 7);
+    EXPECT_EQ(offline.GetJson("npc"), "{}");
+}
+
+TEST_F(RemoteConfigServiceTest, EveryFailedFetchFallsBackToTheCacheOrTheDefaults) {
+    struct Case {
+        const char* name;
+        std::string source;
+        int status;
+        std::string body;
+        std::chrono::milliseconds timeout;
+    };
+    const Case cases[] = {
+        {"garbage", server.Url("/config"), 200, "not json", 5s},
+        {"empty body", server.Url("/config"), 200, "", 5s},
+        {"not an object", server.Url("/config"), 200, "[1,2]", 5s},
+        {"error status", server.Url("/config"), 500, R"({"answer_price": 99})", 5s},
+        {"too slow", server.Url("/held"), 200, R"({"answer_price": 99})", 200ms},
+        {"missing file", (folder / "nothing.json").string(), 200, "", 5s},
+        {"no source", "", 200, "", 5s},
+    };
+    Engine::LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder / "data");
+        status = c.status;
+        body = c.body;
+        RemoteConfigService service(OptionsFor(c.source, c.timeout));
+        EXPECT_EQ(Fetch(service), ConfigOrigin::Default);
+        EXPECT_EQ(service.GetInt("answer_price"), 0);
+
+        // Same failure with a cache from an earlier run.
+        std::filesystem::create_directories(folder / "data");
+        std::ofstream(folder / "data" / RemoteConfigService::CACHE_FILENAME)
+            << R"({"environmentId":"production","values":{"answer_price":8}})";
+        EXPECT_EQ(Fetch(service), ConfigOrigin::Cached);
+        EXPECT_EQ(service.GetInt("answer_price"), 8);
+    }
+}
+
+TEST_F(RemoteConfigServiceTest, ReadsTheSelectedEnvironmentFromALocalFile) {
+    const auto file = folder / "remote.json";
+    std::ofstream(file) << R"({"environments": {"production": {"answer_price": 11}, "dev": {"answer_price": 1}}})";
+    RemoteConfigService service(OptionsFor(file.string()));
+    EXPECT_EQ(Fetch(service, "dev"), ConfigOrigin::Remote);
+    EXPECT_EQ(service.GetInt("answer_price"), 1);
+    EXPECT_EQ(Fetch(service, "production"), ConfigOrigin::Remote);
+    EXPECT_EQ(service.GetInt("answer_price"), 11);
+
+    Engine::LogCapture log;
+    EXPECT_EQ(Fetch(service, "qa"), ConfigOrigin::Default); // the cache belongs to "production"
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "no environment \"qa\""));
+}
+
+TEST(RemoteConfigServiceValuesTest, ReadsWholeNumbersOnlyAndJsonAsText) {
+    const auto file = std::filesystem::temp_directory_path() / ("parlune-values-" + std::to_string(::getpid()));
+    std::ofstream(file) << R"({"int": 15, "negative": -5, "text": "20", "fraction": 2.5, "huge": 99999999999,
+                              "word": "many", "flag": true, "object": {"0": 5}, "list": [1, 2], "nothing": null,
+                              "ordered": {"02": 1, "01": 2}})";
+    RemoteConfigService service({file.string(), {}, 5s});
+    bool done = false;
+    service.AddFetchCompleted([&](const Services::ConfigResponse&) { done = true; });
+    service.FetchConfigs({}, {});
+    ASSERT_TRUE(NetTest::PumpUntil([&] { return done; }));
+    std::filesystem::remove(file);
+
+    const std::pair<const char*, int> ints[] = {{"int", 15},     {"negative", -5}, {"text", 20}, {"fraction", -1},
+                                                {"huge", -1},    {"word", -1},     {"flag", -1}, {"object", -1},
+                                                {"nothing", -1}, {"absent", -1}};
+    for (const auto& [key, expected] : ints) {
+        EXPECT_EQ(service.GetInt(key, -1), expected) << key;
+    }
+    EXPECT_EQ(service.GetJson("object"), R"({"0":5})");
+    EXPECT_EQ(service.GetJson("list"), "[1,2]");
+    EXPECT_EQ(service.GetJson("ordered"), R"({"02":1,"01":2})"); // as the source lists it
+    EXPECT_EQ(service.GetJson("nothing"), "null");
+    EXPECT_EQ(service.GetJson("text"), "20");
+    EXPECT_EQ(service.GetJson("absent"), "{}");
+}
+
+TEST(RemoteConfigServiceSettingsTest, TakesItsSourceAndTimeOutFromTheSettings) {
+    Engine::Settings settings(nlohmann::json::parse(R"({"remoteConfig": {"source": "https://config.example.com/v1",
+                                                                         "timeoutSeconds": 4}})"));
+    const auto options = RemoteConfigService::OptionsFromSettings(settings);
+    EXPECT_EQ(options.Source, "https://config.example.com/v1");
+    EXPECT_EQ(options.Timeout, 4s);
+    EXPECT_EQ(options.CacheFile.filename(), RemoteConfigService::CACHE_FILENAME);
+    EXPECT_EQ(RemoteConfigService::OptionsFromSettings(Engine::Settings()).Timeout, 10s);
+}
+
+} // namespace
