@@ -28,7 +28,7 @@ RemoteConfigData RemoteConfigDefaults::DefaultsRecord() {
     record.SetSecretNpcTimerValues({30 * 60, 60 * 60, 2 * 60 * 60, 4 * 60 * 60});
     record.SetStoreAdsBanner({15 * 60, 10});
     // The deck locks after the 6th, 12th and 20th distinct profile, longer and dearer each time.
-    record.SetDeliveryElements({{6, 20, 30 * 60}, {12, 30, 60 * 60}, {20, 40, 2 * 60 * 60}});
+    record.SetDeliveryElements({{3, 30, 10 * 60}, {5, 60, 30 * 60}});
     return record;
 }
 

@@ -119,6 +119,9 @@ struct NextFrame {
 
 // Waits until the condition returns true, checked once per frame after Update. A condition that is
 // already true does not suspend.
+// g++ 12 destroys temporaries of a co_await operand twice when they own resources: write
+// `Engine::WaitUntil wait([state] { ... }); co_await wait;` when the lambda captures a shared_ptr, a
+// string or anything else with a destructor. Captures of plain pointers and numbers are safe inline.
 struct WaitUntil {
     using EngineWait = void;
     explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) {}
