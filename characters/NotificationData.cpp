@@ -1,0 +1,10 @@
+#include "characters/NotificationData.h"
+
+namespace Parlune {
+
+void NotificationData::SetMessageCount(int count) {
+    _messageCount = count;
+    OnMessageCountChanged.Invoke(count);
+}
+
+} // namespace Parlune

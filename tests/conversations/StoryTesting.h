@@ -1,0 +1,111 @@
+#pragma once
+
+#include "conversations/StoryView.h"
+#include "foundation/events/EventBus.h"
+#include "foundation/types/IChapterEndListener.h"
+#include "foundation/types/IChapterStartListener.h"
+#include "foundation/types/IDateStateListener.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Settings.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace StoryTesting {
+
+inline std::filesystem::path FixtureFolder() {
+    return std::filesystem::path(PARLUNE_SOURCE_DIR) / "tests" / "conversations" / "fixtures";
+}
+
+// The compiled JSON of a fixture story, next to its .ink source.
+inline std::string FixtureText(const std::string& name) {
+    std::ifstream in(FixtureFolder() / (name + ".json"), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::shared_ptr<const Assets::TextAsset> Fixture(const std::string& name, std::string assetName = {}) {
+    auto asset = std::make_shared<Assets::TextAsset>();
+    asset->name = assetName.empty() ? name : std::move(assetName);
+    asset->text = FixtureText(name);
+    return asset;
+}
+
+// A view that records every step it is shown and keeps the message object it was handed.
+class RecordingView : public Parlune::Chat::StoryView {
+public:
+    using StoryView::StoryView;
+    std::vector<std::vector<std::string>> steps;
+    std::vector<std::vector<std::string>> tags;
+    std::shared_ptr<Parlune::Chat::Message> last;
+
+    void OnMessageChanged(const std::shared_ptr<Parlune::Chat::Message>& message) override {
+        steps.push_back(message->Answers);
+        tags.push_back(message->Tags);
+        last = message;
+    }
+    const std::vector<std::string>& Shown() const { return steps.back(); }
+};
+
+// Records the story events of the bus while it lives.
+class BusRecorder : public Parlune::Types::IDateStateListener,
+                    public Parlune::Types::IChapterStartListener,
+                    public Parlune::Types::IChapterEndListener {
+public:
+    BusRecorder() { Parlune::Core::Events::EventBus::Subscribe(this); }
+    ~BusRecorder() override { Parlune::Core::Events::EventBus::Unsubscribe(this); }
+    BusRecorder(const BusRecorder&) = delete;
+    BusRecorder& operator=(const BusRecorder&) = delete;
+
+    std::vector<Parlune::Types::DateState> dateStates;
+    int chapterStarts = 0;
+    int chapterEnds = 0;
+
+    void OnDateStateChanged(Parlune::Types::DateState state) override { dateStates.push_back(state); }
+    void OnChapterStarted() override { ++chapterStarts; }
+    void OnChapterEnded() override { ++chapterEnds; }
+};
+
+// A persistent data folder of the test's own, removed afterwards.
+class TempFolder {
+public:
+    explicit TempFolder(const char* kind = "stories") {
+        static std::atomic<int> counter{0};
+        _path = std::filesystem::temp_directory_path() /
+                ("parlune-" + std::string(kind) + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(_path);
+        std::filesystem::create_directories(_path);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    const std::filesystem::path& Path() const { return _path; }
+    void Write(const std::string& relative, const std::string& text) const {
+        const auto file = _path / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+private:
+    std::filesystem::path _path;
+};
+
+// Points the save store at a fresh folder.
+class TempSaveFolder : public TempFolder {
+public:
+    TempSaveFolder() : TempFolder("story-saves") {
+        Engine::Application::SetPersistentDataPath(Path());
+        Engine::Settings::Current().Set("save.passPhrase", "story-test-phrase");
+    }
+};
+
+} // namespace StoryTesting
