@@ -1,0 +1,39 @@
+#include "characters/player/PlayerAvatarData.h"
+
+#include "platform/engine/Log.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Parlune::Player {
+
+PlayerAvatarData::Picture PlayerAvatarData::GetSpriteById(int id) const {
+    if (_playerAvatars.empty()) {
+        throw std::runtime_error("Player avatar database is empty");
+    }
+    if (id >= 0 && static_cast<size_t>(id) < _playerAvatars.size()) {
+        return _playerAvatars[static_cast<size_t>(id)];
+    }
+    if (id < 0) {
+        Engine::Log::Warning("Avatar database doesn't contain id " + std::to_string(id) +
+                             ". Application will use the first avatar instead");
+        return _playerAvatars.front();
+    }
+    Engine::Log::Warning("Avatar database doesn't contain id " + std::to_string(id) +
+                         ". Application will use avatar with max id instead");
+    return _playerAvatars.back();
+}
+
+int PlayerAvatarData::GetIdBySprite(const Picture& sprite) const {
+    if (!sprite) {
+        return -1;
+    }
+    for (size_t i = 0; i < _playerAvatars.size(); ++i) {
+        if (_playerAvatars[i] == sprite) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+} // namespace Parlune::Player

@@ -1,0 +1,111 @@
+#include "characters/player/PlayerInfoService.h"
+
+#include "foundation/events/EventBus.h"
+#include "foundation/save/SaveManager.h"
+#include "foundation/services/ServiceLocator.h"
+#include "foundation/utils/ExecuteAfterAttribute.h"
+#include "platform/engine/Log.h"
+#include "platform/save/SaveValue.h"
+
+#include <stdexcept>
+
+namespace Parlune::Services {
+
+using Core::SaveManager;
+
+void PlayerInfoService::RegisterExecutionOrder() {
+    ExecuteAfterAttribute(typeid(SaveManager)).ApplyTo<PlayerInfoService>();
+}
+
+void PlayerInfoService::OnEnable() {
+    Register();
+    RegisterService();
+    Core::Events::EventBus::Subscribe(this);
+}
+
+void PlayerInfoService::OnDisable() {
+    Unregister();
+    UnregisterService();
+    Core::Events::EventBus::Unsubscribe(this);
+}
+
+void PlayerInfoService::RegisterService() {
+    Core::ServiceLocator::AddService<IPlayerInfoService>(this);
+}
+
+void PlayerInfoService::UnregisterService() {
+    Core::ServiceLocator::RemoveService<IPlayerInfoService>();
+}
+
+void PlayerInfoService::SetAvatar(Picture avatar) {
+    _avatar = std::move(avatar);
+    _avatarId = _playerAvatarData ? _playerAvatarData->GetIdBySprite(_avatar) : -1;
+}
+
+void PlayerInfoService::Save() {
+    if (!_playerName.empty()) {
+        SaveManager::Save(PLAYER_NAME_KEY, _playerName, FILE_NAME);
+    }
+    SaveManager::Save(GENDER_KEY, _gender, FILE_NAME);
+    SaveManager::Save(AVATAR_ID_KEY, _avatarId, FILE_NAME);
+}
+
+void PlayerInfoService::Load() {
+    _playerName = SaveManager::Load<std::string>(PLAYER_NAME_KEY, FILE_NAME);
+    _gender = SaveManager::Load<Types::Gender>(GENDER_KEY, FILE_NAME);
+    if (_gender != Types::Gender::Male && _gender != Types::Gender::Female && _gender != Types::Gender::Unknown) {
+        Engine::Log::Warning("The saved player gender " + std::to_string(static_cast<int>(_gender)) +
+                             " is unknown; the player counts as Male");
+        _gender = Types::Gender::Male;
+    }
+
+    int id = 0;
+    if (SaveManager::KeyExists(AVATAR_ID_KEY, FILE_NAME)) {
+        id = SaveManager::Load<int>(AVATAR_ID_KEY, FILE_NAME);
+    } else if (SaveManager::KeyExists(LEGACY_AVATAR_KEY, FILE_NAME)) {
+        id = LegacyAvatarId();
+    }
+    const size_t count = _playerAvatarData ? _playerAvatarData->Count() : 0;
+    if (count > 0 && (id < 0 || static_cast<size_t>(id) >= count)) {
+        Engine::Log::Warning("The saved avatar id " + std::to_string(id) +
+                             " is not in the avatar database; the first avatar is used");
+        id = 0;
+    }
+    _avatarId = id;
+    if (!_playerAvatarData) {
+        throw std::runtime_error("Player avatar database is empty");
+    }
+    _avatar = _playerAvatarData->GetSpriteById(id);
+}
+
+int PlayerInfoService::LegacyAvatarId() const {
+    const ::Save::ImageData legacy = SaveManager::Load<::Save::ImageData>(LEGACY_AVATAR_KEY, FILE_NAME);
+    if ((legacy.name.empty() && legacy.bytes.empty()) || !_playerAvatarData) {
+        return 0;
+    }
+    // The picture was saved with its asset name and its image; either identifies a portrait of the table.
+    const auto& avatars = _playerAvatarData->PlayerAvatars();
+    for (size_t i = 0; i < avatars.size(); ++i) {
+        const Assets::Sprite* sprite = avatars[i].get();
+        if (sprite == nullptr) {
+            continue;
+        }
+        const bool sameName = !legacy.name.empty() && sprite->name == legacy.name;
+        const bool sameImage = legacy.name.empty() && sprite->texture && sprite->texture->bytes == legacy.bytes;
+        if (sameName || sameImage) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+void PlayerInfoService::OnOnboardingStateChanged(Types::OnboardingState state) {
+    if (state == Types::OnboardingState::PickMan) {
+        _gender = Types::Gender::Female;
+    } else if (state == Types::OnboardingState::PickWoman) {
+        _gender = Types::Gender::Male;
+    }
+    Save();
+}
+
+} // namespace Parlune::Services

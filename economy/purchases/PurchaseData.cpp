@@ -1,0 +1,15 @@
+#include "economy/purchases/PurchaseData.h"
+
+#include <stdexcept>
+
+namespace Parlune::Types {
+
+PurchaseData::PurchaseData(Services::PurchaseEventArgs args, std::shared_ptr<const Store::BaseStoreItem> storeItem)
+    : _args(std::move(args)), _storeItem(std::move(storeItem)) {
+    if (!_storeItem) {
+        throw std::invalid_argument("PurchaseData of '" + _args.purchasedProduct.definition.id +
+                                    "' needs the granted store item; a purchase without one is not granted");
+    }
+}
+
+} // namespace Parlune::Types

@@ -1,0 +1,466 @@
+#include "platform/services/purchases/PurchasingService.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/DateTime.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/Settings.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <openssl/rand.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace Services {
+
+namespace {
+
+std::unique_ptr<PurchasingService>& GameInstance() {
+    static std::unique_ptr<PurchasingService> instance;
+    return instance;
+}
+
+nlohmann::ordered_json ToJson(const PurchasingService::StoredPurchase& purchase) {
+    return {{"productId", purchase.productId},
+            {"transactionId", purchase.transactionId},
+            {"purchaseTime", purchase.purchaseTime},
+            {"receipt", purchase.receipt}};
+}
+
+std::vector<PurchasingService::StoredPurchase> ReadList(const nlohmann::json& document, const char* name) {
+    std::vector<PurchasingService::StoredPurchase> list;
+    auto it = document.find(name);
+    if (it == document.end() || !it->is_array()) {
+        return list;
+    }
+    for (const nlohmann::json& entry : *it) {
+        if (!entry.is_object()) {
+            continue;
+        }
+        PurchasingService::StoredPurchase purchase{
+            entry.value("productId", std::string()), entry.value("transactionId", std::string()),
+            entry.value("purchaseTime", std::string()), entry.value("receipt", std::string())};
+        if (!purchase.productId.empty() && !purchase.transactionId.empty()) {
+            list.push_back(std::move(purchase));
+        }
+    }
+    return list;
+}
+
+// Temporary file, flushed to the disk, renamed over the old one: a crash leaves the old file or the new one.
+bool WriteAtomically(const std::filesystem::path& file, const std::string& bytes) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    const std::string temporary = file.string() + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!synced || std::rename(temporary.c_str(), file.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool IsApplePlatform() {
+    const Engine::RuntimePlatform platform = Engine::Application::Platform();
+    return platform == Engine::RuntimePlatform::IPhonePlayer || platform == Engine::RuntimePlatform::OSXPlayer;
+}
+
+// A product the store cannot describe, for the failure answer of a request naming it.
+Product UnknownProduct(const std::string& id) {
+    Product product;
+    product.definition = ProductDefinition{id, id, ProductType::Consumable};
+    return product;
+}
+
+const char* OutcomeName(PaymentOutcome outcome) {
+    switch (outcome) {
+    case PaymentOutcome::Succeed:
+        return "succeeded";
+    case PaymentOutcome::Cancel:
+        return "cancelled";
+    case PaymentOutcome::Fail:
+        return "failed";
+    }
+    return "unknown";
+}
+
+} // namespace
+
+PurchasingService::Options PurchasingService::OptionsFromSettings(const Engine::Settings& settings) {
+    Options options;
+    options.Catalogue = PurchaseCatalogue::FromSettings(settings);
+    options.ReceiptKey = settings.GetString(ReceiptSigner::KEY_SETTING, "");
+    options.DataFolder = Engine::Application::PersistentDataPath();
+    return options;
+}
+
+PurchasingService& PurchasingService::Instance() {
+    std::unique_ptr<PurchasingService>& instance = GameInstance();
+    if (!instance) {
+        instance = std::make_unique<PurchasingService>(OptionsFromSettings(Engine::Settings::Current()));
+    }
+    return *instance;
+}
+
+void PurchasingService::ResetInstanceForTests() {
+    GameInstance().reset();
+}
+
+PurchasingService::PurchasingService(Options options)
+    : _options(std::move(options)), _signer(_options.ReceiptKey), _recorder(_options.DataFolder / RECORD_FILENAME) {
+    LoadState();
+}
+
+PurchasingService::~PurchasingService() {
+    *_alive = false;
+}
+
+void PurchasingService::Post(std::function<void(PurchasingService&)> work) {
+    std::weak_ptr<bool> alive = _alive;
+    Engine::MainThreadQueue::Main().Post([this, alive, work = std::move(work)] {
+        std::shared_ptr<bool> live = alive.lock();
+        if (live && *live) {
+            work(*this);
+        }
+    });
+}
+
+void PurchasingService::Initialize(IStoreListener& listener, const ConfigurationBuilder& builder) {
+    _listener = &listener;
+    if (_initialized) {
+        Engine::Log::Warning("Purchasing is already initialised: only the listener is replaced");
+        Post([](PurchasingService& self) {
+            if (self._listener) {
+                self._listener->OnInitialized(self, self);
+            }
+        });
+        return;
+    }
+    if (_initializing) {
+        return; // the answer on its way goes to the new listener
+    }
+    _initializing = true;
+    _products.clear();
+    for (const ProductDefinition& definition : builder.Products()) {
+        Product product;
+        product.definition = definition;
+        if (const PurchaseCatalogue::Entry* entry = _options.Catalogue.Find(definition.id)) {
+            product.metadata = entry->metadata;
+            product.availableToPurchase = true;
+            product.definition.type = entry->type;
+        }
+        _products.push_back(std::move(product));
+    }
+    Post([](PurchasingService& self) { self.FinishInitialize(); });
+}
+
+void PurchasingService::FinishInitialize() {
+    _initializing = false;
+    std::optional<InitFailure> failure = std::move(_initFailure);
+    _initFailure.reset();
+    if (!failure && !_signer.HasKey()) {
+        Engine::Log::Error("Purchasing cannot start: the setting \"purchases.receiptKey\" is missing or empty. Set it "
+                           "in the settings file or through PARLUNE_PURCHASES_RECEIPTKEY.");
+        failure = InitFailure{InitializationFailureReason::PurchasingUnavailable, {}};
+    }
+    if (!failure &&
+        std::none_of(_products.begin(), _products.end(), [](const Product& p) { return p.availableToPurchase; })) {
+        failure = InitFailure{InitializationFailureReason::NoProductsAvailable, {}};
+    }
+    if (failure) {
+        _products.clear();
+        _recorder.Record({{"event", "initialize"},
+                          {"outcome", "failed"},
+                          {"reason", InitializationFailureReasonName(failure->reason)}});
+        if (_listener == nullptr) {
+            return;
+        }
+        if (failure->message.empty()) {
+            _listener->OnInitializeFailed(failure->reason);
+        } else {
+            _listener->OnInitializeFailed(failure->reason, failure->message);
+        }
+        return;
+    }
+    _initialized = true;
+    _recorder.Record({{"event", "initialize"}, {"outcome", "initialized"}, {"products", _products.size()}});
+    if (_listener) {
+        _listener->OnInitialized(*this, *this);
+    }
+    DeliverPending();
+}
+
+void PurchasingService::SetListener(IStoreListener* listener) {
+    _listener = listener;
+    if (_listener && _initialized) {
+        Post([](PurchasingService& self) { self.DeliverPending(); });
+    }
+}
+
+const Product* PurchasingService::WithID(std::string_view id) const {
+    for (const Product& product : _products) {
+        if (product.definition.id == id) {
+            return &product;
+        }
+    }
+    return nullptr;
+}
+
+void PurchasingService::InitiatePurchase(const Product& requested) {
+    const std::string productId = requested.definition.id;
+    auto refuse = [this, productId](PurchaseFailureReason reason) {
+        _recorder.Record({{"event", "payment"},
+                          {"productId", productId},
+                          {"outcome", "refused"},
+                          {"reason", PurchaseFailureReasonName(reason)}});
+        Post([productId, reason](PurchasingService& self) {
+            if (!self._listener) {
+                return;
+            }
+            const Product* known = self.WithID(productId);
+            Product product = known ? *known : UnknownProduct(productId);
+            self._listener->OnPurchaseFailed(product, reason);
+        });
+    };
+    if (!_initialized) {
+        refuse(PurchaseFailureReason::PurchasingUnavailable);
+        return;
+    }
+    const Product* product = WithID(productId);
+    if (product == nullptr || !product->availableToPurchase) {
+        refuse(PurchaseFailureReason::ProductUnavailable);
+        return;
+    }
+    if (!_awaiting.empty()) {
+        refuse(PurchaseFailureReason::ExistingPurchasePending);
+        return;
+    }
+    _awaiting = productId;
+    if (!_script.empty()) {
+        ScriptedOutcome outcome = _script.front();
+        _script.pop_front();
+        Post([productId, outcome](PurchasingService& self) { self.Settle(productId, outcome); });
+    }
+}
+
+void PurchasingService::Decide(PaymentOutcome outcome, PurchaseFailureReason reason) {
+    if (_awaiting.empty()) {
+        return;
+    }
+    Post([productId = _awaiting, outcome = ScriptedOutcome{outcome, reason}](PurchasingService& self) {
+        self.Settle(productId, outcome);
+    });
+}
+
+void PurchasingService::QueueOutcome(PaymentOutcome outcome, PurchaseFailureReason reason) {
+    _script.push_back(ScriptedOutcome{outcome, reason});
+}
+
+void PurchasingService::FailNextInitialization(InitializationFailureReason reason, std::string message) {
+    _initFailure = InitFailure{reason, std::move(message)};
+}
+
+void PurchasingService::Settle(std::string productId, ScriptedOutcome outcome) {
+    if (_awaiting != productId) {
+        return; // answered already (a Decide that raced a scripted outcome)
+    }
+    _awaiting.clear();
+    const Product* product = WithID(productId);
+    nlohmann::ordered_json record = {{"event", "payment"}, {"productId", productId}};
+    if (product) {
+        record["price"] = product->metadata.localizedPrice;
+        record["currency"] = product->metadata.isoCurrencyCode;
+    }
+    record["outcome"] = OutcomeName(outcome.outcome);
+    if (outcome.outcome != PaymentOutcome::Succeed || product == nullptr) {
+        const PurchaseFailureReason reason = outcome.outcome == PaymentOutcome::Cancel
+                                                 ? PurchaseFailureReason::UserCancelled
+                                                 : (product ? outcome.reason : PurchaseFailureReason::Unknown);
+        record["reason"] = PurchaseFailureReasonName(reason);
+        _recorder.Record(record);
+        if (_listener) {
+            _listener->OnPurchaseFailed(product ? *product : UnknownProduct(productId), reason);
+        }
+        return;
+    }
+    StoredPurchase purchase;
+    purchase.productId = productId;
+    purchase.transactionId = NewTransactionId();
+    purchase.purchaseTime = Engine::DateTime::SystemUtcNow().ToIso8601();
+    purchase.receipt = _signer.Sign(purchase.productId, purchase.transactionId, purchase.purchaseTime);
+    // Kept before the game hears of it: whatever happens from here on, the purchase is delivered again.
+    _pending.push_back(purchase);
+    SaveState();
+    record["transactionId"] = purchase.transactionId;
+    _recorder.Record(record);
+    Deliver(purchase, "delivered");
+}
+
+void PurchasingService::DeliverPending() {
+    // A copy: the listener confirms (and so removes) purchases while they are walked.
+    const std::vector<StoredPurchase> pending = _pending;
+    for (const StoredPurchase& purchase : pending) {
+        if (std::none_of(_pending.begin(), _pending.end(),
+                         [&](const StoredPurchase& p) { return p.transactionId == purchase.transactionId; })) {
+            continue;
+        }
+        Deliver(purchase, "delivered again");
+    }
+}
+
+void PurchasingService::Deliver(const StoredPurchase& purchase, const char* event) {
+    if (_listener == nullptr) {
+        return;
+    }
+    std::optional<Product> product = Describe(purchase.productId);
+    if (!product) {
+        Engine::Log::Info("A pending purchase of '" + purchase.productId +
+                          "' waits: the store no longer sells that product");
+        return;
+    }
+    product->hasReceipt = true;
+    product->receipt = purchase.receipt;
+    product->transactionID = purchase.transactionId;
+    _recorder.Record({{"event", event}, {"productId", purchase.productId}, {"transactionId", purchase.transactionId}});
+    const PurchaseProcessingResult result = _listener->ProcessPurchase(PurchaseEventArgs{*product});
+    if (result == PurchaseProcessingResult::Complete) {
+        Confirm(purchase.productId, purchase.transactionId);
+    }
+}
+
+void PurchasingService::ConfirmPendingPurchase(const Product& product) {
+    Confirm(product.definition.id, product.transactionID);
+}
+
+void PurchasingService::Confirm(std::string_view productId, std::string_view transactionId) {
+    if (_dropConfirmations) {
+        return;
+    }
+    auto it = std::find_if(_pending.begin(), _pending.end(), [&](const StoredPurchase& p) {
+        return p.productId == productId && (transactionId.empty() || p.transactionId == transactionId);
+    });
+    if (it == _pending.end()) {
+        return; // confirmed before (a restored non-consumable, say)
+    }
+    StoredPurchase purchase = std::move(*it);
+    _pending.erase(it);
+    const Product* product = WithID(purchase.productId);
+    const PurchaseCatalogue::Entry* entry = _options.Catalogue.Find(purchase.productId);
+    const bool owned = (product && product->definition.type != ProductType::Consumable) ||
+                       (!product && entry && entry->type != ProductType::Consumable);
+    if (owned) {
+        _owned.push_back(purchase);
+    }
+    SaveState();
+    _recorder.Record(
+        {{"event", "confirmed"}, {"productId", purchase.productId}, {"transactionId", purchase.transactionId}});
+}
+
+void PurchasingService::RestoreTransactions(std::function<void(bool)> callback) {
+    if (!IsApplePlatform()) {
+        Engine::Log::Warning("Restoring purchases is not available on " + Engine::Application::PlatformName());
+        return;
+    }
+    Post([callback = std::move(callback)](PurchasingService& self) {
+        self._recorder.Record({{"event", "restore"}, {"owned", self._owned.size()}});
+        const std::vector<StoredPurchase> owned = self._owned;
+        for (const StoredPurchase& purchase : owned) {
+            self.Deliver(purchase, "restored");
+        }
+        if (callback) {
+            callback(self._initialized);
+        }
+    });
+}
+
+std::optional<Product> PurchasingService::Describe(std::string_view productId) const {
+    if (const Product* product = WithID(productId)) {
+        return *product;
+    }
+    const PurchaseCatalogue::Entry* entry = _options.Catalogue.Find(productId);
+    if (entry == nullptr) {
+        return std::nullopt;
+    }
+    Product product;
+    product.definition = ProductDefinition{entry->id, entry->id, entry->type};
+    product.metadata = entry->metadata;
+    return product;
+}
+
+void PurchasingService::LoadState() {
+    const std::filesystem::path file = _options.DataFolder / STATE_FILENAME;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!document.is_object()) {
+        // Kept as it is, so that no paid purchase is thrown away: a person can repair it.
+        const std::filesystem::path aside = file.string() + ".damaged";
+        std::error_code ec;
+        std::filesystem::rename(file, aside, ec);
+        Engine::Log::Error("The pending purchases file " + file.string() + " cannot be read; it was moved to " +
+                           aside.string());
+        return;
+    }
+    _pending = ReadList(document, "pending");
+    _owned = ReadList(document, "owned");
+}
+
+void PurchasingService::SaveState() const {
+    nlohmann::ordered_json document = {{"pending", nlohmann::ordered_json::array()},
+                                       {"owned", nlohmann::ordered_json::array()}};
+    for (const StoredPurchase& purchase : _pending) {
+        document["pending"].push_back(ToJson(purchase));
+    }
+    for (const StoredPurchase& purchase : _owned) {
+        document["owned"].push_back(ToJson(purchase));
+    }
+    const std::filesystem::path file = _options.DataFolder / STATE_FILENAME;
+    if (!WriteAtomically(file, document.dump(2))) {
+        Engine::Log::Error("The pending purchases file " + file.string() + " cannot be written");
+    }
+}
+
+std::string PurchasingService::NewTransactionId() {
+    std::array<unsigned char, 8> random{};
+    if (RAND_bytes(random.data(), static_cast<int>(random.size())) != 1) {
+        // Unique within this run even so; the time keeps it apart from earlier runs.
+        const int64_t ticks = Engine::DateTime::SystemUtcNow().Ticks();
+        for (size_t i = 0; i < random.size(); ++i) {
+            random[i] = static_cast<unsigned char>(ticks >> (8 * i));
+        }
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "T%02x%02x%02x%02x%02x%02x%02x%02x-%llu", random[0], random[1], random[2],
+                  random[3], random[4], random[5], random[6], random[7],
+                  static_cast<unsigned long long>(++_transactionCounter));
+    return text;
+}
+
+} // namespace Services

@@ -1,0 +1,190 @@
+#include "characters/player/PlayerInfoService.h"
+
+#include "TempDataFolder.h"
+#include "foundation/events/EventBus.h"
+#include "foundation/save/SaveManager.h"
+#include "foundation/services/ServiceLocator.h"
+#include "platform/engine/ExecutionOrder.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/save/SaveCipher.h"
+#include "platform/save/SaveValue.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+using Engine::LogLevel;
+using Parlune::Core::SaveManager;
+using Parlune::Core::ServiceLocator;
+using Parlune::Core::Events::EventBus;
+using Parlune::Player::PlayerAvatarData;
+using Parlune::Services::IPlayerInfoService;
+using Parlune::Services::PlayerInfoService;
+using Parlune::Types::Gender;
+using Parlune::Types::OnboardingState;
+
+std::shared_ptr<const Assets::Sprite> Portrait(const char* name) {
+    auto texture = std::make_shared<Assets::Texture>();
+    texture->name = name;
+    texture->bytes = {'P', 'N', 'G', static_cast<uint8_t>(name[0])};
+    return std::make_shared<const Assets::Sprite>(Assets::Sprite{name, texture});
+}
+
+class PlayerInfoServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::FrameLoop::Reset();
+        EventBus::ClearForTests();
+        ServiceLocator::ClearForTests();
+        _folder.emplace();
+        _portraits = std::make_shared<PlayerAvatarData>(
+            std::vector<PlayerAvatarData::Picture>{Portrait("Fox"), Portrait("Owl"), Portrait("Cat")});
+    }
+    void TearDown() override {
+        Engine::FrameLoop::Reset();
+        EventBus::ClearForTests();
+        ServiceLocator::ClearForTests();
+        Engine::ExecutionOrder::Clear();
+        _folder.reset();
+    }
+
+    // A scene of a save manager and the service, after its first frame (the service has loaded).
+    PlayerInfoService& Launch(std::shared_ptr<const PlayerAvatarData> portraits) {
+        Engine::FrameLoop::Reset();
+        Engine::Scene& scene = Engine::SceneManager::CreateScene("Main");
+        scene.CreateGameObject("SaveManager").AddComponent<SaveManager>();
+        Engine::GameObject& object = scene.CreateGameObject("PlayerInfo");
+        object.SetActive(false);
+        auto& service = object.AddComponent<PlayerInfoService>();
+        service.SetPlayerAvatarData(std::move(portraits));
+        object.SetActive(true);
+        Engine::FrameLoop::Step(0.02);
+        return service;
+    }
+    PlayerInfoService& Launch() { return Launch(_portraits); }
+
+    // A profile file of an earlier version, which saved the portrait picture itself.
+    void WriteLegacyFile(const Save::ImageData& picture) const {
+        nlohmann::json payload = {{"values",
+                                   {{"PlayerName", Save::SaveValue::Text("Odalie").ToJson()},
+                                    {"Avatar", Save::SaveValue::Image(picture).ToJson()}}}};
+        Save::SaveCipher cipher("characters-test-phrase");
+        std::ofstream(_folder->Path() / "PlayerData.sav", std::ios::binary)
+            << cipher.Seal(cipher.NewKey(), payload.dump());
+    }
+
+    std::optional<CharactersTesting::TempDataFolder> _folder;
+    std::shared_ptr<PlayerAvatarData> _portraits;
+};
+
+TEST_F(PlayerInfoServiceTest, AFreshInstallHasNoNameAMalePlayerAndTheFirstPortrait) {
+    PlayerInfoService& service = Launch();
+    EXPECT_EQ(ServiceLocator::GetService<IPlayerInfoService>(), &service);
+    EXPECT_EQ(service.PlayerName(), "");
+    EXPECT_EQ(service.Gender(), Gender::Male);
+    EXPECT_EQ(service.Avatar(), _portraits->GetSpriteById(0));
+    service.Save();
+    EXPECT_FALSE(SaveManager::KeyExists("PlayerName", "PlayerData.sav"));
+    EXPECT_TRUE(SaveManager::KeyExists("Gender", "PlayerData.sav"));
+    EXPECT_TRUE(SaveManager::KeyExists("AvatarId", "PlayerData.sav"));
+}
+
+TEST_F(PlayerInfoServiceTest, TheProfileSurvivesARestart) {
+    PlayerInfoService& service = Launch();
+    service.SetPlayerName("Odalie");
+    service.SetAvatar(_portraits->GetSpriteById(2));
+    service.OnOnboardingStateChanged(OnboardingState::PickMan);
+    service.SetPlayerName("");
+    service.Save(); // an emptied name is not written over the saved one
+
+    PlayerInfoService& restarted = Launch();
+    EXPECT_EQ(restarted.PlayerName(), "Odalie");
+    EXPECT_EQ(restarted.Gender(), Gender::Female);
+    EXPECT_EQ(restarted.Avatar(), _portraits->GetSpriteById(2));
+    EXPECT_EQ(restarted.AvatarId(), 2);
+}
+
+struct OnboardingCase {
+    OnboardingState state;
+    Gender before;
+    Gender after;
+};
+
+TEST_F(PlayerInfoServiceTest, TheOnboardingPickSetsTheGenderAndEveryStepSaves) {
+    const OnboardingCase cases[] = {
+        {OnboardingState::PickMan, Gender::Male, Gender::Female},
+        {OnboardingState::PickWoman, Gender::Female, Gender::Male},
+        {OnboardingState::Skip, Gender::Female, Gender::Female},
+        {OnboardingState::Start, Gender::Male, Gender::Male},
+    };
+    PlayerInfoService& service = Launch();
+    for (const OnboardingCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        service.SetGender(c.before);
+        SaveManager::Save("Gender", Gender::Unknown, "PlayerData.sav");
+        EventBus::RaiseEvent<Parlune::Types::IOnboardingStateListener>(
+            [&](Parlune::Types::IOnboardingStateListener& listener) { listener.OnOnboardingStateChanged(c.state); });
+        EXPECT_EQ(service.Gender(), c.after);
+        EXPECT_EQ(SaveManager::Load<Gender>("Gender", "PlayerData.sav"), c.after);
+    }
+}
+
+TEST_F(PlayerInfoServiceTest, ASavedPortraitIdOutsideTheTableFallsBackToTheFirst) {
+    for (int id : {3, 40, -1}) {
+        SCOPED_TRACE(id);
+        SaveManager::Save("AvatarId", id, "PlayerData.sav");
+        Engine::LogCapture log;
+        PlayerInfoService& service = Launch();
+        EXPECT_EQ(service.Avatar(), _portraits->GetSpriteById(0));
+        EXPECT_EQ(service.AvatarId(), 0);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "avatar id " + std::to_string(id)));
+    }
+}
+
+TEST_F(PlayerInfoServiceTest, ALegacyPictureIsFoundInTheTableAndSavedAsItsId) {
+    WriteLegacyFile({"Cat", {}});
+    PlayerInfoService& service = Launch();
+    EXPECT_EQ(service.PlayerName(), "Odalie");
+    EXPECT_EQ(service.Avatar(), _portraits->GetSpriteById(2));
+    service.Save();
+    EXPECT_EQ(SaveManager::Load<int>("AvatarId", "PlayerData.sav"), 2);
+}
+
+TEST_F(PlayerInfoServiceTest, ALegacyPictureOutsideTheTableGivesTheFirstPortrait) {
+    WriteLegacyFile({"Portrait of someone else", {1, 2, 3}});
+    PlayerInfoService& service = Launch();
+    EXPECT_EQ(service.AvatarId(), 0);
+    EXPECT_EQ(service.Avatar(), _portraits->GetSpriteById(0));
+}
+
+TEST_F(PlayerInfoServiceTest, AnEmptyPortraitTableIsAConfigurationError) {
+    SaveManager::Save("PlayerName", std::string("Odalie"), "PlayerData.sav");
+    Engine::LogCapture log;
+    PlayerInfoService& service = Launch(std::make_shared<PlayerAvatarData>());
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "Player avatar database is empty"));
+    EXPECT_EQ(service.PlayerName(), "Odalie");
+    EXPECT_EQ(service.Avatar(), nullptr);
+}
+
+TEST_F(PlayerInfoServiceTest, APictureOutsideTheTableHasNoId) {
+    PlayerInfoService& service = Launch();
+    service.SetAvatar(Portrait("Stranger"));
+    EXPECT_EQ(service.AvatarId(), -1);
+    EXPECT_EQ(_portraits->GetSpriteById(7), _portraits->GetSpriteById(2)) << "past the end: the last portrait";
+}
+
+TEST_F(PlayerInfoServiceTest, TheServiceIsOrderedAfterTheSaveManager) {
+    Engine::ExecutionOrder::Set<SaveManager>(-50);
+    PlayerInfoService::RegisterExecutionOrder();
+    EXPECT_GT(Engine::ExecutionOrder::Get<PlayerInfoService>(), Engine::ExecutionOrder::Get<SaveManager>());
+}
+
+} // namespace

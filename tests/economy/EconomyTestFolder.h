@@ -1,0 +1,44 @@
+#pragma once
+
+#include "foundation/events/EventBus.h"
+#include "foundation/services/ServiceLocator.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/Settings.h"
+
+#include <atomic>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
+namespace EconomyTesting {
+
+// A fresh runtime over a data folder of the test's own, with a save pass phrase; the event bus and the
+// service registry start empty.
+class EconomyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::FrameLoop::Reset();
+        Parlune::Core::Events::EventBus::ClearForTests();
+        Parlune::Core::ServiceLocator::ClearForTests();
+        static std::atomic<int> counter{0};
+        _folder = std::filesystem::temp_directory_path() /
+                  ("parlune-economy-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+        Engine::Application::SetPersistentDataPath(_folder);
+        Engine::Settings::Current().Set("save.passPhrase", "economy-test-phrase");
+    }
+    void TearDown() override {
+        Engine::FrameLoop::Reset();
+        Parlune::Core::Events::EventBus::ClearForTests();
+        Parlune::Core::ServiceLocator::ClearForTests();
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+
+    std::filesystem::path _folder;
+};
+
+} // namespace EconomyTesting

@@ -1,0 +1,286 @@
+#include "platform/services/purchases/PurchasingService.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/Settings.h"
+#include "platform/services/purchases/PurchaseCatalogue.h"
+#include "platform/services/purchases/ReceiptSigner.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Engine::LogLevel;
+using Services::InitializationFailureReason;
+using Services::PaymentOutcome;
+using Services::Product;
+using Services::PurchaseCatalogue;
+using Services::PurchaseFailureReason;
+using Services::PurchaseProcessingResult;
+using Services::PurchasingService;
+using Services::ReceiptSigner;
+
+constexpr const char* KEY = "a store key for the tests only";
+
+// Everything the store tells, in order, as short lines ("initialized", "delivered gems_100", ...).
+struct StoreJournal : Services::IStoreListener {
+    void OnInitializeFailed(InitializationFailureReason reason) override {
+        lines.push_back(std::string("init failed ") + Services::InitializationFailureReasonName(reason));
+    }
+    void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) override {
+        lines.push_back(std::string("init failed ") + Services::InitializationFailureReasonName(reason) + ": " +
+                        message);
+    }
+    PurchaseProcessingResult ProcessPurchase(const Services::PurchaseEventArgs& purchase) override {
+        lines.push_back("delivered " + purchase.purchasedProduct.definition.id);
+        delivered.push_back(purchase.purchasedProduct);
+        return answer;
+    }
+    void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override {
+        lines.push_back("failed " + product.definition.id + " " + Services::PurchaseFailureReasonName(reason));
+    }
+    void OnInitialized(Services::IStoreController&, Services::IExtensionProvider&) override {
+        lines.push_back("initialized");
+    }
+    std::vector<std::string> lines;
+    std::vector<Product> delivered;
+    PurchaseProcessingResult answer = PurchaseProcessingResult::Complete;
+};
+
+class PurchasingServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        _folder = std::filesystem::temp_directory_path() /
+                  ("parlune-purchases-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+        Engine::MainThreadQueue::Main().Clear();
+        Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
+    }
+    void TearDown() override {
+        _store.reset();
+        Engine::MainThreadQueue::Main().Clear();
+        Engine::Application::ResetRuntimeState();
+        std::filesystem::remove_all(_folder);
+    }
+
+    static PurchaseCatalogue Catalogue() {
+        return PurchaseCatalogue::FromJson(nlohmann::json::parse(R"({"currency": "USD", "products": [
+            {"id": "gems_100", "type": "Consumable", "price": "0.99"},
+            {"id": "no_ads", "type": "NonConsumable", "price": "2.99", "currency": "EUR"}]})"));
+    }
+    // A store process over the test's folder, started for these products; returns once it answered.
+    PurchasingService& Start(std::vector<std::string> products = {"gems_100", "no_ads"}, std::string key = KEY) {
+        _store.reset();
+        _store = std::make_unique<PurchasingService>(PurchasingService::Options{Catalogue(), std::move(key), _folder});
+        Services::ConfigurationBuilder builder;
+        for (const std::string& id : products) {
+            builder.AddProduct(id, Services::ProductType::Consumable);
+        }
+        _store->Initialize(_journal, builder);
+        Drain();
+        return *_store;
+    }
+    void Pay(const std::string& id, PaymentOutcome outcome = PaymentOutcome::Succeed) {
+        _store->QueueOutcome(outcome);
+        _store->InitiatePurchase(*_store->WithID(id));
+        Drain();
+    }
+    static void Drain() { Engine::MainThreadQueue::Main().Drain(); }
+    std::string Record() const {
+        std::ifstream in(_folder / PurchasingService::RECORD_FILENAME);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::filesystem::path _folder;
+    std::unique_ptr<PurchasingService> _store;
+    StoreJournal _journal;
+};
+
+TEST_F(PurchasingServiceTest, TheCatalogueSkipsWhatItCannotSellAndFormatsPrices) {
+    Engine::LogCapture log;
+    PurchaseCatalogue catalogue = PurchaseCatalogue::FromJson(nlohmann::json::parse(R"({"products": [
+        {"id": "gems_100", "type": "Consumable", "price": "0.99"},
+        {"id": "gems_100", "type": "Consumable", "price": "1.99"},
+        {"id": "no_type", "type": "Gift", "price": "1.00"},
+        {"id": "bad_price", "type": "Consumable", "price": "-1"},
+        {"id": "bad_currency", "type": "Consumable", "price": "1.00", "currency": "usd"},
+        {"type": "Consumable", "price": "1.00"},
+        {"id": "chf", "type": "Subscription", "price": "12.50", "currency": "CHF"}]})"));
+    ASSERT_EQ(catalogue.Entries().size(), 2u);
+    EXPECT_EQ(catalogue.Find("gems_100")->metadata.localizedPriceString, "$0.99");
+    EXPECT_DOUBLE_EQ(catalogue.Find("gems_100")->metadata.localizedPrice, 0.99);
+    EXPECT_EQ(catalogue.Find("chf")->metadata.localizedPriceString, "12.50 CHF");
+    EXPECT_EQ(catalogue.Find("GEMS_100"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "skipped"), 5u);
+}
+
+TEST_F(PurchasingServiceTest, StartsWithEveryRequestedProductOnALaterDrain) {
+    _store = std::make_unique<PurchasingService>(PurchasingService::Options{Catalogue(), KEY, _folder});
+    Services::ConfigurationBuilder builder;
+    builder.AddProduct("gems_100", Services::ProductType::Consumable)
+        .AddProduct("gems_404", Services::ProductType::Consumable);
+    _store->Initialize(_journal, builder);
+    EXPECT_TRUE(_journal.lines.empty());
+    Drain();
+    EXPECT_EQ(_journal.lines, (std::vector<std::string>{"initialized"}));
+    EXPECT_TRUE(_store->WithID("gems_100")->availableToPurchase);
+    EXPECT_FALSE(_store->WithID("gems_404")->availableToPurchase);
+    EXPECT_EQ(Start({"no_ads"}).WithID("no_ads")->metadata.isoCurrencyCode, "EUR");
+}
+
+TEST_F(PurchasingServiceTest, FailsToStartOnRequestWithoutAKeyOrWithNothingToSell) {
+    _store = std::make_unique<PurchasingService>(PurchasingService::Options{Catalogue(), KEY, _folder});
+    _store->FailNextInitialization(InitializationFailureReason::AppNotKnown, "unknown app");
+    _store->Initialize(_journal, Services::ConfigurationBuilder().AddProduct("gems_100", {}));
+    Drain();
+    Start({"gems_404"});
+    Engine::LogCapture log;
+    Start({"gems_100"}, "");
+    EXPECT_EQ(_journal.lines,
+              (std::vector<std::string>{"init failed AppNotKnown: unknown app", "init failed NoProductsAvailable",
+                                        "init failed PurchasingUnavailable"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "purchases.receiptKey"));
+    EXPECT_FALSE(_store->IsInitialized());
+}
+
+TEST_F(PurchasingServiceTest, APaymentIsDeliveredWithAReceiptOnlyTheSharedKeyVerifies) {
+    Start();
+    Pay("gems_100");
+    ASSERT_EQ(_journal.delivered.size(), 1u);
+    const Product& product = _journal.delivered[0];
+    EXPECT_TRUE(product.hasReceipt);
+    auto receipt = ReceiptSigner(KEY).Validate(product.receipt);
+    ASSERT_TRUE(receipt.has_value());
+    EXPECT_EQ(receipt->productId, "gems_100");
+    EXPECT_EQ(receipt->transactionId, product.transactionID);
+    EXPECT_FALSE(ReceiptSigner("another key").Validate(product.receipt));
+    EXPECT_FALSE(ReceiptSigner("").Validate(product.receipt));
+
+    nlohmann::json forged = nlohmann::json::parse(product.receipt);
+    forged["ProductId"] = "gems_500";
+    EXPECT_FALSE(ReceiptSigner(KEY).Validate(forged.dump()));
+    EXPECT_FALSE(ReceiptSigner(KEY).Validate("not a receipt"));
+    EXPECT_TRUE(_store->PendingPurchases().empty()) << "answered Complete: confirmed";
+}
+
+// Paid and not confirmed: delivered again at the next start with the same transaction, until confirmed.
+TEST_F(PurchasingServiceTest, UnconfirmedPurchasesAreDeliveredAgainAtTheNextStart) {
+    Start();
+    _journal.answer = PurchaseProcessingResult::Pending;
+    Pay("gems_100");
+    const std::string transaction = _journal.delivered.at(0).transactionID;
+
+    Start();
+    ASSERT_EQ(_journal.delivered.size(), 2u);
+    EXPECT_EQ(_journal.delivered[1].transactionID, transaction);
+    EXPECT_EQ(_journal.delivered[1].receipt, _journal.delivered[0].receipt);
+    _store->ConfirmPendingPurchase(_journal.delivered[1]);
+
+    Start();
+    EXPECT_EQ(_journal.delivered.size(), 2u);
+    EXPECT_EQ(_journal.lines.back(), "initialized");
+}
+
+TEST_F(PurchasingServiceTest, RefusedPaymentsAreAnsweredAsFailures) {
+    Start({"gems_100"});
+    Pay("gems_100", PaymentOutcome::Cancel);
+    Pay("gems_100", PaymentOutcome::Fail);
+    _store->InitiatePurchase(*_store->WithID("gems_100")); // waits for a person's decision
+    EXPECT_EQ(_store->AwaitingDecision(), "gems_100");
+    _store->InitiatePurchase(*_store->WithID("gems_100"));
+    Drain();
+    _store->Decide(PaymentOutcome::Succeed);
+    Drain();
+    Product unknown;
+    unknown.definition.id = "gems_404";
+    _store->InitiatePurchase(unknown);
+    Drain();
+    EXPECT_EQ(_journal.lines,
+              (std::vector<std::string>{"initialized", "failed gems_100 UserCancelled",
+                                        "failed gems_100 PaymentDeclined", "failed gems_100 ExistingPurchasePending",
+                                        "delivered gems_100", "failed gems_404 ProductUnavailable"}));
+}
+
+TEST_F(PurchasingServiceTest, APaymentBeforeTheStartIsRefusedAndNothingReachesAGoneListener) {
+    _store = std::make_unique<PurchasingService>(PurchasingService::Options{Catalogue(), KEY, _folder});
+    _store->Initialize(_journal, Services::ConfigurationBuilder().AddProduct("gems_100", {}));
+    Product early;
+    early.definition.id = "gems_100";
+    _store->InitiatePurchase(early);
+    Drain();
+    EXPECT_EQ(_journal.lines, (std::vector<std::string>{"initialized", "failed gems_100 PurchasingUnavailable"}));
+
+    _store->QueueOutcome(PaymentOutcome::Succeed);
+    _store->InitiatePurchase(*_store->WithID("gems_100"));
+    _store.reset(); // the process ends with the answer still queued
+    Drain();
+    EXPECT_EQ(_journal.lines.size(), 2u);
+}
+
+TEST_F(PurchasingServiceTest, RestoreAnswersOnlyOnApplePlatforms) {
+    Start();
+    Pay("no_ads");
+    int answers = 0;
+    _store->RestoreTransactions([&](bool) { ++answers; });
+    Drain();
+    EXPECT_EQ(answers, 0);
+    for (auto platform : {Engine::RuntimePlatform::IPhonePlayer, Engine::RuntimePlatform::OSXPlayer}) {
+        Engine::Application::SetPlatform(platform);
+        _store->RestoreTransactions([&](bool restored) { answers += restored ? 1 : 0; });
+        Drain();
+    }
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(std::count(_journal.lines.begin(), _journal.lines.end(), "delivered no_ads"), 3);
+}
+
+// The record is JSON lines a person can read, and holds neither receipts nor the key.
+TEST_F(PurchasingServiceTest, EveryPurchaseIsRecordedWithoutItsReceipt) {
+    Start();
+    Pay("gems_100");
+    Pay("no_ads", PaymentOutcome::Cancel);
+    const std::string record = Record();
+    std::istringstream lines(record);
+    std::vector<nlohmann::json> events;
+    for (std::string line; std::getline(lines, line);) {
+        events.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_GE(events.size(), 4u);
+    EXPECT_EQ(events[1]["event"], "payment");
+    EXPECT_EQ(events[1]["productId"], "gems_100");
+    EXPECT_EQ(events[1]["outcome"], "succeeded");
+    EXPECT_EQ(events[1]["price"], 0.99);
+    EXPECT_EQ(events.back()["outcome"], "cancelled");
+    EXPECT_EQ(record.find(_journal.delivered.at(0).receipt), std::string::npos);
+    EXPECT_EQ(record.find("Signature"), std::string::npos);
+    EXPECT_EQ(record.find(KEY), std::string::npos);
+}
+
+TEST_F(PurchasingServiceTest, TheGameServiceReadsItsSettings) {
+    Engine::Application::SetPersistentDataPath(_folder);
+    Engine::Settings::Current().Set("purchases.receiptKey", KEY);
+    Engine::Settings::Current().Set("purchases.catalogue",
+                                    nlohmann::json::parse(R"({"products": [{"id": "p", "type": "Consumable",
+                                                          "price": "1"}]})"));
+    PurchasingService::ResetInstanceForTests();
+    PurchasingService::Instance().Initialize(_journal, Services::ConfigurationBuilder().AddProduct("p", {}));
+    Drain();
+    EXPECT_EQ(_journal.lines, (std::vector<std::string>{"initialized"}));
+    EXPECT_EQ(PurchasingService::Instance().WithID("p")->metadata.localizedPriceString, "$1");
+    PurchasingService::ResetInstanceForTests();
+}
+
+} // namespace
