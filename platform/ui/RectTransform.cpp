@@ -1,5 +1,9 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/engine/GameObject.h"
+
+#include <algorithm>
+
 namespace Ui {
 
 Vector2 RectTransform::OffsetMin() const {
@@ -24,6 +28,102 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 
 Vector2 RectTransform::SizeIn(Vector2 parentSize) const {
     return (_anchorMax - _anchorMin).Scale(parentSize) + _sizeDelta;
+}
+
+} // namespace Ui
+
+namespace Ui {
+
+namespace {
+Vector2 ParentSizeOf(const RectTransform& rect) {
+    const RectTransform* parent = rect.ParentRect();
+    return parent != nullptr ? parent->Size() : Vector2::Zero();
+}
+} // namespace
+
+RectTransform* RectTransform::ParentRect() const {
+    const Engine::GameObject* parent = GetGameObject().Parent();
+    return parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::GetRect() const {
+    const Vector2 size = SizeIn(ParentSizeOf(*this));
+    const Vector2 min = -size.Scale(_pivot);
+    return {min.x, min.y, size.x, size.y};
+}
+
+Affine2D RectTransform::LocalToParent() const {
+    Rect parentRect;
+    if (const RectTransform* parent = ParentRect()) {
+        parentRect = parent->GetRect();
+    }
+    const Vector2 anchorMinPoint = parentRect.Min() + _anchorMin.Scale(parentRect.Size());
+    const Vector2 anchorMaxPoint = parentRect.Min() + _anchorMax.Scale(parentRect.Size());
+    const Vector2 reference = anchorMinPoint + (anchorMaxPoint - anchorMinPoint).Scale(_pivot);
+    return Affine2D::TRS(reference + _anchoredPosition, _localRotation, _localScale);
+}
+
+Affine2D RectTransform::LocalToCanvas() const {
+    Affine2D result = LocalToParent();
+    for (const RectTransform* parent = ParentRect(); parent != nullptr; parent = parent->ParentRect()) {
+        result = parent->LocalToParent() * result;
+    }
+    return result;
+}
+
+bool RectTransform::CanvasToLocal(Vector2 canvasPoint, Vector2& localPoint) const {
+    bool ok = false;
+    const Affine2D inverse = LocalToCanvas().Inverse(ok);
+    if (ok) {
+        localPoint = inverse.Apply(canvasPoint);
+    }
+    return ok;
+}
+
+bool RectTransform::ContainsCanvasPoint(Vector2 canvasPoint) const {
+    Vector2 local;
+    return CanvasToLocal(canvasPoint, local) && GetRect().Contains(local);
+}
+
+Rect RectTransform::CanvasBounds() const {
+    const Affine2D toCanvas = LocalToCanvas();
+    const Rect r = GetRect();
+    const Vector2 corners[] = {r.Min(), {r.x + r.width, r.y}, r.Max(), {r.x, r.y + r.height}};
+    Vector2 min = toCanvas.Apply(corners[0]);
+    Vector2 max = min;
+    for (const Vector2& corner : corners) {
+        const Vector2 p = toCanvas.Apply(corner);
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const Vector2 parentSize = ParentSizeOf(*this);
+    if (axis == Axis::Horizontal) {
+        _sizeDelta.x = size - (_anchorMax.x - _anchorMin.x) * parentSize.x;
+    } else {
+        _sizeDelta.y = size - (_anchorMax.y - _anchorMin.y) * parentSize.y;
+    }
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    const bool horizontal = edge == Edge::Left || edge == Edge::Right;
+    // Left and bottom edges anchor at 0, right and top at 1; the inset grows inwards from that edge.
+    const bool atEnd = edge == Edge::Right || edge == Edge::Top;
+    const float anchor = atEnd ? 1.0f : 0.0f;
+    if (horizontal) {
+        _anchorMin.x = anchor;
+        _anchorMax.x = anchor;
+        _sizeDelta.x = size;
+        _anchoredPosition.x = atEnd ? -inset - size * (1.0f - _pivot.x) : inset + size * _pivot.x;
+    } else {
+        _anchorMin.y = anchor;
+        _anchorMax.y = anchor;
+        _sizeDelta.y = size;
+        _anchoredPosition.y = atEnd ? -inset - size * (1.0f - _pivot.y) : inset + size * _pivot.y;
+    }
 }
 
 } // namespace Ui

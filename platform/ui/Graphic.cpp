@@ -1,0 +1,39 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Ui {
+
+void Graphic::Awake() {
+    Rect();
+}
+
+RectTransform& Graphic::Rect() {
+    if (RectTransform* rect = _rect.Get()) {
+        return *rect;
+    }
+    RectTransform* rect = GetGameObject().GetComponent<RectTransform>();
+    if (rect == nullptr) {
+        rect = &GetGameObject().AddComponent<RectTransform>();
+    }
+    _rect = Engine::WeakRef<RectTransform>(*rect);
+    return *rect;
+}
+
+const RectTransform& Graphic::Rect() const {
+    return const_cast<Graphic*>(this)->Rect();
+}
+
+bool Graphic::Raycast(Vector2 canvasPoint) const {
+    return Rect().ContainsCanvasPoint(canvasPoint);
+}
+
+Color Graphic::DrawColor() const {
+    Color color = _color;
+    color.a *= CanvasGroup::EffectiveAlpha(GetGameObject());
+    return color;
+}
+
+} // namespace Ui

@@ -1,0 +1,92 @@
+#include "platform/ui/Input.h"
+
+#include "platform/engine/Time.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Ui {
+
+namespace {
+struct Finger {
+    int id;
+    Vector2 position;
+    Vector2 base;     // where it was at the end of the previous frame
+    int64_t eventFor; // the frame its latest movement belongs to
+    int64_t downFor;  // the frame it went down in
+};
+std::vector<Finger> g_fingers;
+
+// Input fed now is seen by the next frame to run (or, inside a frame, the one after it).
+int64_t FrameOfNewInput() {
+    return Engine::Time::FrameCount() + 1;
+}
+// The frame whose input a reader sees: the running one, or between frames the one that just ran.
+int64_t FrameBeingRead() {
+    return Engine::Time::FrameCount();
+}
+
+Finger* FindFinger(int id) {
+    auto it = std::find_if(g_fingers.begin(), g_fingers.end(), [id](const Finger& f) { return f.id == id; });
+    return it == g_fingers.end() ? nullptr : &*it;
+}
+} // namespace
+
+int Input::TouchCount() {
+    return static_cast<int>(g_fingers.size());
+}
+
+Touch Input::GetTouch(int index) {
+    if (index < 0 || index >= TouchCount()) {
+        throw std::out_of_range("Input::GetTouch(" + std::to_string(index) + ") with " + std::to_string(TouchCount()) +
+                                " touches; check TouchCount() first");
+    }
+    const Finger& finger = g_fingers[static_cast<size_t>(index)];
+    const int64_t frame = FrameBeingRead();
+    Touch touch;
+    touch.fingerId = finger.id;
+    touch.position = finger.position;
+    touch.deltaPosition = finger.eventFor == frame ? finger.position - finger.base : Vector2::Zero();
+    if (finger.downFor == frame) {
+        touch.phase = TouchPhase::Began;
+        touch.deltaPosition = Vector2::Zero();
+    } else {
+        touch.phase = touch.deltaPosition == Vector2::Zero() ? TouchPhase::Stationary : TouchPhase::Moved;
+    }
+    return touch;
+}
+
+void Input::Press(int fingerId, Vector2 screenPosition) {
+    const int64_t frame = FrameOfNewInput();
+    if (Finger* finger = FindFinger(fingerId)) {
+        *finger = {fingerId, screenPosition, screenPosition, frame, frame};
+        return;
+    }
+    g_fingers.push_back({fingerId, screenPosition, screenPosition, frame, frame});
+}
+
+void Input::Move(int fingerId, Vector2 screenPosition) {
+    Finger* finger = FindFinger(fingerId);
+    if (finger == nullptr) {
+        return;
+    }
+    const int64_t frame = FrameOfNewInput();
+    if (finger->eventFor != frame) {
+        finger->base = finger->position;
+        finger->eventFor = frame;
+    }
+    finger->position = screenPosition;
+}
+
+void Input::Release(int fingerId) {
+    std::erase_if(g_fingers, [fingerId](const Finger& f) { return f.id == fingerId; });
+}
+
+void Input::Reset() {
+    g_fingers.clear();
+}
+
+} // namespace Ui

@@ -1,0 +1,53 @@
+#include "platform/ui/Screen.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Ui {
+
+namespace {
+int g_width = Screen::DEFAULT_WIDTH;
+int g_height = Screen::DEFAULT_HEIGHT;
+std::optional<Rect> g_safeArea;
+
+bool FitsScreen(const Rect& area) {
+    return area.x >= 0 && area.y >= 0 && area.x + area.width <= static_cast<float>(g_width) &&
+           area.y + area.height <= static_cast<float>(g_height);
+}
+} // namespace
+
+int Screen::Width() {
+    return g_width;
+}
+int Screen::Height() {
+    return g_height;
+}
+
+void Screen::SetResolution(int width, int height) {
+    g_width = std::max(1, width);
+    g_height = std::max(1, height);
+    if (g_safeArea && !FitsScreen(*g_safeArea)) {
+        g_safeArea.reset();
+    }
+}
+
+Rect Screen::SafeArea() {
+    return g_safeArea.value_or(Rect(0, 0, static_cast<float>(g_width), static_cast<float>(g_height)));
+}
+
+void Screen::SetSafeArea(Rect area) {
+    // An area outside the screen would push UI off the display: it is clipped to the screen.
+    const float x0 = std::clamp(area.x, 0.0f, static_cast<float>(g_width));
+    const float y0 = std::clamp(area.y, 0.0f, static_cast<float>(g_height));
+    const float x1 = std::clamp(area.x + area.width, x0, static_cast<float>(g_width));
+    const float y1 = std::clamp(area.y + area.height, y0, static_cast<float>(g_height));
+    g_safeArea = Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+void Screen::Reset() {
+    g_width = DEFAULT_WIDTH;
+    g_height = DEFAULT_HEIGHT;
+    g_safeArea.reset();
+}
+
+} // namespace Ui

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ui/Vector2.h"
+
+namespace Ui {
+
+enum class TouchPhase { Began, Moved, Stationary };
+
+// A finger on the screen, in screen pixels.
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    // How far it moved since the previous frame (zero on the frame it went down).
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+} // namespace Ui

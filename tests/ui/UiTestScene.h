@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+// A fresh runtime with one 720 x 1280 canvas on a 720 x 1280 screen (screen pixels = canvas units), and a
+// helper that adds a rectangle with an image to it.
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::FrameLoop::Reset();
+        Ui::Screen::Reset();
+        Ui::EventSystem::Reset();
+        canvasObject = &Engine::SceneManager::CreateScene("Ui").CreateGameObject("Canvas");
+        canvas = &canvasObject->AddComponent<Ui::Canvas>();
+    }
+    void TearDown() override {
+        Engine::FrameLoop::Reset();
+        Ui::EventSystem::Reset();
+        Ui::Screen::Reset();
+    }
+
+    // A child with its lower-left corner at `min` and the given size, in the parent's lower-left space.
+    Engine::GameObject& Panel(Engine::GameObject& parent, const std::string& name, Ui::Vector2 min, Ui::Vector2 size,
+                              bool image = true) {
+        Engine::GameObject& object = parent.CreateChild(name);
+        auto& rect = object.AddComponent<Ui::RectTransform>();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition(min);
+        rect.SetSizeDelta(size);
+        if (image) {
+            object.AddComponent<Ui::Image>();
+        }
+        return object;
+    }
+    Engine::GameObject& Panel(const std::string& name, Ui::Vector2 min, Ui::Vector2 size, bool image = true) {
+        return Panel(*canvasObject, name, min, size, image);
+    }
+
+    Engine::GameObject* canvasObject = nullptr;
+    Ui::Canvas* canvas = nullptr;
+};
