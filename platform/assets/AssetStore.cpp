@@ -1,5 +1,6 @@
 #include "platform/assets/AssetStore.h"
 
+#include "platform/assets/ContentFiles.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture.h"
@@ -7,72 +8,12 @@
 #include "platform/engine/MainThreadQueue.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 namespace Assets {
-namespace {
 
 using Engine::Log;
-
-std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot open " + file.string());
-    }
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot open " + file.string());
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Whether a catalogue file entry stays inside the content folder: relative, no "..", no backslash
-// (so no other platform's separator can smuggle a parent step in).
-bool IsContainedRelativePath(const std::string& file) {
-    if (file.empty() || file.find('\\') != std::string::npos || file.find('\0') != std::string::npos) {
-        return false;
-    }
-    const std::filesystem::path path(file);
-    if (path.is_absolute() || path.has_root_name() || path.has_root_directory()) {
-        return false;
-    }
-    for (const auto& part : path.lexically_normal()) {
-        if (part == "..") {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Followed symbolic links must still land inside the content folder.
-bool ResolvesInside(const std::filesystem::path& folder, const std::filesystem::path& file) {
-    std::error_code error;
-    auto root = std::filesystem::weakly_canonical(folder.empty() ? std::filesystem::current_path() : folder, error);
-    if (error) {
-        return false;
-    }
-    if (!root.has_filename()) {
-        root = root.parent_path();
-    }
-    const auto resolved = std::filesystem::weakly_canonical(file, error);
-    if (error) {
-        return false;
-    }
-    const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
-    return rootEnd == root.end() && fileAt != resolved.end();
-}
-
-} // namespace
 
 namespace Detail {
 
@@ -116,20 +57,20 @@ void AssetStore::RegisterBuiltInLoaders() {
     RegisterLoader<TextAsset>([](const ResourceLocation& location) {
         auto asset = std::make_shared<TextAsset>();
         asset->name = location.address;
-        asset->text = ReadText(location.file);
+        asset->text = ContentFiles::ReadText(location.file);
         return asset;
     });
     RegisterLoader<Texture>([](const ResourceLocation& location) {
         auto texture = std::make_shared<Texture>();
         texture->name = location.address;
-        texture->bytes = ReadBytes(location.file);
+        texture->bytes = ContentFiles::ReadBytes(location.file);
         Texture::ReadPngSize(texture->bytes, texture->width, texture->height);
         return texture;
     });
     RegisterLoader<Sprite>([](const ResourceLocation& location) {
         auto texture = std::make_shared<Texture>();
         texture->name = location.address;
-        texture->bytes = ReadBytes(location.file);
+        texture->bytes = ContentFiles::ReadBytes(location.file);
         Texture::ReadPngSize(texture->bytes, texture->width, texture->height);
         auto sprite = std::make_shared<Sprite>();
         sprite->name = location.address;
@@ -148,7 +89,7 @@ std::string AssetStore::CacheKey(std::string_view address, std::string_view type
 bool AssetStore::LoadCatalogue(const std::filesystem::path& catalogueFile) {
     std::string text;
     try {
-        text = ReadText(catalogueFile);
+        text = ContentFiles::ReadText(catalogueFile);
     } catch (const std::exception&) {
         _catalogue.clear();
         ClearCache();
@@ -182,7 +123,7 @@ bool AssetStore::LoadCatalogue(const std::string& jsonText, const std::filesyste
                 continue;
             }
             const std::string file = entry["file"].get<std::string>();
-            if (!IsContainedRelativePath(file)) {
+            if (!ContentFiles::IsContainedRelativePath(file)) {
                 Log::Error("Asset catalogue entry '" + address +
                            "' was rejected: its file must be a relative path inside the content folder.");
                 continue;
@@ -273,7 +214,7 @@ void AssetStore::CompleteLoad(Detail::OperationState& state) {
              ". Register one with AssetStore::RegisterLoader.");
         return;
     }
-    if (!ResolvesInside(_contentFolder, location->file)) {
+    if (!ContentFiles::ResolvesInside(_contentFolder, location->file)) {
         fail("Asset load of '" + state.address + "' failed: its file resolves outside the content folder.");
         return;
     }
