@@ -1,6 +1,5 @@
 #include "conversations/DatingModel.h"
 
-#include "conversations/StoryStepping.h"
 #include "foundation/events/EventBus.h"
 #include "foundation/types/IDateStateListener.h"
 #include "platform/engine/Log.h"
@@ -63,22 +62,7 @@ void DatingModel::OnDatingDataFilled() {
 }
 
 void DatingModel::LoadMessage(const MessageRequest& messageRequest) {
-    if (messageRequest.ChoiceNumber != MessageRequest::CONTINUE) {
-        if (!_story) {
-            Engine::Log::Error(std::to_string(messageRequest.ChoiceNumber));
-            return;
-        }
-        _story->ChooseChoiceIndex(messageRequest.ChoiceNumber);
-    }
-    if (!_story) {
-        return;
-    }
-    StoryStepping::ResolveSingleChoice(*_story);
-    if (StoryStepping::FillMessage(*_story, *_message, _lastMessage) != StoryStepping::Step::Nothing) {
-        _storyController->OnMessageChanged.Invoke(_message);
-    } else {
-        _datingController->OnNoNextMessage.Invoke();
-    }
+    StepDateStory(_story.get(), messageRequest, _lastMessage, *_datingController);
 }
 
 } // namespace Parlune::Chat

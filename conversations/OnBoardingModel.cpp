@@ -1,6 +1,5 @@
 #include "conversations/OnBoardingModel.h"
 
-#include "conversations/StoryStepping.h"
 #include "platform/engine/Log.h"
 #include "platform/ink/Story.h"
 
@@ -33,22 +32,7 @@ void OnBoardingModel::InitializeDate() {
 }
 
 void OnBoardingModel::LoadMessage(const MessageRequest& messageRequest) {
-    if (messageRequest.ChoiceNumber != MessageRequest::CONTINUE) {
-        if (!_story) {
-            Engine::Log::Error(std::to_string(messageRequest.ChoiceNumber));
-            return;
-        }
-        _story->ChooseChoiceIndex(messageRequest.ChoiceNumber);
-    }
-    if (!_story) {
-        return;
-    }
-    StoryStepping::ResolveSingleChoice(*_story);
-    if (StoryStepping::FillMessage(*_story, *_message, _lastMessage) != StoryStepping::Step::Nothing) {
-        _storyController->OnMessageChanged.Invoke(_message);
-    } else {
-        _datingController->OnNoNextMessage.Invoke();
-    }
+    StepDateStory(_story.get(), messageRequest, _lastMessage, *_datingController);
 }
 
 } // namespace Parlune::Chat

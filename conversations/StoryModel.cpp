@@ -1,6 +1,11 @@
 #include "conversations/StoryModel.h"
 
+#include "conversations/DatingController.h"
+#include "conversations/StoryStepping.h"
 #include "platform/engine/Log.h"
+#include "platform/ink/Story.h"
+
+#include <string>
 
 namespace Parlune::Chat {
 
@@ -15,6 +20,26 @@ void StoryModel::Start() {
     }
     _storyController->OnNextMessageRequest.Subscribe(*this,
                                                      [this](const MessageRequest& request) { LoadMessage(request); });
+}
+
+void StoryModel::StepDateStory(Ink::Story* story, const MessageRequest& messageRequest, std::string& lastMessage,
+                               DatingController& datingController) {
+    if (messageRequest.ChoiceNumber != MessageRequest::CONTINUE) {
+        if (story == nullptr) {
+            Engine::Log::Error(std::to_string(messageRequest.ChoiceNumber));
+            return;
+        }
+        story->ChooseChoiceIndex(messageRequest.ChoiceNumber);
+    }
+    if (story == nullptr) {
+        return;
+    }
+    StoryStepping::ResolveSingleChoice(*story);
+    if (StoryStepping::FillMessage(*story, *_message, lastMessage) != StoryStepping::Step::Nothing) {
+        _storyController->OnMessageChanged.Invoke(_message);
+    } else {
+        datingController.OnNoNextMessage.Invoke();
+    }
 }
 
 } // namespace Parlune::Chat
