@@ -92,7 +92,7 @@ add("PlayerAvatars", "manifests/PlayerAvatars.json", "PlayerAvatarData");
 // Dates and the onboarding: their manifests, stories, and the names their stage commands use.
 function checkScene(address, manifestFile) {
     const m = readJson(manifestFile);
-    for (const key of ["datingText", "initialLocation", "initialNpcSprite"])
+    for (const key of ["story", "initialLocation", "initialNpcSprite"])
         if (typeof m[key] !== "string" || !exists(m[key])) problems.push(`${manifestFile}: ${key} is missing or names no file`);
     if (typeof m.showNpcAtStart !== "boolean") problems.push(`${manifestFile}: showNpcAtStart is not true or false`);
     for (const key of ["backgrounds", "npc"])
@@ -103,7 +103,7 @@ function checkScene(address, manifestFile) {
         for (const a of n) for (const b of n) if (a !== b && b.toLowerCase().includes(a.toLowerCase()))
             problems.push(`${manifestFile}: ${key} name ${a} is contained in ${b}`);
     }
-    const story = fs.readFileSync(path.join(content, m.datingText), "utf-8");
+    const story = fs.readFileSync(path.join(content, m.story), "utf-8");
     for (const x of story.matchAll(/&SetLocation-([A-Za-z-]+)/g))
         if (x[1] !== "Background-black" && !names("backgrounds").some((n) => x[1].toLowerCase().includes(n.toLowerCase())))
             problems.push(`${address}: the story sets the location ${x[1]}, which its backgrounds lack`);
@@ -111,7 +111,7 @@ function checkScene(address, manifestFile) {
         if (!names("npc").some((n) => x[1].toLowerCase().includes(n.toLowerCase())))
             problems.push(`${address}: the story sets the sprite ${x[1]}, which its sprites lack`);
     add(address, manifestFile, "DatingData");
-    add(address, m.datingText, "TextAsset");
+    add(address, m.story, "TextAsset");
 }
 for (const f of list("manifests/dates", ".json")) {
     const address = stem(f).split("-").join(" ");
