@@ -1,32 +1,213 @@
 #include "app/ParluneApp.h"
 
+#include "app/scenes/LoadingScene.h"
+#include "app/scenes/MainScene.h"
+#include "characters/photos/AvatarData.h"
+#include "characters/photos/SmallAvatarData.h"
+#include "conversations/ChapterData.h"
+#include "conversations/DatingData.h"
+#include "foundation/events/EventBus.h"
+#include "foundation/services/ServiceLocator.h"
+#include "foundation/stats/PlayTimeTracker.h"
+#include "foundation/timers/TimeManager.h"
+#include "foundation/tools/InternetConnection.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/Time.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/ReachabilityProbe.h"
+#include "platform/services/OnlineServices.h"
+#include "platform/services/RemoteConfigService.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
-#include <string_view>
+#include <thread>
 
 namespace Parlune::App {
 
-int RunParlune(int argc, char** argv) {
-    bool headless = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help") {
-            std::puts("usage: parlune [--headless]");
-            return 0;
-        }
-        if (arg == "--headless") {
-            headless = true;
-        } else {
-            std::fprintf(stderr, "parlune: unknown option %s (try --help)\n", argv[i]);
-            return 2;
-        }
+using Engine::Log;
+
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void OnStopSignal(int) {
+    stopSignal = 1;
+}
+
+std::filesystem::path Absolute(const std::filesystem::path& path) {
+    std::error_code error;
+    auto absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal();
+}
+
+} // namespace
+
+ParluneApp::ParluneApp(AppOptions options) : _options(std::move(options)) {}
+
+ParluneApp::~ParluneApp() {
+    if (_booted) {
+        Shutdown();
     }
-    if (!headless) {
-        Engine::Log::Info("Parlune has no window yet: booting headless");
+}
+
+bool ParluneApp::Boot() {
+    Engine::Settings::Current() = Engine::Settings::FromFile(Absolute(_options.SettingsFile));
+    if (!_options.DataDir.empty()) {
+        Engine::Application::SetPersistentDataPath(Absolute(_options.DataDir));
     }
-    Engine::Log::Info("Parlune started headless");
+    std::error_code error;
+    std::filesystem::create_directories(Engine::Application::PersistentDataPath(), error);
+    const std::filesystem::path content = Absolute(_options.ContentDir);
+    Engine::Application::SetStreamingAssetsPath(content);
+
+    Assets::AssetStore& store = Assets::AssetStore::Instance();
+    store.Reset();
+    if (!store.LoadCatalogue(content / "catalogue.json")) {
+        Log::Error("Parlune cannot start: the content folder " + content.string() +
+                   " has no readable catalogue.json. Pass the game's content folder with --content-dir.");
+        return false;
+    }
+    Tools::ChapterData::RegisterLoader(store, content);
+    Chat::DatingData::RegisterLoader(store, content);
+    Npc::AvatarData::RegisterLoader(store, content);
+    Npc::SmallAvatarData::RegisterLoader(store, content);
+
+    _remoteConfigService = std::make_unique<Services::RemoteConfigService>(
+        Services::RemoteConfigService::OptionsFromSettings(Engine::Settings::Current()));
+    _context.RemoteConfigService = _remoteConfigService.get();
+    _context.OnMainSceneFirstFrame = [this] { _mainSceneStarted = true; };
+    Engine::SceneManager::RegisterScene(LOADING_SCENE,
+                                        [this](Engine::Scene& scene) { BuildLoadingScene(scene, _context); });
+    Engine::SceneManager::RegisterScene(MAIN_SCENE, [this](Engine::Scene& scene) { BuildMainScene(scene, _context); });
+
+    // The game reads the reachability from its first frame on.
+    RefreshReachability();
+    _booted = true;
+    _shutDown = false;
+    Log::Info("Parlune started headless");
+    if (Engine::SceneManager::LoadScene(LOADING_SCENE) == nullptr) {
+        return false;
+    }
+    Log::Info("Loading scene started");
+    return true;
+}
+
+void ParluneApp::RefreshReachability() {
+    // "net.reachability" pins the answer for tests and for trying the connection screen; "auto" probes.
+    const std::string mode = Engine::Settings::Current().GetString("net.reachability", "auto");
+    if (mode == "reachable") {
+        Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    } else if (mode == "unreachable") {
+        Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    } else {
+        Net::ReachabilityProbe::Refresh();
+    }
+}
+
+void ParluneApp::Step(double deltaSeconds) {
+    if (_sinceReachabilityRefresh >= 1.0) {
+        RefreshReachability();
+        _sinceReachabilityRefresh = 0.0;
+    }
+    Engine::FrameLoop::Step(deltaSeconds);
+    _sinceReachabilityRefresh += deltaSeconds;
+    if (Engine::Application::IsQuitting()) {
+        return;
+    }
+    if (stopSignal != 0) {
+        Log::Info("Stop requested by a signal");
+        Engine::Application::Quit();
+    } else if (_options.ExitAfterSeconds && Engine::Time::ScaledTime() >= *_options.ExitAfterSeconds) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.1f", Engine::Time::ScaledTime());
+        Log::Info(std::string("Exit time reached after ") + seconds + " s of game time");
+        Engine::Application::Quit();
+    }
+}
+
+void ParluneApp::WaitForRequestsInFlight() {
+    // Fast frames must not outrun the files and the network: the next frame waits for their answers, which
+    // the requests' own time-outs bound.
+    while (Net::HttpClient::RunningWorkers() > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+int ParluneApp::Run() {
+    stopSignal = 0;
+    auto previousInt = std::signal(SIGINT, OnStopSignal);
+    auto previousTerm = std::signal(SIGTERM, OnStopSignal);
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!Engine::FrameLoop::StopRequested()) {
+        if (_options.Fast) {
+            WaitForRequestsInFlight();
+            Step(FAST_STEP_SECONDS);
+            continue;
+        }
+        const auto frameLength = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(1.0 / Engine::Application::TargetFrameRate()));
+        const auto start = Clock::now();
+        Step(std::chrono::duration<double>(start - last).count());
+        last = start;
+        std::this_thread::sleep_until(start + frameLength);
+    }
+    Shutdown();
+    std::signal(SIGINT, previousInt);
+    std::signal(SIGTERM, previousTerm);
     return 0;
+}
+
+void ParluneApp::Shutdown() {
+    if (_shutDown) {
+        return;
+    }
+    _shutDown = true;
+    // Pausing first saves everything; then no request may call back into a game that is going away.
+    Engine::Application::Quit();
+    Net::HttpClient::Shutdown();
+    // The scenes go before the services this application made (remote configuration holds on to its own).
+    Engine::FrameLoop::Reset();
+    Log::Info("Parlune stopped");
+}
+
+void ParluneApp::ResetProcessState() {
+    Engine::FrameLoop::Reset();
+    Core::ServiceLocator::ClearForTests();
+    Core::Events::EventBus::ClearForTests();
+    Timers::TimeManager::ResetForTests();
+    Tools::InternetConnection::ResetForTests();
+    Tools::PlayTimeTracker::ResetForTests();
+    Services::OnlineServices::ResetForTests();
+    Assets::AssetStore::Instance().Reset();
+}
+
+int RunParlune(int argc, char** argv) {
+    std::string error;
+    const std::optional<AppOptions> options = AppOptions::Parse(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "parlune: %s (try --help)\n", error.c_str());
+        return 2;
+    }
+    if (options->Help) {
+        std::fputs(AppOptions::Usage(), stdout);
+        return 0;
+    }
+    if (!options->Headless) {
+        Log::Info("Parlune has no window yet: booting headless");
+    }
+    ParluneApp app(*options);
+    if (!app.Boot()) {
+        app.Shutdown();
+        return 1;
+    }
+    return app.Run();
 }
 
 } // namespace Parlune::App

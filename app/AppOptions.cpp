@@ -1,0 +1,89 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+#ifndef PARLUNE_CONTENT_DIR
+#define PARLUNE_CONTENT_DIR "content"
+#endif
+#ifndef PARLUNE_SETTINGS_FILE
+#define PARLUNE_SETTINGS_FILE "app/settings.json"
+#endif
+
+namespace Parlune::App {
+
+std::filesystem::path AppOptions::DefaultContentDir() {
+    return PARLUNE_CONTENT_DIR;
+}
+
+std::filesystem::path AppOptions::DefaultSettingsFile() {
+    return PARLUNE_SETTINGS_FILE;
+}
+
+const char* AppOptions::Usage() {
+    return "usage: parlune [--headless] [--fast] [--exit-after SECONDS] [--data-dir PATH] [--content-dir PATH]\n"
+           "               [--settings PATH]\n"
+           "  --headless            run without a window\n"
+           "  --exit-after SECONDS  save and quit after SECONDS of game time\n"
+           "  --fast                run fixed 1/30 s frames back to back instead of in real time\n"
+           "  --data-dir PATH       the folder of the saves\n"
+           "  --content-dir PATH    the game's content folder\n"
+           "  --settings PATH       the settings file\n";
+}
+
+std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, std::string& error) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.emplace_back(argv[i]);
+    }
+    return Parse(arguments, error);
+}
+
+std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& arguments, std::string& error) {
+    AppOptions options;
+    options.ContentDir = DefaultContentDir();
+    options.SettingsFile = DefaultSettingsFile();
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = arguments[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help") {
+            options.Help = true;
+        } else if (arg == "--headless") {
+            options.Headless = true;
+        } else if (arg == "--fast") {
+            options.Fast = true;
+        } else if (arg == "--exit-after") {
+            if (!value(text)) {
+                return std::nullopt;
+            }
+            double seconds = 0.0;
+            const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+            if (status != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) || seconds < 0.0) {
+                error = "--exit-after needs a number of seconds, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.ExitAfterSeconds = seconds;
+        } else if (arg == "--data-dir" || arg == "--content-dir" || arg == "--settings") {
+            if (!value(text)) {
+                return std::nullopt;
+            }
+            (arg == "--data-dir"      ? options.DataDir
+             : arg == "--content-dir" ? options.ContentDir
+                                      : options.SettingsFile) = text;
+        } else {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+} // namespace Parlune::App

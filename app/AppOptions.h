@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Parlune::App {
+
+// The command line of the game.
+//
+//   --headless            run without a window (the only mode until the desktop front end exists)
+//   --exit-after SECONDS  quit (pausing first, so everything is saved) once SECONDS of game time have passed
+//   --fast                run frames of a fixed 1/30 s back to back, without waiting for real time (a frame
+//                         still waits for the requests in flight, so files and the network keep their pace);
+//                         with --exit-after this is how tests play a few game seconds in milliseconds
+//   --data-dir PATH       the persistent data folder (default $XDG_DATA_HOME/parlune)
+//   --content-dir PATH    the read-only content folder (default: the content/ folder of this build's sources)
+//   --settings PATH       the settings file (default: app/settings.json of this build's sources)
+//   --help                print the usage
+// Without --fast the game runs in real time at the target frame rate.
+struct AppOptions {
+    bool Help = false;
+    bool Headless = false;
+    bool Fast = false;
+    std::optional<double> ExitAfterSeconds;
+    std::filesystem::path DataDir; // empty: the platform's default
+    std::filesystem::path ContentDir;
+    std::filesystem::path SettingsFile;
+
+    // The options of the arguments (argv[0] excluded), or nullopt with `error` set to what is wrong.
+    static std::optional<AppOptions> Parse(const std::vector<std::string>& arguments, std::string& error);
+    static std::optional<AppOptions> Parse(int argc, char** argv, std::string& error);
+    static const char* Usage();
+
+    // Where this build's sources keep the content and the settings file.
+    static std::filesystem::path DefaultContentDir();
+    static std::filesystem::path DefaultSettingsFile();
+};
+
+} // namespace Parlune::App

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/scenes/SceneContext.h"
+#include "platform/engine/Scene.h"
+
+namespace Parlune::App {
+
+// The loading scene: the game clock, remote configuration, the photo service and the save manager (all kept
+// alive into the main scene), the chapter provider and the roster assembly, and the loader with its views
+// (progress bar, connection screen, no-data view; the views start hidden).
+void BuildLoadingScene(Engine::Scene& scene, const SceneContext& context);
+
+} // namespace Parlune::App

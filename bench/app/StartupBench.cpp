@@ -1,0 +1,56 @@
+// Start-up time of the assembled game, headless, with the sample content and a fresh data folder each time:
+// from the boot (settings, catalogue, scenes) to the main scene's first frame, frames stepped back to back at
+// the fixed step (each waiting for the file reads in flight, as the game's fast mode does). Run with
+// --benchmark_repetitions to get the median.
+#include "app/ParluneApp.h"
+#include "platform/engine/Log.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+void BM_StartupToMainSceneFirstFrame(benchmark::State& state) {
+    Engine::Log::SetEchoToStderr(false);
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("parlune-startup-bench-" + std::to_string(::getpid()));
+    std::string error;
+    Parlune::App::AppOptions options =
+        *Parlune::App::AppOptions::Parse({"--headless", "--fast", "--data-dir", folder.string()}, error);
+    int frames = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(folder);
+        Parlune::App::ParluneApp::ResetProcessState();
+        const auto start = std::chrono::steady_clock::now();
+        {
+            Parlune::App::ParluneApp app(options);
+            if (!app.Boot()) {
+                state.SkipWithError("the game did not boot");
+                break;
+            }
+            frames = 0;
+            while (!app.MainSceneStarted() && frames < 10000) {
+                Parlune::App::ParluneApp::WaitForRequestsInFlight();
+                app.Step(Parlune::App::ParluneApp::FAST_STEP_SECONDS);
+                ++frames;
+            }
+            const auto end = std::chrono::steady_clock::now();
+            state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+            if (!app.MainSceneStarted()) {
+                state.SkipWithError("the main scene never started");
+                break;
+            }
+        }
+    }
+    state.counters["frames"] = frames;
+    Parlune::App::ParluneApp::ResetProcessState();
+    std::filesystem::remove_all(folder);
+    Engine::Log::SetEchoToStderr(true);
+}
+BENCHMARK(BM_StartupToMainSceneFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+BENCHMARK_MAIN();
