@@ -1,0 +1,111 @@
+#include "foundation/ui/style/Style.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Gradient.h"
+#include "platform/ui/Text.h"
+
+namespace Parlune::UI {
+
+namespace {
+
+Ui::Gradient& GradientOf(Ui::Image& image) {
+    Engine::GameObject& object = image.GetGameObject();
+    Ui::Gradient* gradient = object.GetComponent<Ui::Gradient>();
+    return gradient != nullptr ? *gradient : object.AddComponent<Ui::Gradient>();
+}
+
+} // namespace
+
+void Style::ApplyText(Ui::Text& text, TextRole role) {
+    switch (role) {
+    case TextRole::Display:
+        text.SetFontSize(FONT_DISPLAY);
+        text.SetColor(TEXT);
+        break;
+    case TextRole::Title:
+        text.SetFontSize(FONT_TITLE);
+        text.SetColor(TEXT);
+        break;
+    case TextRole::Heading:
+        text.SetFontSize(FONT_HEADING);
+        text.SetColor(TEXT);
+        break;
+    case TextRole::Body:
+        text.SetFontSize(FONT_BODY);
+        text.SetColor(TEXT);
+        break;
+    case TextRole::Button:
+        text.SetFontSize(FONT_BUTTON);
+        text.SetColor(TEXT_ON_PRIMARY);
+        break;
+    case TextRole::Caption:
+        text.SetFontSize(FONT_CAPTION);
+        text.SetColor(TEXT_MUTED);
+        break;
+    case TextRole::Small:
+        text.SetFontSize(FONT_SMALL);
+        text.SetColor(TEXT_MUTED);
+        break;
+    }
+}
+
+std::string Style::Bold(std::string_view text) {
+    return "<b>" + std::string(text) + "</b>";
+}
+
+void Style::ApplyBackground(Ui::Image& image) {
+    image.SetColor(Ui::Color::White());
+    GradientOf(image).SetColors(BACKGROUND, BACKGROUND_DEEP);
+}
+
+void Style::ApplyCard(Ui::Image& image) {
+    image.SetColor(SURFACE);
+    image.SetCornerRadii(Round(RADIUS_CARD));
+    image.SetOutline(DIVIDER, OUTLINE_WIDTH);
+}
+
+void Style::ApplyPrimaryButton(Ui::Image& image) {
+    image.SetColor(Ui::Color::White());
+    image.SetCornerRadii(Round(RADIUS_BUTTON));
+    Ui::Gradient& gradient = GradientOf(image);
+    gradient.SetDirection(Ui::Gradient::Direction::Horizontal);
+    gradient.SetColors(PRIMARY, PRIMARY_DEEP);
+}
+
+void Style::ApplySecondaryButton(Ui::Image& image) {
+    image.SetColor(SURFACE);
+    image.SetCornerRadii(Round(RADIUS_BUTTON));
+    image.SetOutline(PRIMARY, OUTLINE_WIDTH * 2.0f);
+}
+
+void Style::ApplyProgressTrack(Ui::Image& image) {
+    image.SetColor(SURFACE_MUTED);
+    image.SetCornerRadii(Round(RADIUS_TRACK));
+}
+
+void Style::ApplyProgressFill(Ui::Image& image) {
+    image.SetColor(Ui::Color::White());
+    image.SetCornerRadii(Round(RADIUS_TRACK));
+    image.SetFillMethod(Ui::Image::FillMethod::Horizontal);
+    Ui::Gradient& gradient = GradientOf(image);
+    gradient.SetDirection(Ui::Gradient::Direction::Horizontal);
+    gradient.SetColors(SECONDARY, PRIMARY);
+}
+
+void Style::ApplyBottomBar(Ui::Image& image) {
+    image.SetColor(SURFACE);
+    image.SetCornerRadii({RADIUS_BAR, RADIUS_BAR, 0.0f, 0.0f});
+    image.SetOutline(DIVIDER, OUTLINE_WIDTH);
+}
+
+void Style::ApplyBarIcon(Ui::Image& image, bool active) {
+    image.SetColor(active ? PRIMARY : TEXT_MUTED);
+}
+
+void Style::ApplyBadge(Ui::Image& image) {
+    image.SetColor(PRIMARY);
+    image.SetCornerRadii(Round(BADGE_SIZE * 0.5f));
+    image.SetOutline(SURFACE, OUTLINE_WIDTH * 2.0f);
+}
+
+} // namespace Parlune::UI

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+class GameObject;
+}
+namespace Ui {
+class Text;
+}
+
+namespace Parlune::UI {
+
+// A colour from 0xRRGGBB and an alpha, as design tools give them.
+constexpr Ui::Color HexColor(unsigned rgb, float alpha = 1.0f) {
+    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
+}
+
+// The look of the game, in one place: warm and modern, the feel of a dating app, legible at phone size.
+// Scene builders take every colour, font size, corner radius and spacing from here, and style their
+// elements with the Apply... helpers, so a change of look is a change of this file.
+//
+// Units are canvas units of the 720 x 1280 reference canvas, which a phone shows at about half size: a font
+// size of 28 reads like 14 points on a phone. Nothing below FONT_SMALL is used for text a player must read.
+class Style {
+public:
+    // Palette: a coral-to-rose accent over warm cream, plum ink for text.
+    static constexpr Ui::Color PRIMARY = HexColor(0xFF5A6E);         // coral: calls to action, active icons
+    static constexpr Ui::Color PRIMARY_DEEP = HexColor(0xE8336B);    // rose: the far end of the accent gradient
+    static constexpr Ui::Color SECONDARY = HexColor(0xFF9A6B);       // apricot: the warm end of gradients
+    static constexpr Ui::Color BACKGROUND = HexColor(0xFFF7F2);      // cream: screens
+    static constexpr Ui::Color BACKGROUND_DEEP = HexColor(0xFFE6DE); // blush: the bottom of screen gradients
+    static constexpr Ui::Color SURFACE = HexColor(0xFFFFFF);         // cards, bars, bubbles
+    static constexpr Ui::Color SURFACE_MUTED = HexColor(0xF6ECE8);   // tracks, inactive chips
+    static constexpr Ui::Color DIVIDER = HexColor(0xEADBD5);         // hairlines and card outlines
+    static constexpr Ui::Color TEXT = HexColor(0x2D2230);            // plum ink: body and titles
+    static constexpr Ui::Color TEXT_MUTED = HexColor(0x8C7A86);      // captions, hints, inactive icons
+    static constexpr Ui::Color TEXT_ON_PRIMARY = HexColor(0xFFFFFF);
+    static constexpr Ui::Color GEM = HexColor(0xFFC247); // the currency
+    static constexpr Ui::Color SUCCESS = HexColor(0x35C28B);
+    static constexpr Ui::Color WARNING = HexColor(0xF5A623);
+    static constexpr Ui::Color OVERLAY = HexColor(0x2D2230, 0.55f); // behind popups
+    static constexpr Ui::Color WINDOW_BARS = HexColor(0x241A26);    // the desktop window beside the portrait screen
+
+    // Fonts: the DejaVu Sans faces (Debian's fonts-dejavu-core), regular for body text and bold for titles,
+    // buttons and badges (bold is asked for with <b> in the text, see Bold()).
+    static constexpr const char* FONT_FOLDER = "/usr/share/fonts/truetype/dejavu";
+    static constexpr const char* FONT_REGULAR = "DejaVuSans.ttf";
+    static constexpr const char* FONT_BOLD = "DejaVuSans-Bold.ttf";
+    static constexpr const char* FONT_ITALIC = "DejaVuSans-Oblique.ttf";
+    static constexpr const char* FONT_BOLD_ITALIC = "DejaVuSans-BoldOblique.ttf";
+
+    // Font sizes.
+    static constexpr float FONT_DISPLAY = 64.0f; // the game's name, big numbers
+    static constexpr float FONT_TITLE = 44.0f;   // screen and popup titles
+    static constexpr float FONT_HEADING = 36.0f; // names on cards, section heads
+    static constexpr float FONT_BODY = 30.0f;    // chat lines, descriptions
+    static constexpr float FONT_BUTTON = 32.0f;  // button captions
+    static constexpr float FONT_CAPTION = 26.0f; // hints, times, status lines
+    static constexpr float FONT_SMALL = 22.0f;   // badges and the bottom bar's labels
+
+    // Corner radii.
+    static constexpr float RADIUS_CARD = 36.0f;   // profile cards, panels, popups
+    static constexpr float RADIUS_BUTTON = 48.0f; // a BUTTON_HEIGHT button is a pill
+    static constexpr float RADIUS_BUBBLE = 30.0f; // chat bubbles
+    static constexpr float RADIUS_TRACK = 12.0f;  // progress bars (a PROGRESS_HEIGHT bar is a pill)
+    static constexpr float RADIUS_BAR = 40.0f;    // the bottom bar's upper corners
+
+    // Spacing.
+    static constexpr float SPACE_XS = 8.0f;
+    static constexpr float SPACE_S = 16.0f;
+    static constexpr float SPACE_M = 24.0f;
+    static constexpr float SPACE_L = 40.0f;
+    static constexpr float SPACE_XL = 64.0f;
+    static constexpr float SCREEN_MARGIN = 48.0f; // from the screen's sides to its content
+
+    // Sizes of recurring elements.
+    static constexpr float BUTTON_HEIGHT = 96.0f;
+    static constexpr float BUTTON_WIDTH = 520.0f;
+    static constexpr float PROGRESS_WIDTH = 520.0f;
+    static constexpr float PROGRESS_HEIGHT = 24.0f;
+    static constexpr float BOTTOM_BAR_HEIGHT = 132.0f;
+    static constexpr float BAR_ICON_SIZE = 64.0f;
+    static constexpr float BADGE_SIZE = 40.0f;
+    static constexpr float OUTLINE_WIDTH = 2.0f;
+
+    // Roles of text, each with its size and colour.
+    enum class TextRole { Display, Title, Heading, Body, Button, Caption, Small };
+
+    // Sets the font size and colour of the role (the text and its alignment stay).
+    static void ApplyText(Ui::Text& text, TextRole role);
+    // The text set in the bold face.
+    static std::string Bold(std::string_view text);
+
+    // A full-screen background: cream fading to blush downwards (adds the Gradient when missing).
+    static void ApplyBackground(Ui::Image& image);
+    // A white card with round corners and a hairline outline.
+    static void ApplyCard(Ui::Image& image);
+    // The main call to action: a coral-to-rose pill (adds the Gradient when missing).
+    static void ApplyPrimaryButton(Ui::Image& image);
+    // A quiet button: white pill with a coral outline.
+    static void ApplySecondaryButton(Ui::Image& image);
+    // A progress bar: the muted track under it, and the coral fill that grows from the left.
+    static void ApplyProgressTrack(Ui::Image& image);
+    static void ApplyProgressFill(Ui::Image& image);
+    // The bottom navigation bar: white, upper corners round, a hairline along its edge.
+    static void ApplyBottomBar(Ui::Image& image);
+    // A bar icon, coral while its screen is shown, muted otherwise.
+    static void ApplyBarIcon(Ui::Image& image, bool active);
+    // A round notification badge in the accent colour (its count in white, FONT_SMALL bold).
+    static void ApplyBadge(Ui::Image& image);
+
+    // Every corner the same radius.
+    static constexpr Ui::CornerRadii Round(float radius) { return {radius, radius, radius, radius}; }
+};
+
+} // namespace Parlune::UI

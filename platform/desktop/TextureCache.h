@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/assets/AssetHandle.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Desktop {
+
+// Decoded pictures for one renderer: the SDL texture of each asset-store Texture (its PNG bytes decoded with
+// SDL_image on first use), and the sprites that rich text names inline (<sprite name=emo_smile>), loaded
+// from the asset store by that name as their address.
+//
+// Entries whose Texture has been freed, or that went unused for EVICT_AFTER_FRAMES frames, are dropped at
+// EndFrame. A picture that cannot be decoded is logged once and drawn as nothing. An inline sprite shows
+// from the frame after its load completes. Main thread only; the SDL_Texture pointers returned are valid
+// until the next EndFrame.
+class TextureCache {
+public:
+    static constexpr uint64_t EVICT_AFTER_FRAMES = 600;
+
+    explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The texture of the picture, or nullptr when it has none or it cannot be decoded.
+    SDL_Texture* Get(const std::shared_ptr<const Assets::Texture>& texture);
+    // The sprite of an inline sprite name, or nullptr while it loads or when the catalogue has none.
+    std::shared_ptr<const Assets::Sprite> InlineSprite(const std::string& name);
+
+    void EndFrame();
+    // Drops every texture and inline sprite (their handles are released).
+    void Clear();
+    size_t TextureCount() const { return _textures.size(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Assets::Texture> source;
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    struct InlineEntry {
+        Assets::AssetHandle<Assets::Sprite> handle;
+        bool reported = false;
+    };
+
+    SDL_Renderer* _renderer;
+    std::map<const Assets::Texture*, Entry> _textures;
+    std::map<std::string, InlineEntry, std::less<>> _inline;
+    uint64_t _frame = 0;
+};
+
+} // namespace Desktop

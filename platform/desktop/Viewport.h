@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/ui/Vector2.h"
+
+namespace Desktop {
+
+// Where the portrait game screen sits in the window: the largest rectangle of the reference aspect that fits
+// the renderer's output, centred, with bars on the two other sides (letterboxing). Pure arithmetic, so the
+// mapping of mouse positions can be tested without a window.
+//
+// Three spaces meet here:
+//   window points   what SDL reports for the mouse: origin top-left, y down, in window coordinates (which
+//                   differ from output pixels on high-density displays by `pixelRatio`);
+//   output pixels   the renderer's output, origin top-left, y down;
+//   screen pixels   the game's Ui::Screen: the viewport only, origin lower-left, y up.
+struct Viewport {
+    int x = 0; // top-left of the game screen in output pixels
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    float pixelRatio = 1.0f; // output pixels per window point
+
+    // The letterboxed viewport of an output of the given pixel size for an aspect of aspectWidth:aspectHeight.
+    static Viewport Fit(int outputWidth, int outputHeight, float aspectWidth, float aspectHeight,
+                        float pixelRatio = 1.0f);
+
+    // A mouse position (window points) as a game screen position (may lie outside the screen in the bars).
+    Ui::Vector2 WindowToScreen(Ui::Vector2 windowPoint) const;
+    // A game screen position in output pixels (y flipped).
+    Ui::Vector2 ScreenToOutput(Ui::Vector2 screenPoint) const {
+        return {static_cast<float>(x) + screenPoint.x, static_cast<float>(y + height) - screenPoint.y};
+    }
+    bool operator==(const Viewport&) const = default;
+};
+
+} // namespace Desktop

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "platform/assets/AssetStore.h"
+#include "platform/desktop/DesktopRunner.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+
+#include <SDL_image.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+// An off-screen desktop window of 360 x 640 points (half the reference canvas, so a canvas unit is half a
+// pixel) over a fresh runtime with one canvas, a helper that places panels on it by their lower-left corner in
+// canvas units, and a screenshot reader that gives pixels by canvas position.
+
+// A path of this test process's own under the temporary folder: CTest runs the tests side by side.
+inline std::filesystem::path TestTempPath(const std::string& name) {
+    return std::filesystem::path(::testing::TempDir()) / ("parlune-desktop-" + std::to_string(::getpid()) + "-" + name);
+}
+
+class DesktopTest : public ::testing::Test {
+protected:
+    static constexpr int WIDTH = 360;
+    static constexpr int HEIGHT = 640;
+
+    void SetUp() override {
+        Engine::FrameLoop::Reset();
+        Ui::Screen::Reset();
+        Ui::EventSystem::Reset();
+        Assets::AssetStore::Instance().Reset();
+        Desktop::DesktopRunner::Options options;
+        options.window.offscreen = true;
+        options.window.width = WIDTH;
+        options.window.height = HEIGHT;
+        options.barColor = {0.0f, 0.0f, 1.0f, 1.0f};
+        options.backgroundColor = {1.0f, 1.0f, 1.0f, 1.0f};
+        runner = std::make_unique<Desktop::DesktopRunner>(options);
+        std::string error;
+        ASSERT_TRUE(runner->Open(error)) << error;
+        scene = &Engine::SceneManager::CreateScene("Desktop");
+        canvasObject = &scene->CreateGameObject("Canvas");
+        canvasObject->AddComponent<Ui::Canvas>();
+    }
+    void TearDown() override {
+        if (shot != nullptr) {
+            SDL_FreeSurface(shot);
+        }
+        Engine::FrameLoop::Reset();
+        runner.reset();
+        Ui::EventSystem::Reset();
+        Ui::Screen::Reset();
+        Assets::AssetStore::Instance().Reset();
+    }
+
+    Engine::GameObject& Panel(Engine::GameObject& parent, const std::string& name, Ui::Vector2 min, Ui::Vector2 size,
+                              Ui::Color color = Ui::Color::Black()) {
+        Engine::GameObject& object = parent.CreateChild(name);
+        auto& rect = object.AddComponent<Ui::RectTransform>();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition(min);
+        rect.SetSizeDelta(size);
+        object.AddComponent<Ui::Image>().SetColor(color);
+        return object;
+    }
+    Engine::GameObject& Panel(const std::string& name, Ui::Vector2 min, Ui::Vector2 size,
+                              Ui::Color color = Ui::Color::Black()) {
+        return Panel(*canvasObject, name, min, size, color);
+    }
+
+    // Renders off screen to a PNG under the test's temporary folder and reads it back.
+    void Shoot() {
+        const std::string file = TestTempPath("shot.png").string();
+        ASSERT_TRUE(runner->Screenshot(file));
+        if (shot != nullptr) {
+            SDL_FreeSurface(shot);
+        }
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(shot, nullptr);
+    }
+    // The pixel at output coordinates (top-left origin) as 0xRRGGBB.
+    uint32_t PixelAt(int x, int y) const {
+        const auto* row = static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch;
+        return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFFu;
+    }
+    // The pixel under a canvas point (lower-left origin, canvas units) of the full-window viewport.
+    uint32_t CanvasPixel(float x, float y) const {
+        const Desktop::Viewport& viewport = runner->GetViewport();
+        const float scale = static_cast<float>(viewport.width) / Ui::Canvas::REFERENCE_RESOLUTION.x;
+        const Ui::Vector2 output = viewport.ScreenToOutput({x * scale, y * scale});
+        return PixelAt(static_cast<int>(output.x), static_cast<int>(output.y));
+    }
+
+    std::unique_ptr<Desktop::DesktopRunner> runner;
+    Engine::Scene* scene = nullptr;
+    Engine::GameObject* canvasObject = nullptr;
+    SDL_Surface* shot = nullptr;
+};

@@ -1,0 +1,158 @@
+#include "DesktopTestScene.h"
+#include "platform/engine/Application.h"
+#include "platform/lists/RecyclingList.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records the application notifications it gets and, like the game's saveables, writes its state to a file
+// when the application pauses.
+class SavingProbe : public Engine::Component {
+public:
+    void OnApplicationPause(bool paused) override {
+        calls.push_back(paused ? "pause" : "resume");
+        if (paused && !file.empty()) {
+            std::ofstream(file) << "gems=" << gems;
+        }
+    }
+    void OnApplicationFocus(bool focused) override { calls.push_back(focused ? "focus" : "blur"); }
+
+    std::vector<std::string> calls;
+    std::filesystem::path file;
+    int gems = 0;
+};
+
+class Rows : public Engine::Component, public Lists::IRecyclingListDataSource {
+public:
+    int GetNumberOfCells(Lists::RecyclingList&) override { return 100; }
+    float GetCellSize(Lists::RecyclingList&) override { return 90.0f; }
+    Engine::GameObject& GetCellView(Lists::RecyclingList& list, int) override { return list.GetCellView(cell); }
+    Lists::CellTemplate cell{"Row", [](Engine::GameObject& row) { row.AddComponent<Ui::Image>(); }};
+};
+
+SDL_Event WindowEvent(SDL_WindowEventID id) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(id);
+    return event;
+}
+
+SDL_Event MouseButton(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+} // namespace
+
+TEST_F(DesktopTest, MouseClicksReachTheButtonUnderItThroughTheLetterbox) {
+    runner->Resize(720, 640); // bars of 180 points left and right; a canvas unit is half a point
+    Engine::GameObject& object = Panel("Like", {0, 0}, {360, 200});
+    int clicks = 0;
+    object.AddComponent<Ui::Button>().OnClick().AddListener([&] { ++clicks; });
+
+    struct Case {
+        int x, y; // window points, top-left origin
+        int clicks;
+    };
+    // The button covers window x 180..360 and y 540..640.
+    const Case cases[] = {{270, 590, 1}, {270, 500, 0}, {100, 590, 0}, {370, 590, 0}, {181, 639, 1}};
+    for (const Case& c : cases) {
+        clicks = 0;
+        runner->Input().Handle(MouseButton(SDL_MOUSEBUTTONDOWN, c.x, c.y));
+        runner->Input().Handle(MouseButton(SDL_MOUSEBUTTONUP, c.x, c.y));
+        EXPECT_EQ(clicks, c.clicks) << "at " << c.x << ", " << c.y;
+    }
+}
+
+TEST_F(DesktopTest, EventsPushedToSdlDriveDragsTextAndTheWheel) {
+    // An input field at the top; a list filling the rest of the screen below it.
+    Engine::GameObject& field = Panel("Name", {0, 1180}, {720, 100}, Ui::Color::White());
+    Ui::InputField& input = field.AddComponent<Ui::InputField>();
+    Engine::GameObject& listObject = Panel("List", {0, 0}, {720, 1100}, Ui::Color::White());
+    Rows& rows = listObject.AddComponent<Rows>();
+    Lists::RecyclingList& list = listObject.AddComponent<Lists::RecyclingList>();
+    list.SetDataSource(&rows);
+    list.ReloadData();
+
+    auto push = [](SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); };
+    push(MouseButton(SDL_MOUSEBUTTONDOWN, 180, 20));
+    push(MouseButton(SDL_MOUSEBUTTONUP, 180, 20));
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "Lou", sizeof text.text.text);
+    push(text);
+    SDL_Event backspace{};
+    backspace.type = SDL_KEYDOWN;
+    backspace.key.keysym.sym = SDLK_BACKSPACE;
+    push(backspace);
+    runner->Frame(0.02);
+    EXPECT_EQ(input.GetText(), "Lo");
+
+    // A drag upwards of 100 points (200 canvas units) scrolls the list on by as much.
+    push(MouseButton(SDL_MOUSEBUTTONDOWN, 180, 500));
+    for (int y = 490; y >= 400; y -= 10) {
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.x = 180;
+        motion.motion.y = y;
+        motion.motion.state = SDL_BUTTON_LMASK;
+        push(motion);
+    }
+    push(MouseButton(SDL_MOUSEBUTTONUP, 180, 400));
+    runner->Frame(0.02);
+    EXPECT_NEAR(list.ScrollPosition(), 200.0f, 1.0f);
+
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -1; // towards the player: further down the list
+    wheel.wheel.preciseY = -1.0f;
+    push(wheel);
+    runner->Frame(0.02);
+    EXPECT_NEAR(list.ScrollPosition(), 200.0f + Desktop::InputMapper::WHEEL_STEP, 1.0f);
+}
+
+TEST_F(DesktopTest, WindowEventsRaiseFocusAndPause) {
+    SavingProbe& probe = scene->CreateGameObject("Probe").AddComponent<SavingProbe>();
+    for (SDL_WindowEventID id : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                                 SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_RESTORED}) {
+        runner->Input().Handle(WindowEvent(id));
+    }
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"blur", "pause", "resume", "focus"}))
+        << "a restore that follows no minimise changes nothing";
+}
+
+TEST_F(DesktopTest, ClosingTheWindowSavesBeforeTheLoopStops) {
+    const std::filesystem::path file = TestTempPath("quit-save.txt");
+    std::filesystem::remove(file);
+    SavingProbe& probe = scene->CreateGameObject("Wallet").AddComponent<SavingProbe>();
+    probe.file = file;
+    probe.gems = 42;
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    int frames = 0;
+    runner->Run([&](double delta) {
+        ++frames;
+        Engine::FrameLoop::Step(delta);
+    });
+
+    EXPECT_EQ(frames, 1) << "the quit is handled before the first frame's step and stops the loop after it";
+    EXPECT_TRUE(Engine::Application::IsQuitting());
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"pause"}));
+    std::ifstream saved(file);
+    const std::string content{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(content, "gems=42");
+}
