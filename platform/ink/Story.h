@@ -25,9 +25,14 @@ namespace Ink {
 class Story {
 public:
     // Default limit of single steps inside one Continue() before the story is taken to loop without output.
-    static constexpr int64_t DEFAULT_STEP_BUDGET = 5'000'000;
+    static constexpr int64_t DEFAULT_STEP_BUDGET = 1'000'000;
     // Deepest call stack (functions and tunnels) a story may build before it is taken to recurse for ever.
     static constexpr size_t MAX_CALL_STACK_DEPTH = 100'000;
+    // Most values the evaluation stack may hold, pieces of output one line may have, choices offered at once.
+    static constexpr size_t MAX_EVALUATION_STACK = 100'000;
+    static constexpr size_t MAX_OUTPUT_ITEMS = 100'000;
+    static constexpr size_t MAX_CHOICES = 10'000;
+    static constexpr size_t MAX_THREADS = 10'000;
 
     explicit Story(std::string_view json);
     explicit Story(std::shared_ptr<const StoryContent> content);
@@ -107,7 +112,8 @@ private:
     void ResetCallStack();
 
     // Evaluation stack
-    void PushEval(Value v) { _state.evaluationStack.push_back(std::move(v)); }
+    void PushEval(Value v);
+    void ChargeCopy(size_t elements);
     Value PopEval();
 
     // Variables
@@ -128,7 +134,8 @@ private:
     void TrimWhitespaceFromFunctionEnd();
     bool OutputStreamEndsInNewline() const;
     bool OutputStreamContainsContent() const;
-    bool InStringEvaluation() const;
+    bool InStringEvaluation() const { return _openStrings > 0; }
+    void CountOpenStrings();
     const std::string& OutputText() const;
     size_t OutputTagCount() const;
     void OutputChanged() { _textDirty = true; }
@@ -149,6 +156,8 @@ private:
     mutable std::string _outputText;
     mutable bool _textDirty = true;
     int64_t _stepBudget = DEFAULT_STEP_BUDGET;
+    int64_t _stepsUsed = 0;
+    int _openStrings = 0; // BEGIN_STRING markers in the output stream
     bool _hasError = false;
     std::vector<const Container*> _prevContainers;
 };

@@ -259,7 +259,7 @@ private:
     std::deque<ListDefinition> _lists;
     std::deque<ListItemDefinition> _listItems;
     std::unordered_map<std::string_view, const ListItemDefinition*> _listItemsByName; // "item" and "List.item"
-    mutable std::unordered_map<std::string_view, SharedString> _interned;           // views of the values
+    mutable std::unordered_map<std::string_view, SharedString> _interned;             // views of the values
 };
 
 } // namespace Ink

@@ -310,6 +310,14 @@ OutputItem ReadOutputItem(const StoryContent& content, const JsonDocument& doc, 
 
 } // namespace
 
+OutputItem OutputItem::Text(std::string text) {
+    OutputItem item;
+    item.kind = TEXT;
+    item.whitespace = StoryLoader::Classify(text);
+    item.text = std::make_shared<const std::string>(std::move(text));
+    return item;
+}
+
 const Value* CallStackElement::FindTemporary(const SharedString& name) const {
     for (const auto& [n, v] : temporaries) {
         if (n == name || *n == *name)

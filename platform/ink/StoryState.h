@@ -38,6 +38,9 @@ struct OutputItem {
     Kind kind = TEXT;
     uint8_t whitespace = 2; // ValueObject::Whitespace, for text
     SharedString text;
+
+    // A text piece, classified for the whitespace rules.
+    static OutputItem Text(std::string text);
 };
 
 // A choice the story offers. `text` and `index` are what a player sees; the rest lets the story follow

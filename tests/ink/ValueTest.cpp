@@ -1,9 +1,9 @@
 // Float printing must match the reference player digit for digit, including the switch to exponent form,
 // and saved floats must stay floats.
 
-#include <gtest/gtest.h>
-
 #include "platform/ink/Value.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -3,6 +3,8 @@
 //
 //   inkplay story.json [--choices 1,0,2] [--max-steps N] [--seed S] [--save-at N] [--dump-state FILE]
 //                      [--goto N:path.to.knot]...
+//
+// Exit status: 0 when the play ends with END or CAP, 1 when it ends in an error ("E: ..."), 2 for bad usage.
 
 #include "platform/ink/TranscriptPlayer.h"
 
@@ -32,7 +34,13 @@ int main(int argc, char** argv) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    std::string transcript = Ink::TranscriptPlayer::PlayToText(text.str(), options);
+    std::vector<std::string> lines = Ink::TranscriptPlayer::Play(text.str(), options);
+    std::string transcript;
+    for (const auto& line : lines) {
+        transcript += line;
+        transcript += '\n';
+    }
     std::fwrite(transcript.data(), 1, transcript.size(), stdout);
-    return 0;
+    // A story that ends in an error fails the command, so that a script checking stories notices.
+    return !lines.empty() && lines.back().rfind("E: ", 0) == 0 ? 1 : 0;
 }
