@@ -1,7 +1,7 @@
 #include "conversations/ChapterData.h"
 
-#include "conversations/ManifestFiles.h"
 #include "foundation/utils/StringExtentions.h"
+#include "platform/assets/ManifestFiles.h"
 #include "platform/engine/Log.h"
 
 #include <algorithm>
@@ -42,8 +42,8 @@ std::vector<std::string> ChapterData::Validate() const {
 
 std::shared_ptr<ChapterData> ChapterData::FromManifest(const Assets::ResourceLocation& location,
                                                        const std::filesystem::path& contentFolder) {
-    const nlohmann::json manifest = ManifestFiles::ReadManifest(location.file);
-    const ManifestFiles files(contentFolder, location.address);
+    const nlohmann::json manifest = Assets::ManifestFiles::ReadManifest(location.file);
+    const Assets::ManifestFiles files(contentFolder, location.address);
     if (!manifest.contains("chapters") || !manifest["chapters"].is_object()) {
         throw std::runtime_error("chapter manifest '" + location.address + "' has no \"chapters\" object");
     }

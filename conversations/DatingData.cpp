@@ -1,6 +1,6 @@
 #include "conversations/DatingData.h"
 
-#include "conversations/ManifestFiles.h"
+#include "platform/assets/ManifestFiles.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -16,8 +16,8 @@ DatingData::DatingData(std::shared_ptr<const Assets::TextAsset> datingText, Spri
 
 std::shared_ptr<DatingData> DatingData::FromManifest(const Assets::ResourceLocation& location,
                                                      const std::filesystem::path& contentFolder) {
-    const nlohmann::json manifest = Tools::ManifestFiles::ReadManifest(location.file);
-    const Tools::ManifestFiles files(contentFolder, location.address);
+    const nlohmann::json manifest = Assets::ManifestFiles::ReadManifest(location.file);
+    const Assets::ManifestFiles files(contentFolder, location.address);
     if (!manifest.contains("story") || !manifest["story"].is_string()) {
         throw std::runtime_error("date manifest '" + location.address + "' has no \"story\" file");
     }

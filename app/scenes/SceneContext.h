@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/NotificationData.h"
 #include "characters/NpcListData.h"
 #include "characters/assembly/DeliveryOrderData.h"
 
@@ -16,6 +17,8 @@ namespace Parlune::App {
 // The scenes of the game, by name.
 inline constexpr const char* LOADING_SCENE = "Loading";
 inline constexpr const char* MAIN_SCENE = "Main";
+// The catalogue address of the portraits a player can pick.
+inline constexpr const char* PLAYER_PORTRAITS_ADDRESS = "PlayerAvatars";
 
 // What the scene builders share with each other and with the application: the data assets that outlive
 // the loading scene and the services the application made. Owned by the application, which outlives every
@@ -23,6 +26,8 @@ inline constexpr const char* MAIN_SCENE = "Main";
 struct SceneContext {
     std::shared_ptr<Data::NpcListData> AllNpc = std::make_shared<Data::NpcListData>();
     std::shared_ptr<Remote::DeliveryOrderData> DeliveryOrder = std::make_shared<Remote::DeliveryOrderData>();
+    // The count of matched characters with unread messages (the chat badge shows it).
+    std::shared_ptr<NotificationData> Notifications = std::make_shared<NotificationData>();
     Services::RemoteConfigService* RemoteConfigService = nullptr; // null: the process-wide one
     std::string OnlineEnvironment = "production";
     // Called on the main scene's first frame.

@@ -1,6 +1,6 @@
 #include "characters/photos/AvatarData.h"
 
-#include "conversations/ManifestFiles.h"
+#include "platform/assets/ManifestFiles.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -9,8 +9,8 @@ namespace Parlune::Npc {
 
 std::shared_ptr<AvatarData> AvatarData::FromManifest(const Assets::ResourceLocation& location,
                                                      const std::filesystem::path& contentFolder) {
-    const nlohmann::json manifest = Tools::ManifestFiles::ReadManifest(location.file);
-    const Tools::ManifestFiles files(contentFolder, location.address);
+    const nlohmann::json manifest = Assets::ManifestFiles::ReadManifest(location.file);
+    const Assets::ManifestFiles files(contentFolder, location.address);
     if (!manifest.contains("name") || !manifest["name"].is_string()) {
         throw std::runtime_error("avatar manifest '" + location.address + "' needs a \"name\" text");
     }

@@ -1,6 +1,6 @@
 #include "characters/photos/SmallAvatarData.h"
 
-#include "conversations/ManifestFiles.h"
+#include "platform/assets/ManifestFiles.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -9,8 +9,8 @@ namespace Parlune::Npc {
 
 std::shared_ptr<SmallAvatarData> SmallAvatarData::FromManifest(const Assets::ResourceLocation& location,
                                                                const std::filesystem::path& contentFolder) {
-    const nlohmann::json manifest = Tools::ManifestFiles::ReadManifest(location.file);
-    const Tools::ManifestFiles files(contentFolder, location.address);
+    const nlohmann::json manifest = Assets::ManifestFiles::ReadManifest(location.file);
+    const Assets::ManifestFiles files(contentFolder, location.address);
     if (!manifest.contains("smallAvatars") || !manifest["smallAvatars"].is_object()) {
         throw std::runtime_error("small avatar manifest '" + location.address + "' needs a \"smallAvatars\" object");
     }

@@ -1,11 +1,34 @@
 #include "characters/player/PlayerAvatarData.h"
 
+#include "platform/assets/ManifestFiles.h"
 #include "platform/engine/Log.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
 namespace Parlune::Player {
+
+std::shared_ptr<PlayerAvatarData> PlayerAvatarData::FromManifest(const Assets::ResourceLocation& location,
+                                                                 const std::filesystem::path& contentFolder) {
+    const nlohmann::json manifest = Assets::ManifestFiles::ReadManifest(location.file);
+    if (!manifest.contains("playerAvatars") || !manifest["playerAvatars"].is_array()) {
+        throw std::runtime_error("player avatar manifest '" + location.address + "' needs a \"playerAvatars\" list");
+    }
+    const Assets::ManifestFiles files(contentFolder, location.address);
+    std::vector<Picture> pictures;
+    for (const auto& entry : manifest["playerAvatars"]) {
+        pictures.push_back(files.ReadSprite(entry));
+    }
+    return std::make_shared<PlayerAvatarData>(std::move(pictures));
+}
+
+void PlayerAvatarData::RegisterLoader(Assets::AssetStore& store, std::filesystem::path contentFolder) {
+    store.RegisterLoader<PlayerAvatarData>(
+        [contentFolder = std::move(contentFolder)](const Assets::ResourceLocation& location) {
+            return FromManifest(location, contentFolder);
+        });
+}
 
 PlayerAvatarData::Picture PlayerAvatarData::GetSpriteById(int id) const {
     if (_playerAvatars.empty()) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/assets/AssetStore.h"
+#include "platform/assets/ResourceLocation.h"
 #include "platform/assets/Sprite.h"
 
+#include <filesystem>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Parlune::Player {
@@ -10,6 +14,7 @@ namespace Parlune::Player {
 // The table of portraits a player can pick (scene data). A portrait's id is its index.
 class PlayerAvatarData {
 public:
+    static constexpr std::string_view ASSET_TYPE = "PlayerAvatarData";
     using Picture = std::shared_ptr<const Assets::Sprite>;
 
     PlayerAvatarData() = default;
@@ -22,6 +27,12 @@ public:
     Picture GetSpriteById(int id) const;
     // The first id whose portrait is this very picture; -1 when none is (or the picture is empty).
     int GetIdBySprite(const Picture& sprite) const;
+
+    // Reads a manifest {"playerAvatars": [file, ...]} (throws std::runtime_error when it or a picture
+    // cannot be read), and registers the "PlayerAvatarData" loader with the store.
+    static std::shared_ptr<PlayerAvatarData> FromManifest(const Assets::ResourceLocation& location,
+                                                          const std::filesystem::path& contentFolder);
+    static void RegisterLoader(Assets::AssetStore& store, std::filesystem::path contentFolder);
 
     size_t Count() const { return _playerAvatars.size(); }
     const std::vector<Picture>& PlayerAvatars() const { return _playerAvatars; }

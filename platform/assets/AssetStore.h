@@ -77,6 +77,11 @@ public:
     // pointers; releasing an old handle afterwards does nothing).
     void ClearCache();
 
+    // The catalogue's location of an address for a type, or null: a synchronous lookup for scene assembly,
+    // which reads the small data assets a scene refers to while it builds the scene. Gameplay code uses the
+    // asynchronous queries above. The pointer lives until the catalogue is reloaded or reset.
+    const ResourceLocation* FindLocation(std::string_view address, std::string_view typeName) const;
+
     // For tests and diagnostics.
     size_t CachedAssetCount() const;
     int ReferenceCount(std::string_view address, std::string_view typeName) const;
@@ -101,7 +106,6 @@ private:
     StartLoad(std::string_view address, std::string_view typeName,
               std::function<void(std::shared_ptr<Detail::OperationState>)> done);
     void CompleteLoad(Detail::OperationState& state);
-    const ResourceLocation* FindLocation(std::string_view address, std::string_view typeName) const;
     void RegisterBuiltInLoaders();
     static std::string CacheKey(std::string_view address, std::string_view typeName);
 

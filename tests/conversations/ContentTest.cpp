@@ -224,9 +224,11 @@ TEST_F(ContentCatalogueTest, EveryEntryLoadsAsTheTypeItClaims) {
                     return list.empty() ? std::string("is empty") : sprites(list);
                 }));
         } else if (entry.type == "PlayerAvatarData") {
-            loads.push_back(start.operator()<PlayerPortraits>(entry, [sprites](const PlayerPortraits& portraits) {
-                return portraits.playerAvatars.empty() ? std::string("is empty") : sprites(portraits.playerAvatars);
-            }));
+            loads.push_back(start.operator()<Parlune::Player::PlayerAvatarData>(
+                entry, [sprites](const Parlune::Player::PlayerAvatarData& portraits) {
+                    return portraits.PlayerAvatars().empty() ? std::string("is empty")
+                                                             : sprites(portraits.PlayerAvatars());
+                }));
         } else {
             loads.push_back({entry.address + " (" + entry.type + ")", [] { return true; },
                              [] { return std::string("is of a type the game does not load"); }});

@@ -2,8 +2,9 @@
 
 #include "characters/photos/AvatarData.h"
 #include "characters/photos/SmallAvatarData.h"
-#include "conversations/ManifestFiles.h"
+#include "characters/player/PlayerAvatarData.h"
 #include "platform/assets/AssetStore.h"
+#include "platform/assets/ManifestFiles.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/ink/Story.h"
@@ -94,30 +95,11 @@ inline std::vector<CatalogueEntry> ReadCatalogue() {
     return entries;
 }
 
-// The player portraits, which the game does not load as an asset yet, read from their manifest the way
-// the store's other manifest loaders read theirs (same path rules). Card avatars and the small-avatar
-// table load through the game's own loaders.
-struct PlayerPortraits {
-    static constexpr std::string_view ASSET_TYPE = "PlayerAvatarData";
-    std::vector<std::shared_ptr<const Assets::Sprite>> playerAvatars;
-};
-
+// The image tables load through the game's own loaders.
 inline void RegisterImageTableLoaders(Assets::AssetStore& store, const std::filesystem::path& contentFolder) {
-    using Parlune::Tools::ManifestFiles;
     Parlune::Npc::AvatarData::RegisterLoader(store, contentFolder);
     Parlune::Npc::SmallAvatarData::RegisterLoader(store, contentFolder);
-    store.RegisterLoader<PlayerPortraits>([contentFolder](const Assets::ResourceLocation& location) {
-        const nlohmann::json manifest = ManifestFiles::ReadManifest(location.file);
-        if (!manifest.contains("playerAvatars") || !manifest["playerAvatars"].is_array()) {
-            throw std::runtime_error("manifest '" + location.address + "': needs a \"playerAvatars\" list");
-        }
-        auto portraits = std::make_shared<PlayerPortraits>();
-        const ManifestFiles files(contentFolder, location.address);
-        for (const auto& file : manifest["playerAvatars"]) {
-            portraits->playerAvatars.push_back(files.ReadSprite(file));
-        }
-        return portraits;
-    });
+    Parlune::Player::PlayerAvatarData::RegisterLoader(store, contentFolder);
 }
 
 // Steps frames until the load is done (loads complete on a later frame; a few frames are plenty).

@@ -1,4 +1,4 @@
-#include "conversations/ManifestFiles.h"
+#include "platform/assets/ManifestFiles.h"
 
 #include "platform/assets/ContentFiles.h"
 #include "platform/assets/Texture.h"
@@ -7,13 +7,13 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-namespace Parlune::Tools {
+namespace Assets {
 
 ManifestFiles::ManifestFiles(std::filesystem::path contentFolder, std::string manifestName)
     : _contentFolder(std::move(contentFolder)), _manifestName(std::move(manifestName)) {}
 
 nlohmann::json ManifestFiles::ReadManifest(const std::filesystem::path& manifestFile) {
-    auto json = nlohmann::json::parse(Assets::ContentFiles::ReadText(manifestFile), nullptr, false);
+    auto json = nlohmann::json::parse(ContentFiles::ReadText(manifestFile), nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         throw std::runtime_error("the manifest " + manifestFile.filename().string() + " is not a JSON object");
     }
@@ -21,26 +21,26 @@ nlohmann::json ManifestFiles::ReadManifest(const std::filesystem::path& manifest
 }
 
 std::filesystem::path ManifestFiles::Resolve(const std::string& file) const {
-    if (!Assets::ContentFiles::IsContainedRelativePath(file)) {
+    if (!ContentFiles::IsContainedRelativePath(file)) {
         throw std::runtime_error("manifest '" + _manifestName + "' names the file '" + file +
                                  "', which is not a relative path inside the content folder");
     }
     const auto path = (_contentFolder / file).lexically_normal();
-    if (!Assets::ContentFiles::ResolvesInside(_contentFolder, path)) {
+    if (!ContentFiles::ResolvesInside(_contentFolder, path)) {
         throw std::runtime_error("manifest '" + _manifestName + "' names the file '" + file +
                                  "', which resolves outside the content folder");
     }
     return path;
 }
 
-std::shared_ptr<const Assets::TextAsset> ManifestFiles::ReadText(const std::string& file, std::string name) const {
-    auto asset = std::make_shared<Assets::TextAsset>();
+std::shared_ptr<const TextAsset> ManifestFiles::ReadText(const std::string& file, std::string name) const {
+    auto asset = std::make_shared<TextAsset>();
     asset->name = std::move(name);
-    asset->text = Assets::ContentFiles::ReadText(Resolve(file));
+    asset->text = ContentFiles::ReadText(Resolve(file));
     return asset;
 }
 
-std::shared_ptr<const Assets::Sprite> ManifestFiles::ReadSprite(const nlohmann::json& entry) const {
+std::shared_ptr<const Sprite> ManifestFiles::ReadSprite(const nlohmann::json& entry) const {
     std::string file;
     std::string name;
     if (entry.is_string()) {
@@ -54,15 +54,15 @@ std::shared_ptr<const Assets::Sprite> ManifestFiles::ReadSprite(const nlohmann::
         throw std::runtime_error("manifest '" + _manifestName + "' has a sprite entry that is neither a file nor " +
                                  "{\"name\", \"file\"}: " + entry.dump());
     }
-    const std::string bytes = Assets::ContentFiles::ReadText(Resolve(file));
+    const std::string bytes = ContentFiles::ReadText(Resolve(file));
     auto texture = std::make_shared<Assets::Texture>();
     texture->name = name;
     texture->bytes.assign(bytes.begin(), bytes.end());
     Assets::Texture::ReadPngSize(texture->bytes, texture->width, texture->height);
-    auto sprite = std::make_shared<Assets::Sprite>();
+    auto sprite = std::make_shared<Sprite>();
     sprite->name = std::move(name);
     sprite->texture = std::move(texture);
     return sprite;
 }
 
-} // namespace Parlune::Tools
+} // namespace Assets

@@ -8,7 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-namespace Parlune::Tools {
+namespace Assets {
 
 // Reading of the files that our own asset manifests (chapter data, date assets) name.
 //
@@ -27,14 +27,14 @@ public:
     // The checked full path of a content-relative file.
     std::filesystem::path Resolve(const std::string& file) const;
     // A text asset named `name` (the chapter or story asset name) with the file's whole text.
-    std::shared_ptr<const Assets::TextAsset> ReadText(const std::string& file, std::string name) const;
+    std::shared_ptr<const TextAsset> ReadText(const std::string& file, std::string name) const;
     // A sprite from a manifest entry: either a file (the sprite is named after the file without its
     // extension) or {"name": ..., "file": ...}.
-    std::shared_ptr<const Assets::Sprite> ReadSprite(const nlohmann::json& entry) const;
+    std::shared_ptr<const Sprite> ReadSprite(const nlohmann::json& entry) const;
 
 private:
     std::filesystem::path _contentFolder;
     std::string _manifestName;
 };
 
-} // namespace Parlune::Tools
+} // namespace Assets

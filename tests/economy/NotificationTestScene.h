@@ -1,0 +1,93 @@
+#pragma once
+
+#include "EconomyTestFolder.h"
+#include "characters/player/IPlayerInfoService.h"
+#include "economy/notifications/NotificationManager.h"
+#include "economy/notifications/PushScheduler.h"
+#include "foundation/services/ServiceLocator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/services/notifications/LocalNotificationCenter.h"
+#include "platform/services/notifications/NotificationDeliveryPump.h"
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace NotificationTesting {
+
+// The player profile as the push scheduler reads it.
+class FakePlayerInfo : public Engine::Component, public Parlune::Services::IPlayerInfoService {
+public:
+    std::string name;
+
+    void OnEnable() override { RegisterService(); }
+    void OnDisable() override { UnregisterService(); }
+    const std::string& PlayerName() const override { return name; }
+    void SetPlayerName(std::string playerName) override { name = std::move(playerName); }
+    Parlune::Types::Gender Gender() const override { return Parlune::Types::Gender::Male; }
+    void SetGender(Parlune::Types::Gender) override {}
+    const Picture& Avatar() const override { return _avatar; }
+    void SetAvatar(Picture avatar) override { _avatar = std::move(avatar); }
+    void RegisterService() override {
+        Parlune::Core::ServiceLocator::AddService<Parlune::Services::IPlayerInfoService>(this);
+    }
+    void UnregisterService() override {
+        Parlune::Core::ServiceLocator::RemoveService<Parlune::Services::IPlayerInfoService>();
+    }
+    std::string FileName() const override { return "PlayerData.sav"; }
+    void Save() override {}
+    void Load() override {}
+
+private:
+    Picture _avatar;
+};
+
+// A scene with the notification service, the push scheduler and the delivery pump over a notification
+// centre of the test's own, in the test's data folder, on a clock the test moves.
+class NotificationScene : public EconomyTesting::EconomyTest {
+protected:
+    void TearDown() override {
+        Engine::FrameLoop::Reset();
+        _center.reset();
+        EconomyTest::TearDown();
+    }
+
+    // A run of the game: a new centre over the same folder (what fell due meanwhile is delivered), then the
+    // scene's first frame.
+    void Launch(bool withService = true) {
+        Engine::FrameLoop::Reset();
+        _center.reset();
+        _center = std::make_unique<::Services::LocalNotificationCenter>(
+            ::Services::LocalNotificationCenter::Options{_folder, permissionGranted, [this] { return now; }});
+        Engine::GameObject& object = Engine::SceneManager::CreateScene("Main").CreateGameObject("Notifications");
+        if (withService) {
+            _service = &object.AddComponent<Parlune::NotificationManager>();
+            _service->SetNotificationCenter(*_center);
+        }
+        _scheduler = &object.AddComponent<Parlune::PushScheduler>();
+        object.AddComponent<::Services::NotificationDeliveryPump>().SetNotificationCenter(*_center);
+        object.AddComponent<FakePlayerInfo>().name = playerName;
+        Engine::FrameLoop::Step(0.02);
+    }
+
+    // The events of the centre's record, in order.
+    std::vector<std::string> RecordedEvents() const {
+        std::vector<std::string> events;
+        std::ifstream in(_center->RecordFile());
+        for (std::string line; std::getline(in, line);) {
+            events.push_back(nlohmann::json::parse(line).at("event").get<std::string>());
+        }
+        return events;
+    }
+
+    Engine::DateTime now{2026, 3, 5, 12, 0, 0};
+    std::string playerName = "Odalie";
+    bool permissionGranted = true;
+    std::unique_ptr<::Services::LocalNotificationCenter> _center;
+    Parlune::NotificationManager* _service = nullptr;
+    Parlune::PushScheduler* _scheduler = nullptr;
+};
+
+} // namespace NotificationTesting
