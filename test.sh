@@ -7,7 +7,8 @@ tools/setup-deps.sh test
 
 build_dir=${BUILD_DIR:-build}
 jobs=$(nproc)
+# run.sh shares the build folder with tests switched off: switch them on again explicitly.
 # shellcheck disable=SC2086
-cmake -S . -B "$build_dir" -G Ninja ${PARLUNE_CMAKE_ARGS:-} >/dev/null
+cmake -S . -B "$build_dir" -G Ninja -DPARLUNE_BUILD_TESTS=ON -DPARLUNE_BUILD_BENCH=ON ${PARLUNE_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build_dir" -j "$jobs"
 ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --timeout 300

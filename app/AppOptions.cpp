@@ -21,9 +21,11 @@ std::filesystem::path AppOptions::DefaultSettingsFile() {
 }
 
 const char* AppOptions::Usage() {
-    return "usage: parlune [--headless] [--fast] [--exit-after SECONDS] [--data-dir PATH] [--content-dir PATH]\n"
-           "               [--settings PATH]\n"
-           "  --headless            run without a window\n"
+    return "usage: parlune [--headless | --screenshot FILE] [--fast] [--exit-after SECONDS] [--data-dir PATH]\n"
+           "               [--content-dir PATH] [--settings PATH]\n"
+           "  --headless            run without a window (also chosen by itself when there is no display)\n"
+           "  --screenshot FILE     render off screen (no display needed) and write FILE (PNG) when --exit-after\n"
+           "                        is reached\n"
            "  --exit-after SECONDS  save and quit after SECONDS of game time\n"
            "  --fast                run fixed 1/30 s frames back to back instead of in real time\n"
            "  --data-dir PATH       the folder of the saves\n"
@@ -71,6 +73,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
                 return std::nullopt;
             }
             options.ExitAfterSeconds = seconds;
+        } else if (arg == "--screenshot") {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+            options.Screenshot = arguments[++i];
         } else if (arg == "--data-dir" || arg == "--content-dir" || arg == "--settings") {
             if (!value(text)) {
                 return std::nullopt;
@@ -82,6 +90,15 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
             error = "unknown option " + arg;
             return std::nullopt;
         }
+    }
+    // The picture is taken at the exit time, and only a window (an off-screen one) can take it.
+    if (!options.Screenshot.empty() && !options.ExitAfterSeconds) {
+        error = "--screenshot needs --exit-after SECONDS";
+        return std::nullopt;
+    }
+    if (!options.Screenshot.empty() && options.Headless) {
+        error = "--screenshot and --headless cannot go together";
+        return std::nullopt;
     }
     return options;
 }

@@ -9,7 +9,9 @@ namespace Parlune::App {
 
 // The command line of the game.
 //
-//   --headless            run without a window (the only mode until the desktop front end exists)
+//   --headless            run without a window (also chosen by itself when there is no display)
+//   --screenshot FILE     render off screen (no display needed) and write FILE (PNG) when --exit-after is
+//                         reached; needs --exit-after, so the picture has a defined moment; not with --headless
 //   --exit-after SECONDS  quit (pausing first, so everything is saved) once SECONDS of game time have passed
 //   --fast                run frames of a fixed 1/30 s back to back, without waiting for real time (a frame
 //                         still waits for the requests in flight, so files and the network keep their pace);
@@ -27,6 +29,7 @@ struct AppOptions {
     std::filesystem::path DataDir; // empty: the platform's default
     std::filesystem::path ContentDir;
     std::filesystem::path SettingsFile;
+    std::filesystem::path Screenshot; // empty: none
 
     // The options of the arguments (argv[0] excluded), or nullopt with `error` set to what is wrong.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& arguments, std::string& error);

@@ -11,7 +11,10 @@
 #include "foundation/stats/PlayTimeTracker.h"
 #include "foundation/timers/TimeManager.h"
 #include "foundation/tools/InternetConnection.h"
+#include "foundation/ui/style/Style.h"
 #include "platform/assets/AssetStore.h"
+#include "platform/desktop/DesktopRunner.h"
+#include "platform/desktop/Window.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Log.h"
@@ -22,6 +25,8 @@
 #include "platform/net/ReachabilityProbe.h"
 #include "platform/services/OnlineServices.h"
 #include "platform/services/RemoteConfigService.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
 
 #include <chrono>
 #include <csignal>
@@ -86,16 +91,47 @@ bool ParluneApp::Boot() {
                                         [this](Engine::Scene& scene) { BuildLoadingScene(scene, _context); });
     Engine::SceneManager::RegisterScene(MAIN_SCENE, [this](Engine::Scene& scene) { BuildMainScene(scene, _context); });
 
+    // Before the first scene: the window sets the screen size and the text measurer that layout reads from
+    // the first frame on.
+    OpenWindow();
     // The game reads the reachability from its first frame on.
     RefreshReachability();
     _booted = true;
     _shutDown = false;
-    Log::Info("Parlune started headless");
+    _screenshotFailed = false;
+    Log::Info(_desktop ? "Parlune started with a window" : "Parlune started headless");
     if (Engine::SceneManager::LoadScene(LOADING_SCENE) == nullptr) {
         return false;
     }
     Log::Info("Loading scene started");
     return true;
+}
+
+void ParluneApp::OpenWindow() {
+    if (_options.Headless) {
+        return;
+    }
+    const bool offscreen = !_options.Screenshot.empty();
+    if (!offscreen && !::Desktop::Window::DisplayNamed()) {
+        Log::Info("No display found (DISPLAY and WAYLAND_DISPLAY are not set): running --headless");
+        return;
+    }
+    ::Desktop::DesktopRunner::Options desktop;
+    desktop.window.offscreen = offscreen; // the default portrait window size
+    desktop.barColor = UI::Style::WINDOW_BARS;
+    desktop.backgroundColor = UI::Style::BACKGROUND;
+    desktop.fonts.folder = UI::Style::FONT_FOLDER;
+    desktop.fonts.regular = UI::Style::FONT_REGULAR;
+    desktop.fonts.bold = UI::Style::FONT_BOLD;
+    desktop.fonts.italic = UI::Style::FONT_ITALIC;
+    desktop.fonts.boldItalic = UI::Style::FONT_BOLD_ITALIC;
+    auto runner = std::make_unique<::Desktop::DesktopRunner>(desktop);
+    std::string error;
+    if (!runner->Open(error)) {
+        Log::Warning("No window (" + error + "): running --headless");
+        return;
+    }
+    _desktop = std::move(runner);
 }
 
 void ParluneApp::RefreshReachability() {
@@ -127,6 +163,15 @@ void ParluneApp::Step(double deltaSeconds) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.1f", Engine::Time::ScaledTime());
         Log::Info(std::string("Exit time reached after ") + seconds + " s of game time");
+        // Between frames, so the picture may be drawn: what the last frame left on the screen.
+        if (!_options.Screenshot.empty()) {
+            if (!_desktop) {
+                Log::Error("No screenshot of " + _options.Screenshot.string() + ": there is no window to take it");
+                _screenshotFailed = true;
+            } else if (!_desktop->Screenshot(_options.Screenshot)) {
+                _screenshotFailed = true;
+            }
+        }
         Engine::Application::Quit();
     }
 }
@@ -139,6 +184,20 @@ void ParluneApp::WaitForRequestsInFlight() {
     }
 }
 
+void ParluneApp::Frame(double deltaSeconds) {
+    if (_desktop) {
+        // Closing the window quits (and saves) while the events are pumped: no game frame may follow that
+        // save, or what it changes is lost.
+        _desktop->Frame(deltaSeconds, [this](double delta) {
+            if (!Engine::FrameLoop::StopRequested()) {
+                Step(delta);
+            }
+        });
+    } else {
+        Step(deltaSeconds);
+    }
+}
+
 int ParluneApp::Run() {
     stopSignal = 0;
     auto previousInt = std::signal(SIGINT, OnStopSignal);
@@ -148,20 +207,20 @@ int ParluneApp::Run() {
     while (!Engine::FrameLoop::StopRequested()) {
         if (_options.Fast) {
             WaitForRequestsInFlight();
-            Step(FAST_STEP_SECONDS);
+            Frame(FAST_STEP_SECONDS);
             continue;
         }
         const auto frameLength = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(1.0 / Engine::Application::TargetFrameRate()));
         const auto start = Clock::now();
-        Step(std::chrono::duration<double>(start - last).count());
+        Frame(std::chrono::duration<double>(start - last).count());
         last = start;
         std::this_thread::sleep_until(start + frameLength);
     }
     Shutdown();
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
-    return 0;
+    return _screenshotFailed ? 1 : 0;
 }
 
 void ParluneApp::Shutdown() {
@@ -174,6 +233,8 @@ void ParluneApp::Shutdown() {
     Net::HttpClient::Shutdown();
     // The scenes go before the services this application made (remote configuration holds on to its own).
     Engine::FrameLoop::Reset();
+    // Closes the window and gives the monospace text measurer back.
+    _desktop.reset();
     Log::Info("Parlune stopped");
 }
 
@@ -186,6 +247,8 @@ void ParluneApp::ResetProcessState() {
     Tools::PlayTimeTracker::ResetForTests();
     Services::OnlineServices::ResetForTests();
     Assets::AssetStore::Instance().Reset();
+    Ui::EventSystem::Reset();
+    Ui::Screen::Reset();
 }
 
 int RunParlune(int argc, char** argv) {
@@ -198,9 +261,6 @@ int RunParlune(int argc, char** argv) {
     if (options->Help) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
-    }
-    if (!options->Headless) {
-        Log::Info("Parlune has no window yet: booting headless");
     }
     ParluneApp app(*options);
     if (!app.Boot()) {

@@ -8,11 +8,19 @@
 namespace Services {
 class RemoteConfigService;
 }
+namespace Desktop {
+class DesktopRunner;
+}
 
 namespace Parlune::App {
 
 // The assembled game: reads the settings, sets the folders, opens the asset catalogue with the game's asset
 // loaders, registers the scenes and boots the loading scene; then runs frames until it is asked to quit.
+//
+// The window: unless --headless, Boot opens the desktop front end (a portrait window, or an off-screen one for
+// --screenshot) before the first scene, and every frame then pumps its events before the game's frame and
+// draws the UI after it. Without a display, or when no window can be opened, the game says so and runs
+// headless. Closing the window quits as below.
 //
 // Quitting (game time of --exit-after reached, SIGINT or SIGTERM, or Engine::Application::Quit from the game)
 // pauses the application first, so every saveable is written, then stops the HTTP workers. The platform's
@@ -34,16 +42,21 @@ public:
     bool Boot();
     // One frame of the given length, with the reachability refresh and the exit check around it.
     void Step(double deltaSeconds);
-    // Frames until a quit was asked for (fast or real time, as the options say), then Shutdown. Exit code.
+    // Frames until a quit was asked for (fast or real time, as the options say), then Shutdown. Exit code: 0,
+    // or 1 when the screenshot asked for could not be written.
     int Run();
     // Quits (pause first, so everything saves) unless that happened already, and stops the HTTP workers.
     void Shutdown();
 
     bool MainSceneStarted() const { return _mainSceneStarted; }
     const SceneContext& Context() const { return _context; }
+    // The desktop front end, or nullptr when the game runs headless. Owned by the application; valid until
+    // Shutdown.
+    ::Desktop::DesktopRunner* Desktop() const { return _desktop.get(); }
 
     // Unloads every scene and forgets the process-wide state a game leaves behind (registry, bus, clock and
-    // connectivity answers, online services, asset store, play time), so another game can boot in-process.
+    // connectivity answers, online services, asset store, play time, screen size and pointers), so another
+    // game can boot in-process.
     static void ResetProcessState();
 
     // Waits (really) until no HTTP request is in flight: fast frames must not outrun files and the network.
@@ -51,14 +64,20 @@ public:
 
 private:
     void RefreshReachability();
+    // Opens the window unless headless or no display is there to show it; sets _desktop when it is open.
+    void OpenWindow();
+    // One frame: through the window when there is one (events, the frame, drawing), else Step alone.
+    void Frame(double deltaSeconds);
 
     AppOptions _options;
     SceneContext _context;
     std::unique_ptr<Services::RemoteConfigService> _remoteConfigService;
+    std::unique_ptr<::Desktop::DesktopRunner> _desktop;
     double _sinceReachabilityRefresh = 0.0;
     bool _mainSceneStarted = false;
     bool _booted = false;
     bool _shutDown = false;
+    bool _screenshotFailed = false;
 };
 
 // Runs the game with the process's command line; returns the exit code.

@@ -8,25 +8,75 @@
 #include "foundation/remote/RemoteConfig.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/timers/TimeManager.h"
+#include "foundation/ui/style/Style.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+#include <utility>
 
 namespace Parlune::App {
 
 namespace {
 
-constexpr const char* CHAPTER_DATA_ADDRESS = "ChapterData";
+using Parlune::UI::Style;
 
-// A full-screen view under the canvas, hidden until the loader shows it.
-Engine::GameObject& HiddenView(Engine::GameObject& canvas, const char* name) {
-    Engine::GameObject& view = canvas.CreateChild(name);
-    Ui::RectTransform& rect = view.AddComponent<Ui::RectTransform>();
+constexpr const char* CHAPTER_DATA_ADDRESS = "ChapterData";
+constexpr const char* LOGO_SPRITE = "AppLogo";
+
+// A child of the given size centred on an anchor point of its parent.
+Ui::RectTransform& Placed(Engine::GameObject& object, Ui::Vector2 anchor, Ui::Vector2 size) {
+    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+// A child covering its parent, less the insets (canvas units) on each side.
+Ui::RectTransform& Stretched(Engine::GameObject& object, float left = 0.0f, float bottom = 0.0f, float right = 0.0f,
+                             float top = 0.0f) {
+    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
     rect.SetAnchorMin({0.0f, 0.0f});
     rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    view.AddComponent<Ui::Image>();
+    rect.SetOffsetMin({left, bottom});
+    rect.SetOffsetMax({-right, -top});
+    return rect;
+}
+
+Ui::Text& Label(Engine::GameObject& object, std::string text, Style::TextRole role, Ui::TextAnchor alignment) {
+    Ui::Text& label = object.AddComponent<Ui::Text>();
+    label.SetText(std::move(text));
+    Style::ApplyText(label, role);
+    label.SetAlignment(alignment);
+    return label;
+}
+
+// A full-screen view under the canvas, hidden until the loader shows it: the screen's background (which also
+// takes the taps meant for what lies under it) and a card in the middle with a title and a line that says
+// what happened. Neither view offers anything to do: start-up ends there.
+Engine::GameObject& HiddenView(Engine::GameObject& canvas, const char* name, const char* title, const char* body) {
+    Engine::GameObject& view = canvas.CreateChild(name);
+    Stretched(view);
+    Style::ApplyBackground(view.AddComponent<Ui::Image>());
+
+    Engine::GameObject& card = view.CreateChild("Card");
+    Placed(card, {0.5f, 0.5f}, {600.0f, 440.0f});
+    Style::ApplyCard(card.AddComponent<Ui::Image>());
+
+    Engine::GameObject& heading = card.CreateChild("Title");
+    Stretched(heading, Style::SPACE_L, Style::SPACE_L, Style::SPACE_L, Style::SPACE_L);
+    Label(heading, Style::Bold(title), Style::TextRole::Title, Ui::TextAnchor::UpperCenter);
+
+    // Below the title's line, so a long message never runs into it.
+    Engine::GameObject& message = card.CreateChild("Body");
+    Stretched(message, Style::SPACE_L, Style::SPACE_L, Style::SPACE_L,
+              Style::SPACE_L + Style::FONT_TITLE + Style::SPACE_M);
+    Label(message, body, Style::TextRole::Body, Ui::TextAnchor::MiddleCenter).SetColor(Style::TEXT_MUTED);
+
     view.SetActive(false);
     return view;
 }
@@ -67,16 +117,37 @@ void BuildLoadingScene(Engine::Scene& scene, const SceneContext& context) {
 
     Engine::GameObject& canvas = scene.CreateGameObject("Canvas");
     canvas.AddComponent<Ui::Canvas>();
-    Engine::GameObject& bar = canvas.CreateChild("ProgressBar");
-    Ui::RectTransform& barRect = bar.AddComponent<Ui::RectTransform>();
-    barRect.SetAnchorMin({0.5f, 0.2f});
-    barRect.SetAnchorMax({0.5f, 0.2f});
-    barRect.SetSizeDelta({520.0f, 24.0f});
+    Engine::GameObject& background = canvas.CreateChild("Background");
+    Stretched(background);
+    Ui::Image& backgroundImage = background.AddComponent<Ui::Image>();
+    Style::ApplyBackground(backgroundImage);
+    backgroundImage.SetRaycastTarget(false);
+
+    Engine::GameObject& logo = canvas.CreateChild("Logo");
+    Placed(logo, {0.5f, 0.62f}, {200.0f, 200.0f});
+    logo.AddComponent<Ui::Image>().LoadSprite(LOGO_SPRITE);
+
+    Engine::GameObject& title = canvas.CreateChild("Title");
+    Placed(title, {0.5f, 0.48f}, {600.0f, 90.0f});
+    Label(title, Style::Bold("Parlune"), Style::TextRole::Display, Ui::TextAnchor::MiddleCenter)
+        .SetColor(Style::PRIMARY);
+
+    // The track under the bar; the bar fills it from the left as the main scene loads.
+    Engine::GameObject& track = canvas.CreateChild("ProgressTrack");
+    Placed(track, {0.5f, 0.2f}, {Style::PROGRESS_WIDTH, Style::PROGRESS_HEIGHT});
+    Style::ApplyProgressTrack(track.AddComponent<Ui::Image>());
+    Engine::GameObject& bar = track.CreateChild("ProgressBar");
+    Stretched(bar);
     Ui::Image& progress = bar.AddComponent<Ui::Image>();
-    progress.SetFillMethod(Ui::Image::FillMethod::Horizontal);
+    Style::ApplyProgressFill(progress);
     progress.SetFillAmount(0.0f);
-    Engine::GameObject& connectionScreen = HiddenView(canvas, "ConnectionScreen");
-    Engine::GameObject& noDataView = HiddenView(canvas, "NoDataView");
+
+    Engine::GameObject& connectionScreen =
+        HiddenView(canvas, "ConnectionScreen", "No connection",
+                   "Parlune needs the internet to start. Check your connection, then open the game again.");
+    Engine::GameObject& noDataView =
+        HiddenView(canvas, "NoDataView", "Something went wrong",
+                   "The characters could not be loaded. Close Parlune and try again later.");
 
     Engine::GameObject& loaderObject = scene.CreateGameObject("Loader");
     Core::Loader& loader = loaderObject.AddComponent<Core::Loader>();

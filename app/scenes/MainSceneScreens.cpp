@@ -12,6 +12,7 @@
 #include "foundation/ui/PlaceholderScreen.h"
 #include "foundation/ui/ScreenManager.h"
 #include "foundation/ui/ToggleByScreen.h"
+#include "foundation/ui/style/Style.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/notifications/NotificationDeliveryPump.h"
@@ -30,20 +31,12 @@ using Screens::GameScreenId;
 
 namespace {
 
+using UI::Style;
+
 // Seconds between a match and its screen: the card has flown out by then.
 constexpr float MATCH_SCREEN_DELAY = 1.0f;
-constexpr float BAR_HEIGHT = 110.0f;
-constexpr float BADGE_SIZE = 36.0f;
-
-// Plain colours until the game gets its visual style.
-constexpr Ui::Color SCREEN_COLOR{0.96f, 0.95f, 0.97f};
-constexpr Ui::Color OVERLAY_COLOR{0.93f, 0.92f, 0.96f};
-constexpr Ui::Color BAR_COLOR{1.0f, 1.0f, 1.0f};
-constexpr Ui::Color BUTTON_COLOR{1.0f, 1.0f, 1.0f};
-constexpr Ui::Color ICON_COLOR{0.62f, 0.62f, 0.68f};
-constexpr Ui::Color ICON_ACTIVE_COLOR{0.93f, 0.25f, 0.45f};
-constexpr Ui::Color BADGE_COLOR{0.95f, 0.2f, 0.2f};
-constexpr Ui::Color CONNECTION_COLOR{0.0f, 0.0f, 0.0f, 0.8f};
+// The veil of the connection screen over whatever is shown.
+constexpr Ui::Color CONNECTION_VEIL{0.16f, 0.08f, 0.14f, 0.78f};
 
 // The screens in draw order: those only ever shown as base screens first, then those that are also pushed
 // as overlays, so that an overlay draws above whatever base screen it covers.
@@ -70,7 +63,7 @@ Ui::Image& Panel(Engine::GameObject& object, Ui::Color color) {
 Screens::GameScreen& BuildScreen(Engine::GameObject& parent, GameScreenId id) {
     Engine::GameObject& object = parent.CreateChild(ToString(id) + "Screen");
     Stretch(object);
-    Panel(object, id == GameScreenId::Dating || id == GameScreenId::NpcPhoto ? OVERLAY_COLOR : SCREEN_COLOR);
+    Style::ApplyBackground(object.AddComponent<Ui::Image>());
     Ui::CanvasGroup& group = object.AddComponent<Ui::CanvasGroup>();
     Screens::GameScreen& screen = id == GameScreenId::Login
                                       ? static_cast<Screens::GameScreen&>(object.AddComponent<Screens::LoginScreen>())
@@ -79,26 +72,29 @@ Screens::GameScreen& BuildScreen(Engine::GameObject& parent, GameScreenId id) {
     return screen;
 }
 
-// A red dot in the button's upper-right corner, hidden until its badge is due.
+// A round badge at the icon's upper-right corner, hidden until it is due.
 Engine::GameObject& Badge(Engine::GameObject& button, const char* name) {
     Engine::GameObject& badge = button.CreateChild(name);
     Ui::RectTransform& rect = badge.AddComponent<Ui::RectTransform>();
     rect.SetAnchorMin({0.5f, 0.5f});
     rect.SetAnchorMax({0.5f, 0.5f});
-    rect.SetSizeDelta({BADGE_SIZE, BADGE_SIZE});
-    rect.SetAnchoredPosition({30.0f, 28.0f});
-    Ui::Image& dot = Panel(badge, BADGE_COLOR);
+    rect.SetSizeDelta({Style::BADGE_SIZE, Style::BADGE_SIZE});
+    rect.SetAnchoredPosition({30.0f, 30.0f});
+    Ui::Image& dot = badge.AddComponent<Ui::Image>();
+    Style::ApplyBadge(dot);
     dot.SetRaycastTarget(false);
-    dot.SetCornerRadii({BADGE_SIZE / 2, BADGE_SIZE / 2, BADGE_SIZE / 2, BADGE_SIZE / 2});
     badge.SetActive(false);
     return badge;
 }
 
-Engine::GameObject& Icon(Engine::GameObject& button, const char* name, Ui::Color color) {
+Engine::GameObject& Icon(Engine::GameObject& button, const char* name, const std::string& sprite, bool active) {
     Engine::GameObject& icon = button.CreateChild(name);
     Ui::RectTransform& rect = icon.AddComponent<Ui::RectTransform>();
-    rect.SetSizeDelta({56.0f, 56.0f});
-    Panel(icon, color).SetRaycastTarget(false);
+    rect.SetSizeDelta({Style::BAR_ICON_SIZE, Style::BAR_ICON_SIZE});
+    Ui::Image& image = icon.AddComponent<Ui::Image>();
+    image.LoadSprite(sprite);
+    Style::ApplyBarIcon(image, active);
+    image.SetRaycastTarget(false);
     return icon;
 }
 
@@ -110,16 +106,16 @@ struct BarButton {
 
 // One third of the bar: the button, its plain and highlighted icons switched by `target`, and its badge.
 BarButton BuildBarButton(Engine::GameObject& bar, const char* name, int slot, GameScreenId target,
-                         const char* badgeName) {
+                         const std::string& iconSprite, const char* badgeName) {
     Engine::GameObject& object = bar.CreateChild(name);
     Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
     rect.SetAnchorMin({slot / 3.0f, 0.0f});
     rect.SetAnchorMax({(slot + 1) / 3.0f, 1.0f});
     rect.SetSizeDelta({0.0f, 0.0f});
-    Panel(object, BUTTON_COLOR);
+    Panel(object, Ui::Color::Clear()); // the button's hit area
     Ui::Button& button = object.AddComponent<Ui::Button>();
-    Engine::GameObject& icon = Icon(object, "Icon", ICON_COLOR);
-    Engine::GameObject& iconActive = Icon(object, "IconActive", ICON_ACTIVE_COLOR);
+    Engine::GameObject& icon = Icon(object, "Icon", iconSprite, false);
+    Engine::GameObject& iconActive = Icon(object, "IconActive", iconSprite + "Active", true);
     iconActive.SetActive(false);
     Screens::ToggleByScreen& toggle = object.AddComponent<Screens::ToggleByScreen>();
     toggle.SetObjects(icon, iconActive);
@@ -133,20 +129,20 @@ UI::ControlPanel& BuildControlPanel(Engine::GameObject& canvas, std::shared_ptr<
     rect.SetAnchorMin({0.0f, 0.0f});
     rect.SetAnchorMax({1.0f, 0.0f});
     rect.SetPivot({0.5f, 0.0f});
-    rect.SetSizeDelta({0.0f, BAR_HEIGHT});
-    Panel(bar, BAR_COLOR);
+    rect.SetSizeDelta({0.0f, Style::BOTTOM_BAR_HEIGHT});
+    Style::ApplyBottomBar(bar.AddComponent<Ui::Image>());
     Ui::CanvasGroup& group = bar.AddComponent<Ui::CanvasGroup>();
 
-    const BarButton store = BuildBarButton(bar, "BtnStore", 0, GameScreenId::Store, "NotifyStore");
-    const BarButton select = BuildBarButton(bar, "BtnSelect", 1, GameScreenId::Select, "NotifyProfile");
-    const BarButton chat = BuildBarButton(bar, "BtnChat", 2, GameScreenId::MatchList, "NotifyChat");
+    const BarButton store = BuildBarButton(bar, "BtnStore", 0, GameScreenId::Store, "BarStore", "NotifyStore");
+    const BarButton select = BuildBarButton(bar, "BtnSelect", 1, GameScreenId::Select, "BarCards", "NotifyProfile");
+    const BarButton chat = BuildBarButton(bar, "BtnChat", 2, GameScreenId::MatchList, "BarChats", "NotifyChat");
     Engine::GameObject& count = chat.badge->CreateChild("TxtNotifyChatCount");
     Stretch(count);
     Ui::Text& countText = count.AddComponent<Ui::Text>();
-    countText.SetFontSize(22.0f);
+    Style::ApplyText(countText, Style::TextRole::Small);
     countText.SetAlignment(Ui::TextAnchor::MiddleCenter);
-    countText.SetColor(Ui::Color::White());
-    countText.SetText("0");
+    countText.SetColor(Style::TEXT_ON_PRIMARY);
+    countText.SetText(Style::Bold("0"));
 
     UI::ControlPanel& panel = bar.AddComponent<UI::ControlPanel>();
     UI::ControlPanel::Parts parts;
@@ -179,13 +175,14 @@ UI::InputBlocker& BuildInputBlocker(Engine::GameObject& canvas) {
 Engine::GameObject& BuildConnectionScreen(Engine::GameObject& canvas) {
     Engine::GameObject& screen = canvas.CreateChild("ConnectionScreen");
     Stretch(screen);
-    Panel(screen, CONNECTION_COLOR);
+    Panel(screen, CONNECTION_VEIL);
     Engine::GameObject& caption = screen.CreateChild("TxtNoConnection");
     Stretch(caption);
     Ui::Text& text = caption.AddComponent<Ui::Text>();
+    Style::ApplyText(text, Style::TextRole::Title);
     text.SetAlignment(Ui::TextAnchor::MiddleCenter);
-    text.SetColor(Ui::Color::White());
-    text.SetText("No internet connection");
+    text.SetColor(Style::TEXT_ON_PRIMARY);
+    text.SetText(Style::Bold("No internet connection"));
     screen.SetActive(false);
     return screen;
 }
