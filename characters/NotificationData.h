@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/MulticastEvent.h"
+#include "foundation/utils/MulticastEvent.h"
 
 namespace Parlune {
 

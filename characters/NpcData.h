@@ -1,7 +1,7 @@
 #pragma once
 
-#include "characters/MulticastEvent.h"
 #include "characters/NpcModel.h"
+#include "foundation/utils/MulticastEvent.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "characters/MulticastEvent.h"
 #include "conversations/ChapterData.h"
 #include "conversations/IAsyncDataLoader.h"
 #include "conversations/IChapterDataProvider.h"
+#include "foundation/utils/MulticastEvent.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Component.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "characters/MulticastEvent.h"
 #include "conversations/DatingData.h"
+#include "foundation/utils/MulticastEvent.h"
 
 namespace Parlune::Chat {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "characters/MulticastEvent.h"
 #include "conversations/Message.h"
 #include "conversations/MessageRequest.h"
+#include "foundation/utils/MulticastEvent.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "characters/MulticastEvent.h"
 #include "characters/photos/IPhotoDataService.h"
+#include "foundation/utils/MulticastEvent.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/WeakRef.h"
 

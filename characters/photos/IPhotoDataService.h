@@ -1,7 +1,7 @@
 #pragma once
 
-#include "characters/MulticastEvent.h"
 #include "foundation/services/IGameService.h"
+#include "foundation/utils/MulticastEvent.h"
 #include "platform/assets/Sprite.h"
 
 #include <functional>

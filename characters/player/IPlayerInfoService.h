@@ -1,8 +1,8 @@
 #pragma once
 
-#include "characters/Gender.h"
 #include "foundation/save/ISaveable.h"
 #include "foundation/services/IGameService.h"
+#include "foundation/types/Gender.h"
 #include "platform/assets/Sprite.h"
 
 #include <memory>

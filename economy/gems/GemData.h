@@ -1,9 +1,9 @@
 #pragma once
 
-#include "characters/MulticastEvent.h"
 #include "economy/gems/ConsumableData.h"
 #include "economy/gems/PremiumItemId.h"
 #include "foundation/save/ISaveable.h"
+#include "foundation/utils/MulticastEvent.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "characters/MulticastEvent.h"
 #include "economy/purchases/BaseStoreItem.h"
 #include "economy/purchases/PurchaseLedger.h"
+#include "foundation/utils/MulticastEvent.h"
 #include "platform/engine/Component.h"
 #include "platform/services/purchases/IStoreListener.h"
 

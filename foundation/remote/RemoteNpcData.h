@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/Gender.h"
+#include "foundation/types/Gender.h"
 
 #include <map>
 #include <nlohmann/json.hpp>

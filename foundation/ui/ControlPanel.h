@@ -1,9 +1,9 @@
 #pragma once
 
-#include "characters/MulticastEvent.h"
 #include "foundation/types/IAfterAppStatsChangedListener.h"
 #include "foundation/types/INewProfileAvailableListener.h"
 #include "foundation/ui/GameScreenId.h"
+#include "foundation/utils/MulticastEvent.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/ui/UiEvent.h"

@@ -1,4 +1,4 @@
-#include "characters/MulticastEvent.h"
+#include "foundation/utils/MulticastEvent.h"
 
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
