@@ -4,6 +4,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/HttpClient.h"
+#include "platform/services/AtomicFile.h"
 
 #include <charconv>
 #include <fstream>
@@ -161,24 +162,8 @@ void RemoteConfigService::WriteCache(const nlohmann::ordered_json& values) const
         return;
     }
     const nlohmann::ordered_json cache = {{"environmentId", _environmentId}, {"values", values}};
-    const auto temporary = std::filesystem::path(_options.CacheFile).concat(".tmp");
-    std::error_code error;
-    std::filesystem::create_directories(_options.CacheFile.parent_path(), error);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << cache.dump();
-        out.flush();
-        if (!out) {
-            Engine::Log::Warning("Could not write the remote configuration cache to " + temporary.string());
-            std::filesystem::remove(temporary, error);
-            return;
-        }
-    }
-    std::filesystem::rename(temporary, _options.CacheFile, error);
-    if (error) {
-        Engine::Log::Warning("Could not replace the remote configuration cache " + _options.CacheFile.string() + ": " +
-                             error.message());
-        std::filesystem::remove(temporary, error);
+    if (!AtomicFile::Write(_options.CacheFile, cache.dump())) {
+        Engine::Log::Warning("Could not write the remote configuration cache " + _options.CacheFile.string());
     }
 }
 

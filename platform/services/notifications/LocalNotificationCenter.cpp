@@ -3,6 +3,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
+#include "platform/services/AtomicFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,37 +22,6 @@ namespace {
 std::unique_ptr<LocalNotificationCenter>& GameInstance() {
     static std::unique_ptr<LocalNotificationCenter> instance;
     return instance;
-}
-
-// Temporary file, flushed to the disk, renamed over the old one: a crash leaves the old file or the new one.
-bool WriteAtomically(const std::filesystem::path& file, const std::string& bytes) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    const std::string temporary = file.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return false;
-    }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    if (!synced || std::rename(temporary.c_str(), file.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
 }
 
 nlohmann::ordered_json ToJson(const NotificationChannel& channel) {
@@ -146,7 +116,7 @@ void LocalNotificationCenter::ResetInstanceForTests() {
 }
 
 LocalNotificationCenter::LocalNotificationCenter(Options options)
-    : _options(std::move(options)), _recorder(_options.DataFolder / RECORD_FILENAME) {
+    : _options(std::move(options)), _recorder(_options.DataFolder / RECORD_FILENAME, "notification") {
     LoadState();
     // The device shows what fell due while the game was closed; the game finds it in the notification area.
     DeliverDue(Now());
@@ -330,7 +300,7 @@ void LocalNotificationCenter::SaveState() const {
         document["displayed"].push_back(ToJson(entry));
     }
     const std::filesystem::path file = StateFile();
-    if (!WriteAtomically(file, document.dump(2))) {
+    if (!AtomicFile::Write(file, document.dump(2))) {
         Engine::Log::Error("The notification schedule " + file.string() + " cannot be written");
     }
 }

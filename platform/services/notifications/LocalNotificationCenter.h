@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/engine/DateTime.h"
+#include "platform/services/ActivityRecorder.h"
 #include "platform/services/notifications/LocalNotification.h"
 #include "platform/services/notifications/NotificationChannel.h"
-#include "platform/services/notifications/NotificationRecorder.h"
 
 #include <filesystem>
 #include <functional>
@@ -89,7 +89,7 @@ private:
     void SaveState() const;
 
     Options _options;
-    NotificationRecorder _recorder;
+    ActivityRecorder _recorder;
     std::vector<NotificationChannel> _channels;
     std::vector<NotificationEntry> _scheduled;
     std::vector<NotificationEntry> _displayed;

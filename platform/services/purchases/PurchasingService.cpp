@@ -5,6 +5,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Settings.h"
+#include "platform/services/AtomicFile.h"
 
 #include <algorithm>
 #include <array>
@@ -50,37 +51,6 @@ std::vector<PurchasingService::StoredPurchase> ReadList(const nlohmann::json& do
         }
     }
     return list;
-}
-
-// Temporary file, flushed to the disk, renamed over the old one: a crash leaves the old file or the new one.
-bool WriteAtomically(const std::filesystem::path& file, const std::string& bytes) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    const std::string temporary = file.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return false;
-    }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    if (!synced || std::rename(temporary.c_str(), file.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
 }
 
 bool IsApplePlatform() {
@@ -130,7 +100,8 @@ void PurchasingService::ResetInstanceForTests() {
 }
 
 PurchasingService::PurchasingService(Options options)
-    : _options(std::move(options)), _signer(_options.ReceiptKey), _recorder(_options.DataFolder / RECORD_FILENAME) {
+    : _options(std::move(options)), _signer(_options.ReceiptKey),
+      _recorder(_options.DataFolder / RECORD_FILENAME, "purchase") {
     LoadState();
 }
 
@@ -442,7 +413,7 @@ void PurchasingService::SaveState() const {
         document["owned"].push_back(ToJson(purchase));
     }
     const std::filesystem::path file = _options.DataFolder / STATE_FILENAME;
-    if (!WriteAtomically(file, document.dump(2))) {
+    if (!AtomicFile::Write(file, document.dump(2))) {
         Engine::Log::Error("The pending purchases file " + file.string() + " cannot be written");
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/services/ActivityRecorder.h"
 #include "platform/services/purchases/ConfigurationBuilder.h"
 #include "platform/services/purchases/IStoreListener.h"
 #include "platform/services/purchases/PurchaseCatalogue.h"
-#include "platform/services/purchases/PurchaseRecorder.h"
 #include "platform/services/purchases/ReceiptSigner.h"
 
 #include <deque>
@@ -127,7 +127,7 @@ private:
 
     Options _options;
     ReceiptSigner _signer;
-    PurchaseRecorder _recorder;
+    ActivityRecorder _recorder;
     IStoreListener* _listener = nullptr;
     bool _initializing = false;
     bool _initialized = false;

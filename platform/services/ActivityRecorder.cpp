@@ -1,4 +1,4 @@
-#include "platform/services/notifications/NotificationRecorder.h"
+#include "platform/services/ActivityRecorder.h"
 
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Log.h"
@@ -7,7 +7,7 @@
 
 namespace Services {
 
-void NotificationRecorder::Record(const nlohmann::ordered_json& fields) {
+void ActivityRecorder::Record(const nlohmann::ordered_json& fields) {
     nlohmann::ordered_json line = {{"time", Engine::DateTime::SystemUtcNow().ToIso8601()}};
     for (const auto& [key, value] : fields.items()) {
         line[key] = value;
@@ -15,11 +15,12 @@ void NotificationRecorder::Record(const nlohmann::ordered_json& fields) {
     std::error_code ignored;
     std::filesystem::create_directories(_file.parent_path(), ignored);
     std::ofstream out(_file, std::ios::app | std::ios::binary);
-    out << line.dump() << '\n';
+    // Texts from outside (a crash message, a product id) may hold bytes that are not UTF-8.
+    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     out.flush();
     if (!out && !_warned) {
         _warned = true;
-        Engine::Log::Warning("The notification record " + _file.string() + " cannot be written; notifications go on");
+        Engine::Log::Warning("The " + _what + " record " + _file.string() + " cannot be written; the game goes on");
     }
 }
 
