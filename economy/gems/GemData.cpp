@@ -5,6 +5,7 @@
 #include "foundation/types/IOutOfGemsListener.h"
 #include "foundation/types/IPremiumItemBoughtListener.h"
 #include "platform/engine/Log.h"
+#include "platform/services/Haptics.h"
 
 #include <limits>
 
@@ -107,6 +108,9 @@ void GemData::Load() {
 }
 
 void GemData::OnAfterCountChanged(int, Types::ConsumableChangeType) {
+    if (Services::Haptics::IsSupported()) {
+        Services::Haptics::PlaySelection();
+    }
     Save();
 }
 

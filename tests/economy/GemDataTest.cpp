@@ -6,6 +6,8 @@
 #include "foundation/types/IOutOfGemsListener.h"
 #include "foundation/types/IPremiumItemBoughtListener.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
+#include "platform/services/Haptics.h"
 
 #include <climits>
 #include <memory>
@@ -150,6 +152,20 @@ TEST_F(GemDataTest, EveryChangeIsSavedBeforeTheViewsHearOfItAndSurvivesARestart)
     restarted->Enable();
     EXPECT_EQ(restarted->Count(), 50);
     EXPECT_TRUE(restarted->GreetingGemsCollected());
+}
+
+TEST_F(GemDataTest, EveryBalanceChangeTicksTheHapticsWhereTheDeviceHasThem) {
+    Services::Haptics::ResetForTests();
+    _wallet->Add(10);
+    EXPECT_EQ(Services::Haptics::SelectionCount(), 0) << "no haptics on a device without them";
+
+    Engine::Settings::Current().Set("haptics.supported", true);
+    _wallet->Add(10);
+    ASSERT_TRUE(_wallet->TrySpend(5));
+    EXPECT_FALSE(_wallet->TrySpend(500));
+    _wallet->RevertPurchase();
+    EXPECT_EQ(Services::Haptics::SelectionCount(), 3) << "a refused spend changes nothing and ticks nothing";
+    Engine::Settings::Current().Set("haptics.supported", false);
 }
 
 TEST_F(GemDataTest, CollectingTheGreetingAddsNoGems) {

@@ -5,9 +5,11 @@
 #include "economy/purchases/PurchaseData.h"
 #include "foundation/events/EventBus.h"
 #include "foundation/save/SaveStrings.h"
+#include "foundation/stats/Version.h"
 #include "foundation/types/IAfterAppStatsChangedListener.h"
 #include "foundation/types/IFirstStartListener.h"
 #include "platform/engine/Application.h"
+#include "platform/ui/Text.h"
 
 #include <memory>
 #include <vector>
@@ -118,9 +120,15 @@ TEST_F(ApplicationStatsTest, ThePauseSavesTheFlagsWithEveryOtherSaveable) {
     EXPECT_TRUE(SaveManager::Load<bool>("HasAnyPurchases", SaveStrings::Application));
 }
 
-TEST_F(ApplicationStatsTest, TheVersionComesFromTheSettings) {
+TEST_F(ApplicationStatsTest, TheVersionComesFromTheSettingsAndItsLabelShowsIt) {
     Engine::Settings::Current().Set("app.version", "1.2.3");
     EXPECT_EQ(ApplicationStats::GetAppVersion(), "1.2.3");
+
+    Engine::GameObject& label = _scene->CreateGameObject("Version");
+    Ui::Text& text = label.AddComponent<Ui::Text>();
+    label.AddComponent<Parlune::Version>(text);
+    Engine::FrameLoop::Step(0.02);
+    EXPECT_EQ(text.GetText(), "ver. 1.2.3");
 }
 
 } // namespace
