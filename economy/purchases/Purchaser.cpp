@@ -9,6 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
+#include "platform/services/CrashReporting.h"
 #include "platform/services/purchases/ConfigurationBuilder.h"
 #include "platform/services/purchases/PurchasingService.h"
 #include "platform/services/purchases/ReceiptSigner.h"
@@ -136,10 +137,8 @@ void Purchaser::OnInitializeFailed(Services::InitializationFailureReason error) 
 }
 
 void Purchaser::OnInitializeFailed(Services::InitializationFailureReason error, const std::string& message) {
-    // Meant for crash reporting as a non-fatal error; until the game has a crash reporter it goes to the log,
-    // so that the failure is not lost.
-    Engine::Log::Error(std::string("Error initializing IAP: ") + Services::InitializationFailureReasonName(error) +
-                       " " + message);
+    Services::CrashReporting::RecordNonFatal(std::string("Error initializing IAP: ") +
+                                             Services::InitializationFailureReasonName(error) + " " + message);
 }
 
 void Purchaser::OnPurchaseFailed(const Services::Product& product, Services::PurchaseFailureReason failureReason) {

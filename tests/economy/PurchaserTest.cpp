@@ -2,6 +2,10 @@
 #include "economy/purchases/PurchaseLedger.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/services/CrashReporting.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -232,7 +236,11 @@ TEST_F(PurchaserTest, AFailedStartIsLoggedAndLeavesTheStoreClosed) {
 
     Store().FailNextInitialization(Services::InitializationFailureReason::PurchasingUnavailable, "billing is off");
     Launch();
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Error initializing IAP: PurchasingUnavailable billing is off"));
+    // A failure with a message is a non-fatal crash report.
+    std::ifstream reports(Services::CrashReporting::ReportsFile());
+    const std::string recorded((std::istreambuf_iterator<char>(reports)), std::istreambuf_iterator<char>());
+    EXPECT_NE(recorded.find("Error initializing IAP: PurchasingUnavailable billing is off"), std::string::npos);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
     EXPECT_EQ(Purchaser::GetLocalizedPriceStringByPackId("gems_100"), "Not valid");
 }
 
