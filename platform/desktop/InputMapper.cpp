@@ -37,6 +37,19 @@ int InputMapper::FingerPointer(SDL_FingerID finger) {
     return id;
 }
 
+// A finger that was down gets no release: it could click whatever sits under it.
+void InputMapper::GoToBackground() {
+    ForgetPointers();
+    Engine::Application::Pause(true);
+}
+
+// Application::Quit pauses first, so everything is saved before the loop stops.
+void InputMapper::Quit() {
+    _quit = true;
+    ForgetPointers();
+    Engine::Application::Quit();
+}
+
 void InputMapper::Handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -111,8 +124,7 @@ void InputMapper::Handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             _minimized = true;
-            ForgetPointers();
-            Engine::Application::Pause(true);
+            GoToBackground();
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
@@ -123,25 +135,20 @@ void InputMapper::Handle(const SDL_Event& event) {
             }
             break;
         case SDL_WINDOWEVENT_CLOSE:
-            _quit = true;
-            ForgetPointers();
-            Engine::Application::Quit();
+            Quit();
             break;
         default:
             break;
         }
         break;
     case SDL_APP_WILLENTERBACKGROUND:
-        ForgetPointers();
-        Engine::Application::Pause(true);
+        GoToBackground();
         break;
     case SDL_APP_DIDENTERFOREGROUND:
         Engine::Application::Pause(false);
         break;
     case SDL_QUIT:
-        _quit = true;
-        ForgetPointers();
-        Engine::Application::Quit();
+        Quit();
         break;
     default:
         break;

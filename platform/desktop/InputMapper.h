@@ -41,6 +41,8 @@ public:
     bool QuitRequested() const { return _quit; }
 
 private:
+    void GoToBackground();
+    void Quit();
     void Wheel(float x, float y);
     Ui::Vector2 FingerPosition(const SDL_TouchFingerEvent& finger) const;
     int FingerPointer(SDL_FingerID finger);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace Ink {
 
@@ -21,6 +22,33 @@ int32_t Wrap(int64_t v) {
 
 Value ListValue(InkList list) {
     return Value::MakeList(std::make_shared<const InkList>(std::move(list)));
+}
+
+// Comparisons and logic read the same for ints and floats (zero is false).
+template <class T>
+Value CompareOrCombine(NativeOp op, T x, T y) {
+    switch (op) {
+    case NativeOp::Equal:
+        return Value::MakeBool(x == y);
+    case NativeOp::Greater:
+        return Value::MakeBool(x > y);
+    case NativeOp::Less:
+        return Value::MakeBool(x < y);
+    case NativeOp::GreaterThanOrEquals:
+        return Value::MakeBool(x >= y);
+    case NativeOp::LessThanOrEquals:
+        return Value::MakeBool(x <= y);
+    case NativeOp::NotEquals:
+        return Value::MakeBool(x != y);
+    case NativeOp::Not:
+        return Value::MakeBool(x == T{});
+    case NativeOp::And:
+        return Value::MakeBool(x != T{} && y != T{});
+    case NativeOp::Or:
+        return Value::MakeBool(x != T{} || y != T{});
+    default:
+        Unsupported(op, std::is_integral_v<T> ? ValueType::Int : ValueType::Float);
+    }
 }
 
 Value CallInt(NativeOp op, int32_t x, int32_t y) {
@@ -42,23 +70,15 @@ Value CallInt(NativeOp op, int32_t x, int32_t y) {
     case NativeOp::Negate:
         return Value::MakeInt(Wrap(-int64_t{x}));
     case NativeOp::Equal:
-        return Value::MakeBool(x == y);
     case NativeOp::Greater:
-        return Value::MakeBool(x > y);
     case NativeOp::Less:
-        return Value::MakeBool(x < y);
     case NativeOp::GreaterThanOrEquals:
-        return Value::MakeBool(x >= y);
     case NativeOp::LessThanOrEquals:
-        return Value::MakeBool(x <= y);
     case NativeOp::NotEquals:
-        return Value::MakeBool(x != y);
     case NativeOp::Not:
-        return Value::MakeBool(x == 0);
     case NativeOp::And:
-        return Value::MakeBool(x != 0 && y != 0);
     case NativeOp::Or:
-        return Value::MakeBool(x != 0 || y != 0);
+        return CompareOrCombine(op, x, y);
     case NativeOp::Min:
         return Value::MakeInt(std::min(x, y));
     case NativeOp::Max:
@@ -95,23 +115,15 @@ Value CallFloat(NativeOp op, double x, double y) {
     case NativeOp::Negate:
         return Value::MakeFloat(-x);
     case NativeOp::Equal:
-        return Value::MakeBool(x == y);
     case NativeOp::Greater:
-        return Value::MakeBool(x > y);
     case NativeOp::Less:
-        return Value::MakeBool(x < y);
     case NativeOp::GreaterThanOrEquals:
-        return Value::MakeBool(x >= y);
     case NativeOp::LessThanOrEquals:
-        return Value::MakeBool(x <= y);
     case NativeOp::NotEquals:
-        return Value::MakeBool(x != y);
     case NativeOp::Not:
-        return Value::MakeBool(x == 0.0);
     case NativeOp::And:
-        return Value::MakeBool(x != 0.0 && y != 0.0);
     case NativeOp::Or:
-        return Value::MakeBool(x != 0.0 || y != 0.0);
+        return CompareOrCombine(op, x, y);
     case NativeOp::Min:
         return Value::MakeFloat(std::min(x, y));
     case NativeOp::Max:

@@ -69,15 +69,7 @@ Vector2 Canvas::CanvasToScreen(Vector2 canvasPoint) const {
 }
 
 RectTransform& Canvas::Rect() {
-    if (RectTransform* rect = _rect.Get()) {
-        return *rect;
-    }
-    RectTransform* rect = GetGameObject().GetComponent<RectTransform>();
-    if (rect == nullptr) {
-        rect = &GetGameObject().AddComponent<RectTransform>();
-    }
-    _rect = Engine::WeakRef<RectTransform>(*rect);
-    return *rect;
+    return RectTransform::Of(GetGameObject(), _rect);
 }
 
 void Canvas::UpdateLayout() {

@@ -11,15 +11,7 @@ void Graphic::Awake() {
 }
 
 RectTransform& Graphic::Rect() {
-    if (RectTransform* rect = _rect.Get()) {
-        return *rect;
-    }
-    RectTransform* rect = GetGameObject().GetComponent<RectTransform>();
-    if (rect == nullptr) {
-        rect = &GetGameObject().AddComponent<RectTransform>();
-    }
-    _rect = Engine::WeakRef<RectTransform>(*rect);
-    return *rect;
+    return RectTransform::Of(GetGameObject(), _rect);
 }
 
 const RectTransform& Graphic::Rect() const {

@@ -6,6 +6,18 @@
 
 namespace Ui {
 
+RectTransform& RectTransform::Of(Engine::GameObject& object, Engine::WeakRef<RectTransform>& cache) {
+    if (RectTransform* rect = cache.Get()) {
+        return *rect;
+    }
+    RectTransform* rect = object.GetComponent<RectTransform>();
+    if (rect == nullptr) {
+        rect = &object.AddComponent<RectTransform>();
+    }
+    cache = Engine::WeakRef<RectTransform>(*rect);
+    return *rect;
+}
+
 Vector2 RectTransform::OffsetMin() const {
     return _anchoredPosition - _sizeDelta.Scale(_pivot);
 }

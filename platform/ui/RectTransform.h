@@ -28,6 +28,10 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
+    // The object's rect transform, added when it has none yet (every UI element needs one). `cache`, when
+    // it already refers to a live one, is answered at once; otherwise it is filled.
+    static RectTransform& Of(Engine::GameObject& object, Engine::WeakRef<RectTransform>& cache);
+
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }
     Vector2 AnchoredPosition() const { return _anchoredPosition; }

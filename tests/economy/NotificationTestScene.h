@@ -9,6 +9,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/services/notifications/LocalNotificationCenter.h"
 #include "platform/services/notifications/NotificationDeliveryPump.h"
+#include "tests/common/FakePlayerInfo.h"
 
 #include <fstream>
 #include <memory>
@@ -17,32 +18,7 @@
 
 namespace NotificationTesting {
 
-// The player profile as the push scheduler reads it.
-class FakePlayerInfo : public Engine::Component, public Parlune::Services::IPlayerInfoService {
-public:
-    std::string name;
-
-    void OnEnable() override { RegisterService(); }
-    void OnDisable() override { UnregisterService(); }
-    const std::string& PlayerName() const override { return name; }
-    void SetPlayerName(std::string playerName) override { name = std::move(playerName); }
-    Parlune::Types::Gender Gender() const override { return Parlune::Types::Gender::Male; }
-    void SetGender(Parlune::Types::Gender) override {}
-    const Picture& Avatar() const override { return _avatar; }
-    void SetAvatar(Picture avatar) override { _avatar = std::move(avatar); }
-    void RegisterService() override {
-        Parlune::Core::ServiceLocator::AddService<Parlune::Services::IPlayerInfoService>(this);
-    }
-    void UnregisterService() override {
-        Parlune::Core::ServiceLocator::RemoveService<Parlune::Services::IPlayerInfoService>();
-    }
-    std::string FileName() const override { return "PlayerData.sav"; }
-    void Save() override {}
-    void Load() override {}
-
-private:
-    Picture _avatar;
-};
+using FakePlayerInfo = Testing::FakePlayerInfo;
 
 // A scene with the notification service, the push scheduler and the delivery pump over a notification
 // centre of the test's own, in the test's data folder, on a clock the test moves.

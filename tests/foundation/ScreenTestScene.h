@@ -31,6 +31,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
+#include "tests/common/FakePlayerInfo.h"
 
 #include <atomic>
 #include <filesystem>
@@ -81,32 +82,7 @@ private:
     Ui::UiEvent<GameScreenId, bool>::Token _show = 0;
 };
 
-// The player profile as the screen manager reads it.
-class FakePlayerInfo : public Engine::Component, public Parlune::Services::IPlayerInfoService {
-public:
-    std::string name;
-
-    void OnEnable() override { RegisterService(); }
-    void OnDisable() override { UnregisterService(); }
-    const std::string& PlayerName() const override { return name; }
-    void SetPlayerName(std::string playerName) override { name = std::move(playerName); }
-    Parlune::Types::Gender Gender() const override { return Parlune::Types::Gender::Male; }
-    void SetGender(Parlune::Types::Gender) override {}
-    const Picture& Avatar() const override { return _avatar; }
-    void SetAvatar(Picture avatar) override { _avatar = std::move(avatar); }
-    void RegisterService() override {
-        Parlune::Core::ServiceLocator::AddService<Parlune::Services::IPlayerInfoService>(this);
-    }
-    void UnregisterService() override {
-        Parlune::Core::ServiceLocator::RemoveService<Parlune::Services::IPlayerInfoService>();
-    }
-    std::string FileName() const override { return "PlayerData.sav"; }
-    void Save() override {}
-    void Load() override {}
-
-private:
-    Picture _avatar;
-};
+using FakePlayerInfo = Testing::FakePlayerInfo;
 
 // What the scene of a test is made of.
 struct Layout {
