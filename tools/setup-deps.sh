@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing Parlune need, when any is missing.
-# Usage: tools/setup-deps.sh [build|test]   (test adds the test and benchmark libraries)
+# Usage: tools/setup-deps.sh [build|test|format]   (test adds the test and benchmark libraries; format is
+# only the formatter that CI checks the sources with)
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core)
-if [[ "${1:-build}" == test ]]; then
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev)
-fi
+case "${1:-build}" in
+    test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev) ;;
+    format) packages=(clang-format) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
