@@ -1,8 +1,8 @@
 #include "foundation/remote/RemoteNpcData.h"
 
 #include "foundation/remote/RemoteValueParser.h"
+#include "platform/engine/AsciiCase.h"
 
-#include <cctype>
 #include <stdexcept>
 
 namespace Parlune::Remote {
@@ -49,10 +49,7 @@ Types::Gender GenderMember(const json& element) {
         return Types::Gender::Male;
     }
     if (member->is_string()) {
-        std::string name = member->get<std::string>();
-        for (char& c : name) {
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
+        const std::string name = Engine::AsciiCase::ToLower(member->get<std::string>());
         if (name == "male") {
             return Types::Gender::Male;
         }

@@ -1,6 +1,7 @@
 #include "foundation/remote/RemoteValueParser.h"
 
-#include <cctype>
+#include "platform/engine/AsciiCase.h"
+
 #include <charconv>
 #include <limits>
 #include <stdexcept>
@@ -17,18 +18,6 @@ std::optional<json> ParseJson(std::string_view text) {
         return std::nullopt;
     }
     return value;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
 }
 
 int IntMember(const json& object, std::string_view name) {
@@ -52,7 +41,7 @@ const json* RemoteValueParser::FindMember(const json& object, std::string_view n
         return &*exact;
     }
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (EqualsIgnoreCase(it.key(), name)) {
+        if (Engine::AsciiCase::Equals(it.key(), name)) {
             return &*it;
         }
     }

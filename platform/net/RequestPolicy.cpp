@@ -1,28 +1,13 @@
 #include "platform/net/RequestPolicy.h"
 
+#include "platform/engine/AsciiCase.h"
+
 #include <arpa/inet.h>
-#include <cctype>
 #include <curl/curl.h>
 #include <memory>
 
 namespace Net {
 namespace {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
-}
 
 struct UrlDeleter {
     void operator()(CURLU* url) const { curl_url_cleanup(url); }
@@ -41,7 +26,7 @@ std::optional<std::string> UrlPart(CURLU* url, CURLUPart part, unsigned int flag
 } // namespace
 
 bool RequestPolicy::IsLoopbackHost(std::string_view host) {
-    if (EqualsIgnoreCase(host, "localhost")) {
+    if (Engine::AsciiCase::Equals(host, "localhost")) {
         return true;
     }
     std::string bare(host);
@@ -60,7 +45,7 @@ bool RequestPolicy::IsLoopbackHost(std::string_view host) {
 }
 
 bool RequestPolicy::IsCredentialHeader(std::string_view name) {
-    return EqualsIgnoreCase(name, "Authorization") || EqualsIgnoreCase(name, "Proxy-Authorization");
+    return Engine::AsciiCase::Equals(name, "Authorization") || Engine::AsciiCase::Equals(name, "Proxy-Authorization");
 }
 
 std::optional<RequestTarget> RequestPolicy::Check(const HttpRequest& request, std::string& error, bool& insecure) {
@@ -84,9 +69,9 @@ std::optional<RequestTarget> RequestPolicy::Check(const HttpRequest& request, st
 
     RequestTarget target;
     const std::string_view url = request.Url;
-    const bool isHttp = StartsWithIgnoreCase(url, "http://");
-    const bool isHttps = StartsWithIgnoreCase(url, "https://");
-    const bool isFileUrl = StartsWithIgnoreCase(url, "file://");
+    const bool isHttp = Engine::AsciiCase::StartsWith(url, "http://");
+    const bool isHttps = Engine::AsciiCase::StartsWith(url, "https://");
+    const bool isFileUrl = Engine::AsciiCase::StartsWith(url, "file://");
     if (isHttp || isHttps || isFileUrl) {
         std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
         if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, request.Url.c_str(), 0) != CURLUE_OK) {
@@ -95,7 +80,7 @@ std::optional<RequestTarget> RequestPolicy::Check(const HttpRequest& request, st
         }
         if (isFileUrl) {
             const auto host = UrlPart(parsed.get(), CURLUPART_HOST);
-            if (host && !host->empty() && !EqualsIgnoreCase(*host, "localhost")) {
+            if (host && !host->empty() && !Engine::AsciiCase::Equals(*host, "localhost")) {
                 error = "Only local files can be read through a file address";
                 return std::nullopt;
             }

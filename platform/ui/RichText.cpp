@@ -1,19 +1,14 @@
 #include "platform/ui/RichText.h"
 
+#include "platform/engine/AsciiCase.h"
+
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstdint>
 
 namespace Ui {
 
 namespace {
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
 
 std::string_view Unquote(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
@@ -49,7 +44,7 @@ void Append(std::vector<TextRun>& runs, const Style& style, std::string_view tex
 
 std::optional<Color> RichText::ParseColor(std::string_view value) {
     value = Unquote(value);
-    const std::string lower = Lower(value);
+    const std::string lower = Engine::AsciiCase::ToLower(value);
     struct Named {
         const char* name;
         Color color;
@@ -108,7 +103,7 @@ std::vector<TextRun> RichText::Parse(std::string_view text) {
         const std::string_view raw = text.substr(open, close - open + 1);
         bool understood = false;
         if (!body.empty() && body.front() == '/') {
-            const std::string name = Lower(body.substr(1));
+            const std::string name = Engine::AsciiCase::ToLower(body.substr(1));
             // Only the latest matching opening ends; the base style is never popped.
             for (size_t i = stack.size(); i-- > 1;) {
                 if (stack[i].tag == name) {
@@ -121,7 +116,7 @@ std::vector<TextRun> RichText::Parse(std::string_view text) {
             const size_t eq = body.find('=');
             const size_t space = body.find(' ');
             const size_t nameEnd = std::min(eq, space);
-            const std::string name = Lower(body.substr(0, nameEnd));
+            const std::string name = Engine::AsciiCase::ToLower(body.substr(0, nameEnd));
             const std::string_view value = eq == std::string_view::npos ? std::string_view{} : body.substr(eq + 1);
             Style next = stack.back();
             next.tag = name;
@@ -148,7 +143,7 @@ std::vector<TextRun> RichText::Parse(std::string_view text) {
                 std::string_view sprite;
                 if (eq == nameEnd) {
                     sprite = Unquote(value); // <sprite=heart>
-                } else if (Lower(body.substr(space + 1, 5)) == "name=") {
+                } else if (Engine::AsciiCase::ToLower(body.substr(space + 1, 5)) == "name=") {
                     sprite = Unquote(body.substr(space + 6)); // <sprite name=heart>
                 }
                 if (!sprite.empty()) {
