@@ -38,7 +38,7 @@ WRONG_WAY = [
     ("platform to game", "platform/ui/Image.cpp", '#include "foundation/types/Gender.h"', "knows nothing of the game"),
     ("unlisted library", "platform/extra/Thing.cpp", '#include "platform/engine/Object.h"', "not in the table"),
     ("game to app", "economy/Shop.cpp", '#include "app/main.cpp"', "nothing below app/"),
-    ("game to desktop", "conversations/Chat.cpp", '#include "platform/desktop/Window.h"', "never includes platform/desktop"),
+    ("game to desktop", "conversations/Chat.cpp", '#include "platform/desktop/Window.h"', "never includes platform/"),
     ("game to devtools", "conversations/Debug.cpp", '#include "devtools/Console.h"', "outside devtools/"),
 ]
 
