@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/NpcColorSet.h"
+#include "foundation/types/NpcColorSet.h"
 
 namespace Parlune {
 

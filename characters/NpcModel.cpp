@@ -1,7 +1,7 @@
 #include "characters/NpcModel.h"
 
-#include "conversations/GlobalStrings.h"
-#include "conversations/ParseTool.h"
+#include "foundation/grammar/GlobalStrings.h"
+#include "foundation/grammar/ParseTool.h"
 #include "foundation/utils/StringExtentions.h"
 
 #include <nlohmann/json.hpp>

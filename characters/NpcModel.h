@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/INpcModel.h"
+#include "foundation/types/INpcModel.h"
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/INpcModel.h"
+#include "foundation/types/INpcModel.h"
 #include "platform/assets/AssetStore.h"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "characters/assembly/IChapterDataProvider.h"
 #include "conversations/ChapterData.h"
-#include "conversations/IAsyncDataLoader.h"
-#include "conversations/IChapterDataProvider.h"
+#include "foundation/loading/IAsyncDataLoader.h"
 #include "foundation/utils/MulticastEvent.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Component.h"

@@ -1,8 +1,8 @@
 #include "conversations/InkStoryModel.h"
 
-#include "conversations/GlobalStrings.h"
 #include "conversations/StoryStepping.h"
 #include "foundation/events/EventBus.h"
+#include "foundation/grammar/GlobalStrings.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/types/IChapterEndListener.h"
 #include "foundation/types/IChapterStartListener.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "characters/INpcModel.h"
 #include "conversations/InkStoryController.h"
 #include "conversations/StoryModel.h"
 #include "foundation/save/ISaveable.h"
+#include "foundation/types/INpcModel.h"
 #include "platform/assets/TextAsset.h"
 
 #include <memory>

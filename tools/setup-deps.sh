@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core)
 case "${1:-build}" in
-    test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev) ;;
+    test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev python3) ;;
     format) packages=(clang-format) ;;
 esac
 

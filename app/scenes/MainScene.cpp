@@ -42,7 +42,7 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     // loaded before the manager starts, and the profile after the save manager (which the loading scene
     // kept alive) has applied its settings.
     Parlune::Services::PlayerInfoService::RegisterExecutionOrder();
-    Screens::ScreenManager::RegisterExecutionOrder();
+    Screens::ScreenManager::RegisterExecutionOrder(typeid(Parlune::Services::PlayerInfoService));
 
     auto& playerInfo = scene.CreateGameObject("PlayerInfoService").AddComponent<Parlune::Services::PlayerInfoService>();
     playerInfo.SetPlayerAvatarData(LoadPlayerPortraits());

@@ -1,10 +1,10 @@
 #include "app/scenes/MainSceneScreens.h"
 
-#include "characters/NotificationData.h"
 #include "economy/notifications/NotificationManager.h"
 #include "economy/notifications/PermissionTools.h"
 #include "economy/notifications/PushScheduler.h"
 #include "foundation/components/DelayedEvent.h"
+#include "foundation/types/NotificationData.h"
 #include "foundation/ui/ControlPanel.h"
 #include "foundation/ui/InputBlocker.h"
 #include "foundation/ui/LinkToScreen.h"

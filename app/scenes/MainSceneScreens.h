@@ -49,8 +49,8 @@ struct MainSceneScreens {
 //    delivery pump of the local-notification stand-in).
 // `notificationData` is the shared unread-chat count that the character set writes and the chat badge
 // shows. The screen manager picks its first screen from the player's name, so the scene must also hold
-// the player profile, and ScreenManager::RegisterExecutionOrder() must run at start-up after
-// PlayerInfoService::RegisterExecutionOrder().
+// the player profile, and ScreenManager::RegisterExecutionOrder(typeid(PlayerInfoService)) must run at start-up
+// after PlayerInfoService::RegisterExecutionOrder().
 MainSceneScreens BuildMainSceneScreens(Engine::Scene& scene, Engine::GameObject& canvas,
                                        std::shared_ptr<NotificationData> notificationData);
 

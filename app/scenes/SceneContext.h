@@ -1,8 +1,8 @@
 #pragma once
 
-#include "characters/NotificationData.h"
 #include "characters/NpcListData.h"
 #include "characters/assembly/DeliveryOrderData.h"
+#include "foundation/types/NotificationData.h"
 
 #include <functional>
 #include <memory>

@@ -33,8 +33,9 @@ const char* ResultName(Remote::ConfigInitResult result) {
 
 } // namespace
 
-void NpcDataAssignTool::SetChapterDataProvider(ChapterDataProvider& provider) {
-    _chapterDataProvider = provider.Weak<ChapterDataProvider>();
+void NpcDataAssignTool::SetChapterDataProvider(IChapterDataProvider& provider) {
+    _chapterDataProvider = Engine::WeakRef<IChapterDataProvider>(provider);
+    _chapterDataLoader = Engine::WeakRef<IAsyncDataLoader>(provider);
 }
 
 void NpcDataAssignTool::SetAvatarDataService(PhotoDataService& service) {
@@ -60,7 +61,8 @@ std::vector<std::string> NpcDataAssignTool::SplitHashTags(const std::string& has
 void NpcDataAssignTool::Start() {
     Remote::IRemoteConfig* config = Core::ServiceLocator::GetService<Remote::IRemoteConfig>();
     _remoteConfig = Engine::WeakRef<Remote::IRemoteConfig>(config);
-    if (config == nullptr || !_allNpc || !_deliveryOrderData || !_chapterDataProvider || !_avatarDataService) {
+    if (config == nullptr || !_allNpc || !_deliveryOrderData || !_chapterDataProvider || !_chapterDataLoader ||
+        !_avatarDataService) {
         Log::Error("NpcDataAssignTool on '" + Name() +
                    "' needs remote configuration, a chapter provider, a photo service, the roster list and the "
                    "deck-lock asset; start-up cannot assemble the roster.");
@@ -69,7 +71,7 @@ void NpcDataAssignTool::Start() {
     }
     _configSubscription = config->SubscribeOnConfigInitialized(
         [this](Remote::ConfigInitResult result) { OnRemoteConfigInitialized(result); });
-    _chapterSubscription = _chapterDataProvider->SubscribeDataLoaded([this] { OnChapterDataLoaded(); });
+    _chapterSubscription = _chapterDataLoader->SubscribeDataLoaded([this] { OnChapterDataLoaded(); });
     _smallAvatarSubscription = _avatarDataService->OnSmallAvatarsLoaded.Subscribe(
         *this, [this](bool result) { OnSmallAvatarsLoaded(result); });
 }
@@ -78,8 +80,8 @@ void NpcDataAssignTool::OnDestroy() {
     if (Remote::IRemoteConfig* config = _remoteConfig.Get(); config != nullptr && _configSubscription != 0) {
         config->UnsubscribeOnConfigInitialized(_configSubscription);
     }
-    if (ChapterDataProvider* provider = _chapterDataProvider.Get(); provider != nullptr && _chapterSubscription != 0) {
-        provider->UnsubscribeDataLoaded(_chapterSubscription);
+    if (IAsyncDataLoader* loader = _chapterDataLoader.Get(); loader != nullptr && _chapterSubscription != 0) {
+        loader->UnsubscribeDataLoaded(_chapterSubscription);
     }
     if (PhotoDataService* service = _avatarDataService.Get(); service != nullptr && _smallAvatarSubscription != 0) {
         service->OnSmallAvatarsLoaded.Unsubscribe(_smallAvatarSubscription);
@@ -102,8 +104,8 @@ void NpcDataAssignTool::OnRemoteConfigInitialized(Remote::ConfigInitResult initR
     }
     BuildRoster(config->ConfigData());
     AssignDeliveryOrder(config->ConfigData());
-    if (ChapterDataProvider* provider = _chapterDataProvider.Get()) {
-        provider->LoadDataAsync();
+    if (IAsyncDataLoader* loader = _chapterDataLoader.Get()) {
+        loader->LoadDataAsync();
     } else {
         Finish(false);
     }

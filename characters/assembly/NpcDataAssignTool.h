@@ -2,10 +2,12 @@
 
 #include "characters/NpcListData.h"
 #include "characters/assembly/DeliveryOrderData.h"
+#include "characters/assembly/IChapterDataProvider.h"
 #include "characters/photos/PhotoDataService.h"
-#include "conversations/ChapterDataProvider.h"
+#include "foundation/loading/IAsyncDataLoader.h"
 #include "foundation/remote/ConfigInitResult.h"
 #include "foundation/remote/IRemoteConfig.h"
+#include "foundation/utils/MulticastEvent.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/WeakRef.h"
 
@@ -31,18 +33,20 @@ namespace Parlune::Tools {
 // a warning naming it.
 //
 // Wiring (the scene builder, before the first frame): the chapter provider, the photo service, the roster list
-// and the deck-lock asset. The remote configuration service is taken from the registry on the first frame.
-// Main thread only.
+// and the deck-lock asset. The chapter provider is one component in two roles, the chapter table and its
+// asynchronous load; the stories are the conversations' content, so the assembly knows it by those roles only. The
+// remote configuration service is taken from the registry on the first frame. Main thread only.
 class NpcDataAssignTool : public Engine::Component {
 public:
-    void SetChapterDataProvider(ChapterDataProvider& provider);
+    // `provider` must be a component that is also an IAsyncDataLoader; one that is not counts as missing.
+    void SetChapterDataProvider(IChapterDataProvider& provider);
     void SetAvatarDataService(PhotoDataService& service);
     void SetNpcList(std::shared_ptr<Data::NpcListData> allNpc) { _allNpc = std::move(allNpc); }
     void SetDeliveryOrderData(std::shared_ptr<Remote::DeliveryOrderData> data) { _deliveryOrderData = std::move(data); }
 
     // The chapter provider as its two roles (null when not wired or gone).
     IChapterDataProvider* GetChapterDataProvider() const { return _chapterDataProvider.Get(); }
-    IAsyncDataLoader* ChapterAsyncDataLoader() const { return _chapterDataProvider.Get(); }
+    IAsyncDataLoader* ChapterAsyncDataLoader() const { return _chapterDataLoader.Get(); }
 
     void Start() override;
     void OnDestroy() override;
@@ -66,7 +70,8 @@ private:
     void RemoveMarked(const std::vector<std::shared_ptr<Npc::NpcModel>>& marked, const char* reason);
     void Finish(bool result);
 
-    Engine::WeakRef<ChapterDataProvider> _chapterDataProvider;
+    Engine::WeakRef<IChapterDataProvider> _chapterDataProvider;
+    Engine::WeakRef<IAsyncDataLoader> _chapterDataLoader; // the same component as _chapterDataProvider
     Engine::WeakRef<PhotoDataService> _avatarDataService;
     std::shared_ptr<Remote::DeliveryOrderData> _deliveryOrderData;
     std::shared_ptr<Data::NpcListData> _allNpc;

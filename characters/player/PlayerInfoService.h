@@ -1,7 +1,7 @@
 #pragma once
 
-#include "characters/player/IPlayerInfoService.h"
 #include "characters/player/PlayerAvatarData.h"
+#include "foundation/services/IPlayerInfoService.h"
 #include "foundation/types/IOnboardingStateListener.h"
 #include "platform/engine/Component.h"
 

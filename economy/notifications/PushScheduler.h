@@ -1,7 +1,7 @@
 #pragma once
 
-#include "characters/player/IPlayerInfoService.h"
 #include "economy/notifications/INotificationService.h"
+#include "foundation/services/IPlayerInfoService.h"
 #include "foundation/services/LazyService.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/DateTime.h"

@@ -1,8 +1,8 @@
 #include "foundation/ui/ControlPanel.h"
 
-#include "characters/NotificationData.h"
 #include "foundation/events/EventBus.h"
 #include "foundation/stats/ApplicationStats.h"
+#include "foundation/types/NotificationData.h"
 #include "foundation/ui/ScreenManager.h"
 #include "foundation/ui/ToggleByScreen.h"
 #include "platform/engine/GameObject.h"

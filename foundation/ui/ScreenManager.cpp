@@ -1,6 +1,5 @@
 #include "foundation/ui/ScreenManager.h"
 
-#include "characters/player/PlayerInfoService.h"
 #include "foundation/components/DelayedEvent.h"
 #include "foundation/events/EventBus.h"
 #include "foundation/tools/InternetConnection.h"
@@ -15,8 +14,8 @@ namespace Parlune::Screens {
 
 using Core::Events::EventBus;
 
-void ScreenManager::RegisterExecutionOrder() {
-    ExecuteAfterAttribute(typeid(Services::PlayerInfoService)).ApplyTo<ScreenManager>();
+void ScreenManager::RegisterExecutionOrder(std::type_index playerProfileType) {
+    ExecuteAfterAttribute(playerProfileType).ApplyTo<ScreenManager>();
 }
 
 void ScreenManager::AddScreen(GameScreen& screen) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/player/IPlayerInfoService.h"
+#include "foundation/services/IPlayerInfoService.h"
 #include "foundation/services/LazyService.h"
 #include "foundation/services/Singleton.h"
 #include "foundation/types/IDateStateListener.h"
@@ -11,6 +11,7 @@
 #include "platform/ui/UiEvent.h"
 
 #include <map>
+#include <typeindex>
 #include <vector>
 
 namespace Engine {
@@ -30,7 +31,7 @@ class GameScreen;
 // When it starts (the scene's first frame) it registers the screens of the scene data, hides them, shows
 // the first screen (OnBoarding while the player has no name, Select otherwise) and starts following the
 // connectivity check, which shows the connection screen while the network is unreachable. It must start
-// after the player profile has loaded: call RegisterExecutionOrder() at start-up.
+// after the player profile has loaded: call RegisterExecutionOrder(typeid(<profile component>)) at start-up.
 //
 // Navigation events: OnBeforeShowScreen and OnShowScreen are static, so a subscriber may attach before
 // the manager exists; handlers run synchronously inside ShowScreen and ShowOverlayScreen, in attachment
@@ -47,9 +48,10 @@ class ScreenManager : public Singleton<ScreenManager>,
                       public Types::INpcMatchListener,
                       public Types::IOutOfGemsListener {
 public:
-    // Orders this class's hooks after the player profile's (PlayerInfoService), whose order must be set
-    // first. Call once at start-up, before the main scene loads.
-    static void RegisterExecutionOrder();
+    // Orders this class's hooks after the player profile's: `playerProfileType` is the component that the
+    // scene registers as IPlayerInfoService, whose order must be set first. Call once at start-up, before the
+    // main scene loads.
+    static void RegisterExecutionOrder(std::type_index playerProfileType);
 
     // Raised first by ShowScreen and ShowOverlayScreen with the id asked for.
     static Ui::UiEvent<GameScreenId>& OnBeforeShowScreen() { return _onBeforeShowScreen; }

@@ -3,6 +3,7 @@
 #include "characters/photos/AvatarData.h"
 #include "characters/photos/SmallAvatarData.h"
 #include "conversations/ChapterData.h"
+#include "conversations/ChapterDataProvider.h"
 #include "foundation/events/EventBus.h"
 #include "foundation/remote/RemoteConfigData.h"
 #include "foundation/services/ServiceLocator.h"

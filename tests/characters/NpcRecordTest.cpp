@@ -1,10 +1,10 @@
 #include "TempDataFolder.h"
 #include "characters/GradientData.h"
-#include "characters/NotificationData.h"
 #include "characters/NpcData.h"
 #include "characters/NpcListData.h"
 #include "characters/NpcModel.h"
 #include "foundation/save/SaveManager.h"
+#include "foundation/types/NotificationData.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/player/IPlayerInfoService.h"
+#include "foundation/services/IPlayerInfoService.h"
 #include "foundation/services/ServiceLocator.h"
 #include "platform/engine/Component.h"
 

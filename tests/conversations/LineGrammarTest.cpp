@@ -1,7 +1,7 @@
 #include "characters/NpcModel.h"
-#include "conversations/GlobalStrings.h"
-#include "conversations/ParseTool.h"
-#include "conversations/SmileTools.h"
+#include "foundation/grammar/GlobalStrings.h"
+#include "foundation/grammar/ParseTool.h"
+#include "foundation/grammar/SmileTools.h"
 #include "foundation/utils/StringExtentions.h"
 #include "platform/engine/Log.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "EconomyTestFolder.h"
-#include "characters/player/IPlayerInfoService.h"
 #include "economy/notifications/NotificationManager.h"
 #include "economy/notifications/PushScheduler.h"
+#include "foundation/services/IPlayerInfoService.h"
 #include "foundation/services/ServiceLocator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"

@@ -40,7 +40,7 @@ TEST_F(ScreenManagerTest, WithoutAPlayerNameTheGameStartsOnTheOnboardingWithEver
 
 TEST_F(ScreenManagerTest, TheFirstScreenFollowsTheNameSavedInTheProfile) {
     Parlune::Services::PlayerInfoService::RegisterExecutionOrder();
-    ScreenManager::RegisterExecutionOrder();
+    ScreenManager::RegisterExecutionOrder(typeid(Parlune::Services::PlayerInfoService));
     for (const char* saved : {"", "Odalie"}) {
         SCOPED_TRACE(saved);
         if (*saved != '\0') {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "characters/NotificationData.h"
 #include "characters/player/PlayerAvatarData.h"
 #include "characters/player/PlayerInfoService.h"
 #include "foundation/components/DelayedEvent.h"
@@ -9,6 +8,7 @@
 #include "foundation/services/ServiceLocator.h"
 #include "foundation/stats/ApplicationStats.h"
 #include "foundation/tools/InternetConnection.h"
+#include "foundation/types/NotificationData.h"
 #include "foundation/ui/ControlPanel.h"
 #include "foundation/ui/InputBlocker.h"
 #include "foundation/ui/LinkToScreen.h"

@@ -1,8 +1,8 @@
-#include "conversations/ParseTool.h"
+#include "foundation/grammar/ParseTool.h"
 
-#include "characters/INpcModel.h"
-#include "conversations/GlobalStrings.h"
-#include "conversations/SmileTools.h"
+#include "foundation/grammar/GlobalStrings.h"
+#include "foundation/grammar/SmileTools.h"
+#include "foundation/types/INpcModel.h"
 #include "foundation/utils/StringExtentions.h"
 
 #include <algorithm>

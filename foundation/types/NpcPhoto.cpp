@@ -1,4 +1,4 @@
-#include "characters/NpcPhoto.h"
+#include "foundation/types/NpcPhoto.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "characters/NotificationData.h"
+#include "foundation/types/NotificationData.h"
 
 namespace Parlune {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "characters/LikeStatus.h"
-#include "characters/NotifyOnlineStatus.h"
-#include "characters/NpcColorSet.h"
-#include "characters/NpcPhoto.h"
 #include "foundation/types/Gender.h"
+#include "foundation/types/LikeStatus.h"
+#include "foundation/types/NotifyOnlineStatus.h"
+#include "foundation/types/NpcColorSet.h"
+#include "foundation/types/NpcPhoto.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/engine/DateTime.h"
 

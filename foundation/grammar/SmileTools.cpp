@@ -1,4 +1,4 @@
-#include "conversations/SmileTools.h"
+#include "foundation/grammar/SmileTools.h"
 
 #include "foundation/utils/StringExtentions.h"
 #include "platform/engine/Log.h"
