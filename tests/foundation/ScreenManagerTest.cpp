@@ -4,6 +4,7 @@
 #include "foundation/types/IDateStateListener.h"
 #include "foundation/types/INpcMatchListener.h"
 #include "foundation/types/IOutOfGemsListener.h"
+#include "tests/common/ExpectedErrors.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ TEST_F(ScreenManagerTest, TheDateStatesOpenAndCloseTheDateOverlay) {
 }
 
 TEST_F(ScreenManagerTest, AnOverlayAlreadyOnTheStackIsNotPushedTwice) {
+    const Testing::ExpectedErrors expectedErrors;
     Load({});
     Manager().ShowScreen(GameScreenId::Chat);
     NavigationRecorder recorder;
@@ -173,6 +175,7 @@ TEST_F(ScreenManagerTest, TheConnectionScreenFollowsEachConnectivityAnswer) {
 }
 
 TEST_F(ScreenManagerTest, AScreenIdThatIsAlreadyRegisteredKeepsItsFirstScreen) {
+    const Testing::ExpectedErrors expectedErrors;
     Layout layout;
     layout.screens = {GameScreenId::OnBoarding, GameScreenId::Select, GameScreenId::Select};
     Engine::LogCapture log;
@@ -186,6 +189,7 @@ TEST_F(ScreenManagerTest, AScreenIdThatIsAlreadyRegisteredKeepsItsFirstScreen) {
 }
 
 TEST_F(ScreenManagerTest, AnIdWithoutAScreenChangesNothing) {
+    const Testing::ExpectedErrors expectedErrors;
     Layout layout;
     layout.screens = {GameScreenId::OnBoarding, GameScreenId::Select, GameScreenId::Chat};
     Load(layout);
@@ -204,6 +208,7 @@ TEST_F(ScreenManagerTest, AnIdWithoutAScreenChangesNothing) {
 }
 
 TEST_F(ScreenManagerTest, WithNeitherFirstScreenRegisteredNothingIsShown) {
+    const Testing::ExpectedErrors expectedErrors;
     Layout layout;
     layout.screens = {GameScreenId::Chat};
     Engine::LogCapture log;

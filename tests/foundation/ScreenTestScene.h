@@ -32,8 +32,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "tests/common/FakePlayerInfo.h"
+#include "tests/common/TestFolder.h"
 
-#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -41,7 +41,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -103,19 +102,12 @@ protected:
 
     void SetUp() override {
         ResetRuntime();
-        static std::atomic<int> counter{0};
-        _folder = std::filesystem::temp_directory_path() /
-                  ("parlune-screens-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_folder);
+        _folder = _tempFolder.Path();
         std::filesystem::create_directories(_folder);
         Engine::Application::SetPersistentDataPath(_folder);
         Engine::Settings::Current().Set("save.passPhrase", "screens-test-phrase");
     }
-    void TearDown() override {
-        ResetRuntime();
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
+    void TearDown() override { ResetRuntime(); }
 
     static void ResetRuntime() {
         Engine::FrameLoop::Reset();
@@ -163,6 +155,7 @@ protected:
     }
 
     Engine::Scene* _scene = nullptr;
+    Testing::TestFolder _tempFolder{"screens"};
     std::filesystem::path _folder;
 
 private:
