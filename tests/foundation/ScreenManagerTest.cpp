@@ -151,12 +151,10 @@ TEST_F(ScreenManagerTest, RunningOutOfGemsOpensTheStoreAsBaseOnTheDeckAndAsOverl
 }
 
 TEST_F(ScreenManagerTest, AMatchShowsTheMatchScreenOnceTheDelayHasPassed) {
-    Layout layout;
-    layout.matchDelay = 0.5f;
-    Load(layout);
+    Load({});
     Parlune::Npc::NpcModel npc;
     EventBus::RaiseEvent<Parlune::Types::INpcMatchListener>([&](auto& l) { l.OnNpcMatch(npc); });
-    Engine::FrameLoop::Step(0.4);
+    Engine::FrameLoop::Step(Parlune::App::MATCH_SCREEN_DELAY - 0.1);
     EXPECT_EQ(Manager().CurrentScreenId(), GameScreenId::Select);
     Engine::FrameLoop::Step(0.2);
     EXPECT_EQ(Manager().CurrentScreenId(), GameScreenId::Match);
