@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "tests/common/LowerLeftChild.h"
 #include "tests/common/TestFolder.h"
 
 #include <SDL_image.h>
@@ -58,13 +59,7 @@ protected:
 
     Engine::GameObject& Panel(Engine::GameObject& parent, const std::string& name, Ui::Vector2 min, Ui::Vector2 size,
                               Ui::Color color = Ui::Color::Black()) {
-        Engine::GameObject& object = parent.CreateChild(name);
-        auto& rect = object.AddComponent<Ui::RectTransform>();
-        rect.SetAnchorMin({0, 0});
-        rect.SetAnchorMax({0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetAnchoredPosition(min);
-        rect.SetSizeDelta(size);
+        Engine::GameObject& object = Testing::LowerLeftChild(parent, name, min, size);
         object.AddComponent<Ui::Image>().SetColor(color);
         return object;
     }
