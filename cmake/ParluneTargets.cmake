@@ -42,13 +42,13 @@ function(parlune_library name)
 endfunction()
 
 # parlune_test(NAME DIR dir [DEPS target...])
-# One GoogleTest executable of every .cpp under tests/<dir>, registered with CTest.
+# One GoogleTest executable of every .cpp under tests/<dir>, registered with CTest, with the project's test main.
 function(parlune_test name)
     cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PARLUNE_ROOT}/tests/${ARG_DIR}/*.cpp)
     add_executable(${name} ${sources})
     parlune_compile_options(${name})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock parlune_test_support)
     target_compile_definitions(${name} PRIVATE PARLUNE_SOURCE_DIR="${PARLUNE_ROOT}")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                          PROPERTIES ENVIRONMENT "PARLUNE_SOURCE_DIR=${PARLUNE_ROOT}")

@@ -33,8 +33,6 @@ namespace {
 
 using UI::Style;
 
-// Seconds between a match and its screen: the card has flown out by then.
-constexpr float MATCH_SCREEN_DELAY = 1.0f;
 // The veil of the connection screen over whatever is shown.
 constexpr Ui::Color CONNECTION_VEIL{0.16f, 0.08f, 0.14f, 0.78f};
 

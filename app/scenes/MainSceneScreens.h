@@ -26,6 +26,9 @@ class InputBlocker;
 
 namespace Parlune::App {
 
+// Seconds between a match and its screen: the card has flown out by then.
+inline constexpr float MATCH_SCREEN_DELAY = 1.0f;
+
 // What BuildMainSceneScreens made, for the builders of the screens' contents. The pointers are borrowed:
 // they live as long as the scene.
 struct MainSceneScreens {

@@ -9,7 +9,8 @@ std::unordered_map<std::type_index, IGameService*> ServiceLocator::_services;
 void ServiceLocator::AddService(std::type_index type, IGameService* gameService) {
     if (_services.contains(type)) {
         // Names the newcomer's own class, which tells which component is the second one in the scene.
-        const std::string name = gameService != nullptr ? TypeName::OfObject(*gameService) : TypeName::Of(type);
+        const std::string name =
+            gameService != nullptr ? Engine::TypeName::OfObject(*gameService) : Engine::TypeName::Of(type);
         Engine::Log::Error("You are trying to register duplicated service " + name);
         return;
     }
@@ -18,7 +19,7 @@ void ServiceLocator::AddService(std::type_index type, IGameService* gameService)
 
 void ServiceLocator::RemoveService(std::type_index type) {
     if (!_services.contains(type)) {
-        Engine::Log::Error("Service " + TypeName::Of(type) + " was not registred");
+        Engine::Log::Error("Service " + Engine::TypeName::Of(type) + " was not registred");
     }
     _services.erase(type);
 }
@@ -33,7 +34,7 @@ IGameService* ServiceLocator::Find(std::type_index type) {
 }
 
 void ServiceLocator::LogMissing(std::type_index type) {
-    Engine::Log::Error("Can't find service " + TypeName::Of(type));
+    Engine::Log::Error("Can't find service " + Engine::TypeName::Of(type));
 }
 
 } // namespace Parlune::Core

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/services/IGameService.h"
-#include "foundation/utils/TypeName.h"
+#include "platform/engine/TypeName.h"
 
 #include <stdexcept>
 #include <string>
@@ -57,8 +57,9 @@ T* ServiceLocator::GetService() {
     }
     T* service = dynamic_cast<T*>(stored);
     if (service == nullptr) {
-        throw std::logic_error("ServiceLocator: the service registered as " + TypeName::Of<T>() + " is a " +
-                               TypeName::OfObject(*stored) + ", which does not implement it; register it under " +
+        throw std::logic_error("ServiceLocator: the service registered as " + Engine::TypeName::Of<T>() + " is a " +
+                               Engine::TypeName::OfObject(*stored) +
+                               ", which does not implement it; register it under " +
                                "the interface it implements instead");
     }
     return service;

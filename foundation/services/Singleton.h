@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/utils/TypeName.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/TypeName.h"
 #include "platform/engine/WeakRef.h"
 
 #include <string>
@@ -26,7 +26,7 @@ public:
         }
         T* instance = _instance.Get();
         if (instance == nullptr) {
-            Engine::Log::Error("An instance of " + Parlune::Core::TypeName::Of<T>() +
+            Engine::Log::Error("An instance of " + Engine::TypeName::Of<T>() +
                                " is needed in the scene, but there is none.");
         }
         return instance;

@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/TypeName.h"
 
 #include <algorithm>
 #include <exception>
@@ -72,9 +73,10 @@ void ForEachObjectIn(GameObject& object, const Visit& visit) {
     }
 }
 
+// Names the hook, the component's class as written in the code and its object, so the line leads to the fault.
 std::string Describe(const std::exception& e, const char* hookName, const Component& component) {
-    return std::string(e.what()) + " (in " + hookName + " of " + typeid(component).name() + " on '" + component.Name() +
-           "')";
+    return std::string(e.what()) + " (in " + hookName + " of " + TypeName::OfObject(component) + " on '" +
+           component.Name() + "')";
 }
 
 } // namespace

@@ -10,6 +10,7 @@ namespace {
 struct LogRouting {
     std::mutex mutex;
     std::vector<LogCapture*> captures;
+    std::vector<ILogSink*> sinks;
     bool echo = true;
 };
 
@@ -43,6 +44,9 @@ void Log::Write(LogLevel level, std::string_view message) {
         capture->Add(entry);
         silenced = silenced || capture->_silenceStderr;
     }
+    for (ILogSink* sink : routing.sinks) {
+        sink->Write(entry);
+    }
     if (routing.echo && !silenced) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
     }
@@ -68,6 +72,20 @@ void Log::SetEchoToStderr(bool echo) {
     auto& routing = Routing();
     std::lock_guard lock(routing.mutex);
     routing.echo = echo;
+}
+
+void Log::AddSink(ILogSink* sink) {
+    auto& routing = Routing();
+    std::lock_guard lock(routing.mutex);
+    if (std::find(routing.sinks.begin(), routing.sinks.end(), sink) == routing.sinks.end()) {
+        routing.sinks.push_back(sink);
+    }
+}
+
+void Log::RemoveSink(ILogSink* sink) {
+    auto& routing = Routing();
+    std::lock_guard lock(routing.mutex);
+    std::erase(routing.sinks, sink);
 }
 
 LogCapture::LogCapture(bool silenceStderr) : _silenceStderr(silenceStderr) {

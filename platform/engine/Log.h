@@ -15,6 +15,14 @@ struct LogEntry {
     std::string message;
 };
 
+// Receives every log line as it is written, on the writing thread and under the log's lock: it must not write
+// to the log itself, and it must stay alive until it is removed. Test mains use one to fail a test on an error.
+class ILogSink {
+public:
+    virtual ~ILogSink() = default;
+    virtual void Write(const LogEntry& entry) = 0;
+};
+
 // The process-wide engine log. Lines go to stderr ("[info] ...", "[warning] ...") and to every
 // live LogCapture. Safe to call from any thread: worker threads (HTTP) log too.
 // Never pass a secret (pass phrase, token, receipt) to the log.
@@ -29,6 +37,9 @@ public:
 
     // When false, lines reach the captures only (tests that provoke errors on purpose keep stderr quiet).
     static void SetEchoToStderr(bool echo);
+    // Sinks see every line, whether stderr is silenced or not. Adding a sink twice adds it once.
+    static void AddSink(ILogSink* sink);
+    static void RemoveSink(ILogSink* sink);
     static const char* LevelName(LogLevel level);
 };
 

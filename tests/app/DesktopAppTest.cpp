@@ -14,6 +14,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/common/ExpectedErrors.h"
+#include "tests/common/TestFolder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -130,8 +132,7 @@ class DesktopAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ParluneApp::ResetProcessState();
-        folder = std::filesystem::path(::testing::TempDir()) / ("parlune-desktop-app-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
+        folder = _tempFolder.Path();
         std::filesystem::create_directories(folder);
         savedData = Engine::Application::PersistentDataPath();
         // Start-up ends at the connection screen without a network; the test machine may have none.
@@ -147,7 +148,6 @@ protected:
         ::unsetenv("PARLUNE_NET_REACHABILITY");
         ParluneApp::ResetProcessState();
         Engine::Application::SetPersistentDataPath(savedData);
-        std::filesystem::remove_all(folder);
     }
 
     void Boot() {
@@ -181,6 +181,7 @@ protected:
     }
     Ui::Vector2 ToOutput(Ui::Vector2 screen) const { return app->Desktop()->GetViewport().ScreenToOutput(screen); }
 
+    Testing::TestFolder _tempFolder{"desktop-app"};
     std::filesystem::path folder;
     std::filesystem::path savedData;
     std::string error;
@@ -288,6 +289,7 @@ TEST_F(DesktopAppTest, ClosingTheWindowSaves) {
 }
 
 TEST_F(DesktopAppTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    const Testing::ExpectedErrors expectedErrors;
     options.Screenshot = folder / "no-such-folder" / "shot.png";
     options.ExitAfterSeconds = 0.1;
     Engine::LogCapture log;

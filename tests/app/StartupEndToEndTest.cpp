@@ -3,6 +3,8 @@
 #include "foundation/save/SaveManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "tests/common/ExpectedErrors.h"
+#include "tests/common/TestFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,8 +22,7 @@ class StartupEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Parlune::App::ParluneApp::ResetProcessState();
-        folder = std::filesystem::temp_directory_path() / ("parlune-e2e-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
+        folder = _tempFolder / "data";
         savedData = Engine::Application::PersistentDataPath();
         // Start-up ends at the connection screen without a network; the test machine may have none.
         ::setenv("PARLUNE_NET_REACHABILITY", "reachable", 1);
@@ -30,7 +31,6 @@ protected:
         ::unsetenv("PARLUNE_NET_REACHABILITY");
         Parlune::App::ParluneApp::ResetProcessState();
         Engine::Application::SetPersistentDataPath(savedData);
-        std::filesystem::remove_all(folder);
     }
 
     int Run(std::vector<std::string> arguments) {
@@ -42,6 +42,7 @@ protected:
         return Parlune::App::RunParlune(static_cast<int>(argv.size()), argv.data());
     }
 
+    Testing::TestFolder _tempFolder{"e2e"};
     std::filesystem::path folder;
     std::filesystem::path savedData;
 };
@@ -86,6 +87,7 @@ TEST_F(StartupEndToEndTest, HeadlessBootsIntoTheMainSceneWithTheSampleRosterAndQ
 }
 
 TEST_F(StartupEndToEndTest, AContentFolderWithoutCatalogueEndsWithAnError) {
+    const Testing::ExpectedErrors expectedErrors;
     Engine::LogCapture log;
     EXPECT_EQ(Run({"--headless", "--fast", "--exit-after", "1", "--data-dir", folder.string(), "--content-dir",
                    (folder / "nothing").string()}),

@@ -6,12 +6,13 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "tests/common/ExpectedErrors.h"
+#include "tests/common/TestFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <random>
 
 using namespace Assets;
 using Engine::LogCapture;
@@ -38,7 +39,7 @@ protected:
     void SetUp() override {
         Engine::FrameLoop::Reset();
         AssetStore::Instance().Reset();
-        root = fs::temp_directory_path() / ("parlune-assets-" + std::to_string(std::random_device()()));
+        root = _tempFolder.Path();
         content = root / "content";
         WriteFile(content / "text/hello.txt", "hello");
         const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x02\xd0\0\0\x05\x00", 24);
@@ -55,8 +56,6 @@ protected:
     void TearDown() override {
         Engine::FrameLoop::Reset();
         AssetStore::Instance().Reset();
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
     }
     bool LoadCatalogue() {
         WriteFile(content / "catalogue.json", catalogue.dump());
@@ -68,6 +67,7 @@ protected:
         }
     }
 
+    Testing::TestFolder _tempFolder{"assets"};
     fs::path root;
     fs::path content;
     nlohmann::json catalogue;
@@ -117,6 +117,7 @@ TEST_F(AssetStoreTest, ClearCacheForcesAFreshReadAndOldReleasesDoNothing) {
 }
 
 TEST_F(AssetStoreTest, FailedLoadsCompleteWithAFailedStatusAndAnError) {
+    const Testing::ExpectedErrors expectedErrors;
     store.RegisterLoader<ChapterData>(
         [](const ResourceLocation&) -> std::shared_ptr<ChapterData> { throw std::runtime_error("bad chapter file"); });
     ASSERT_TRUE(LoadCatalogue());
@@ -153,6 +154,7 @@ TEST_F(AssetStoreTest, FailedLoadsCompleteWithAFailedStatusAndAnError) {
 }
 
 TEST_F(AssetStoreTest, EntriesThatLeaveTheContentFolderAreRejected) {
+    const Testing::ExpectedErrors expectedErrors;
     const char* escaping[] = {"../secret.txt", "/etc/hostname", "text/../../secret.txt", "..\\secret.txt", ""};
     for (const char* file : escaping) {
         catalogue["assets"][std::string("Bad ") + file] = {{"file", file}, {"type", "TextAsset"}};
@@ -216,6 +218,7 @@ TEST_F(AssetStoreTest, SpritesCarryTheirPngSizeAndRegisteredTypesLoad) {
 }
 
 TEST_F(AssetStoreTest, AMalformedCatalogueLeavesNothingLoadable) {
+    const Testing::ExpectedErrors expectedErrors;
     WriteFile(content / "catalogue.json", "{ not json");
     LogCapture capture;
     EXPECT_FALSE(store.LoadCatalogue(content / "catalogue.json"));

@@ -13,12 +13,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "tests/common/ExpectedErrors.h"
+#include "tests/common/TestFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 namespace {
 
@@ -86,8 +87,7 @@ protected:
         FrameLoop::Reset();
         Parlune::Core::ServiceLocator::ClearForTests();
         Parlune::Core::Events::EventBus::ClearForTests();
-        folder = std::filesystem::temp_directory_path() / ("parlune-assembly-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
+        folder = _tempFolder.Path();
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "face.png") << "face";
         Parlune::Core::Events::EventBus::Subscribe(&spy);
@@ -98,7 +98,6 @@ protected:
         Parlune::Core::Events::EventBus::ClearForTests();
         Parlune::Core::ServiceLocator::ClearForTests();
         Assets::AssetStore::Instance().Reset();
-        std::filesystem::remove_all(folder);
     }
 
     // chapters: name -> chapter count (no entry: no chapters); avatars: names with a card avatar.
@@ -171,6 +170,7 @@ protected:
         throw std::out_of_range(name);
     }
 
+    Testing::TestFolder _tempFolder{"assembly"};
     std::filesystem::path folder;
     ResultSpy spy;
     std::shared_ptr<Parlune::Data::NpcListData> roster = std::make_shared<Parlune::Data::NpcListData>();
@@ -182,6 +182,7 @@ protected:
 };
 
 TEST_F(NpcDataAssignToolTest, TheRosterIsBuiltSortedGivenChaptersAndPhotosAndThinnedWithAWarningEach) {
+    const Testing::ExpectedErrors expectedErrors;
     Content({{"Anna", 12}, {"Bea", 2}, {"Cleo", 3}, {"Sly", 3}, {"Noa", 1}},
             {"Anna", "Bea", "Cleo", "Sly", "Dex", "Otto"});
     Scene({Npc("Bea", 7, true), Npc("Anna", 3, true, "sun,,sea,"), Npc("Anna", 1, false), Npc("Cleo", 7, true),
@@ -254,6 +255,7 @@ TEST_F(NpcDataAssignToolTest, DeckLockStepsKeepTheIdsBelowTheRosterSize) {
 }
 
 TEST_F(NpcDataAssignToolTest, EveryFailureEndsInOneFalseResult) {
+    const Testing::ExpectedErrors expectedErrors;
     struct Case {
         const char* name;
         ConfigInitResult config;

@@ -1,10 +1,10 @@
-#include "TempDataFolder.h"
 #include "characters/GradientData.h"
 #include "characters/NpcData.h"
 #include "characters/NpcListData.h"
 #include "characters/NpcModel.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/types/NotificationData.h"
+#include "tests/common/TestFolder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -150,7 +150,8 @@ TEST(NpcRecordTest, ListsCompareByIdentityAndSortStably) {
 }
 
 TEST(NpcRecordTest, RosterSavesThePlayStateAndLoadsItBack) {
-    CharactersTesting::TempDataFolder folder;
+    Testing::TestFolder folder("characters");
+    folder.UseAsDataFolder();
     EXPECT_FALSE(NpcListData::Load("NpcSet.sav").has_value());
 
     auto anna = Npc("Anna Lee", 4);
@@ -218,7 +219,8 @@ TEST(NpcRecordTest, RosterSavesThePlayStateAndLoadsItBack) {
 }
 
 TEST(NpcRecordTest, ARosterOfAnotherShapeReadsAsEmpty) {
-    CharactersTesting::TempDataFolder folder;
+    Testing::TestFolder folder("characters");
+    folder.UseAsDataFolder();
     Parlune::Core::SaveManager::Save("NpcList", 5, "NpcSet.sav");
     const auto loaded = NpcListData::Load("NpcSet.sav");
     ASSERT_TRUE(loaded.has_value());

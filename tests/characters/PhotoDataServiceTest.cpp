@@ -11,12 +11,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "tests/common/ExpectedErrors.h"
+#include "tests/common/TestFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 namespace {
 
@@ -41,8 +42,7 @@ protected:
         FrameLoop::Reset();
         Parlune::Core::ServiceLocator::ClearForTests();
         Parlune::Core::Events::EventBus::ClearForTests();
-        folder = std::filesystem::temp_directory_path() / ("parlune-photos-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
+        folder = _tempFolder.Path();
         std::filesystem::create_directories(folder / "img");
     }
     void TearDown() override {
@@ -50,7 +50,6 @@ protected:
         Parlune::Core::Events::EventBus::ClearForTests();
         Parlune::Core::ServiceLocator::ClearForTests();
         Assets::AssetStore::Instance().Reset();
-        std::filesystem::remove_all(folder);
     }
 
     void Content(const std::vector<std::string>& withoutAvatar = {}, bool withSmallAvatars = true) {
@@ -101,6 +100,7 @@ protected:
         }
     }
 
+    Testing::TestFolder _tempFolder{"photos"};
     std::filesystem::path folder;
     std::vector<std::string> cardAvatars;
     int avatarFailures = 0;
@@ -138,6 +138,7 @@ TEST_F(PhotoDataServiceTest, CardAvatarsLoadOneAtATimeWithTheNextTwoRosterNamesB
 }
 
 TEST_F(PhotoDataServiceTest, AFailedCardAvatarIsReportedAndTheQueueGoesOn) {
+    const Testing::ExpectedErrors expectedErrors;
     Content({"Fay"});
     PhotoDataService& service = Service();
     Engine::LogCapture log;
@@ -197,6 +198,7 @@ TEST_F(PhotoDataServiceTest, OverlappingRequestsOfOnePhotoShareOneHandleAndEachI
 }
 
 TEST_F(PhotoDataServiceTest, AFailedPhotoIsReportedToEveryAskerAndNothingIsKept) {
+    const Testing::ExpectedErrors expectedErrors;
     Content();
     PhotoDataService& service = Service();
     Engine::LogCapture log;
@@ -238,6 +240,7 @@ TEST_F(PhotoDataServiceTest, SmallAvatarsComeFromOneTable) {
 }
 
 TEST_F(PhotoDataServiceTest, AMissingSmallAvatarTableIsAFailedResult) {
+    const Testing::ExpectedErrors expectedErrors;
     Content({}, false);
     PhotoDataService& service = Service();
     Engine::LogCapture log;
@@ -250,6 +253,7 @@ TEST_F(PhotoDataServiceTest, AMissingSmallAvatarTableIsAFailedResult) {
 }
 
 TEST_F(PhotoDataServiceTest, TheServiceIsRegisteredWhileEnabledAndImageLoadersRelayItsAnswers) {
+    const Testing::ExpectedErrors expectedErrors;
     Engine::LogCapture log;
     Content();
     PhotoDataService& service = Service();

@@ -1,6 +1,5 @@
 #include "characters/player/PlayerInfoService.h"
 
-#include "TempDataFolder.h"
 #include "foundation/events/EventBus.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/services/ServiceLocator.h"
@@ -11,6 +10,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/save/SaveCipher.h"
 #include "platform/save/SaveValue.h"
+#include "tests/common/ExpectedErrors.h"
+#include "tests/common/TestFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -44,7 +45,8 @@ protected:
         Engine::FrameLoop::Reset();
         EventBus::ClearForTests();
         ServiceLocator::ClearForTests();
-        _folder.emplace();
+        _folder.emplace("characters");
+        _folder->UseAsDataFolder("characters-test-phrase");
         _portraits = std::make_shared<PlayerAvatarData>(
             std::vector<PlayerAvatarData::Picture>{Portrait("Fox"), Portrait("Owl"), Portrait("Cat")});
     }
@@ -81,7 +83,7 @@ protected:
             << cipher.Seal(cipher.NewKey(), payload.dump());
     }
 
-    std::optional<CharactersTesting::TempDataFolder> _folder;
+    std::optional<Testing::TestFolder> _folder;
     std::shared_ptr<PlayerAvatarData> _portraits;
 };
 
@@ -166,6 +168,8 @@ TEST_F(PlayerInfoServiceTest, ALegacyPictureOutsideTheTableGivesTheFirstPortrait
 }
 
 TEST_F(PlayerInfoServiceTest, AnEmptyPortraitTableIsAConfigurationError) {
+    const Testing::ExpectedErrors expectedErrors(
+        {"Player avatar database is empty (in Start of Parlune::Services::PlayerInfoService"});
     SaveManager::Save("PlayerName", std::string("Odalie"), "PlayerData.sav");
     Engine::LogCapture log;
     PlayerInfoService& service = Launch(std::make_shared<PlayerAvatarData>());

@@ -9,6 +9,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ink/Story.h"
+#include "tests/common/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,7 @@ TEST_F(ChatStoryModelTest, AChapterPlaysLineByLineAndEndsWithTheChapterEnd) {
 }
 
 TEST_F(ChatStoryModelTest, AChapterPointWithOneChoiceIsTakenOnTheNextContinue) {
+    const Testing::ExpectedErrors expectedErrors;
     model->LoadStory(StoryTesting::Fixture("single_choice"));
     EXPECT_EQ(Continue(), Strings{"Anna: Ready?\n"});
     Engine::LogCapture log;
@@ -161,6 +163,7 @@ TEST_F(ChatStoryModelTest, ASaveBeforeTheFirstLineWritesNothing) {
 }
 
 TEST_F(ChatStoryModelTest, ACorruptOrForeignSavedStateRestartsTheChapterWithALogLine) {
+    const Testing::ExpectedErrors expectedErrors;
     Ink::Story foreign(StoryTesting::FixtureText("foreign"));
     foreign.Continue();
     const std::string foreignAtChoice = foreign.StateToJson();
@@ -219,6 +222,7 @@ TEST_F(ChatStoryModelTest, AProgressBeyondTheChaptersIsNeverUsedAsAnIndex) {
 }
 
 TEST_F(ChatStoryModelTest, ARejectedChapterTextLoadsNoChapter) {
+    const Testing::ExpectedErrors expectedErrors;
     auto broken = std::make_shared<Assets::TextAsset>();
     broken->name = "BROKEN-CH1";
     broken->text = "{\"inkVersion\": 4}";

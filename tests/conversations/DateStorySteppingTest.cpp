@@ -9,6 +9,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ink/StoryException.h"
+#include "tests/common/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,7 @@ TEST_F(DateStorySteppingTest, AnEmptyStoryEndsAtOnce) {
 }
 
 TEST_F(DateStorySteppingTest, RequestsBeforeTheStoryExistsAreIgnored) {
+    const Testing::ExpectedErrors expectedErrors;
     Engine::LogCapture log;
     view->LoadMessage(-1);
     view->LoadMessage(3);
@@ -118,6 +120,7 @@ TEST_F(DateStorySteppingTest, RequestsBeforeTheStoryExistsAreIgnored) {
 }
 
 TEST_F(DateStorySteppingTest, ALoneChoiceIsTakenOnTheNextContinueAndNeverOffered) {
+    const Testing::ExpectedErrors expectedErrors;
     container->FillContainer(DateOf(StoryTesting::Fixture("single_choice")));
     view->LoadMessage(-1);
     EXPECT_EQ(view->Shown(), Strings{"Anna: Ready?\n"});
@@ -132,6 +135,7 @@ TEST_F(DateStorySteppingTest, ALoneChoiceIsTakenOnTheNextContinueAndNeverOffered
 
 // A story text the runtime rejects must close the date, not leave it waiting for a first line.
 TEST_F(DateStorySteppingTest, ARejectedStoryReportsTheDateAsFailed) {
+    const Testing::ExpectedErrors expectedErrors;
     const std::string texts[] = {
         "this is not JSON",
         R"({"inkVersion":5,"root":[["^Hi","\n",["done",{"#n":"g-0"}],null],"done",null],"listDefs":{}})",
@@ -205,6 +209,7 @@ TEST_F(OnBoardingSteppingTest, TheStoryIsBuiltOnTheFirstFrameAndSteppedLikeADate
 }
 
 TEST_F(OnBoardingSteppingTest, ARejectedStoryIsLoggedAndLeavesNothingToStep) {
+    const Testing::ExpectedErrors expectedErrors;
     Engine::LogCapture log;
     RecordingView& view = Start(TextOf("{\"inkVersion\": 20}"));
     EXPECT_FALSE(model->HasStory());

@@ -13,6 +13,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "tests/common/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ protected:
     }
     int References(const char* address) { return Assets::AssetStore::Instance().ReferenceCount(address, "DatingData"); }
 
-    StoryTesting::TempFolder content{"story-content"};
+    Testing::TestFolder content{"story-content"};
     std::shared_ptr<Parlune::Npc::NpcData> selected = std::make_shared<Parlune::Npc::NpcData>("Selected Npc");
     std::shared_ptr<Parlune::Chat::DatingContainer> container = std::make_shared<Parlune::Chat::DatingContainer>();
     std::shared_ptr<Parlune::Chat::DatingController> channel = std::make_shared<Parlune::Chat::DatingController>();
@@ -107,6 +108,7 @@ TEST_F(StoryAssetsTest, ADateIsLoadedFromItsAddressPlayedAndGivenBackAtTheEnd) {
 }
 
 TEST_F(StoryAssetsTest, AFailedDateLoadIsReportedAndKeepsNothingLoaded) {
+    const Testing::ExpectedErrors expectedErrors;
     struct Case {
         int storyProgress;
         const char* why;
@@ -151,6 +153,7 @@ TEST_F(StoryAssetsTest, ChaptersAreLoadedInOrderAndLookedUpByName) {
 }
 
 TEST_F(StoryAssetsTest, AChapterDataLoadThatFailsIsLoggedAndStillAnnounced) {
+    const Testing::ExpectedErrors expectedErrors;
     Engine::GameObject& loader = Engine::SceneManager::CreateScene("Loading").CreateGameObject("Chapters");
     auto& provider = loader.AddComponent<Parlune::Tools::ChapterDataProvider>("Broken Chapters");
     int loaded = 0;
@@ -164,6 +167,7 @@ TEST_F(StoryAssetsTest, AChapterDataLoadThatFailsIsLoggedAndStillAnnounced) {
 }
 
 TEST(ChapterDataTest, AuthoringChecksNameTheCharacter) {
+    const Testing::ExpectedErrors expectedErrors;
     auto chapter = [](const char* name) {
         auto asset = std::make_shared<Assets::TextAsset>();
         asset->name = name;

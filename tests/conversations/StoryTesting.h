@@ -8,14 +8,13 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Settings.h"
+#include "tests/common/TestFolder.h"
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace StoryTesting {
@@ -74,38 +73,10 @@ public:
     void OnChapterEnded() override { ++chapterEnds; }
 };
 
-// A persistent data folder of the test's own, removed afterwards.
-class TempFolder {
-public:
-    explicit TempFolder(const char* kind = "stories") {
-        static std::atomic<int> counter{0};
-        _path = std::filesystem::temp_directory_path() /
-                ("parlune-" + std::string(kind) + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-    void Write(const std::string& relative, const std::string& text) const {
-        const auto file = _path / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-
-private:
-    std::filesystem::path _path;
-};
-
 // Points the save store at a fresh folder.
-class TempSaveFolder : public TempFolder {
+class TempSaveFolder : public Testing::TestFolder {
 public:
-    TempSaveFolder() : TempFolder("story-saves") {
-        Engine::Application::SetPersistentDataPath(Path());
-        Engine::Settings::Current().Set("save.passPhrase", "story-test-phrase");
-    }
+    TempSaveFolder() : TestFolder("story-saves") { UseAsDataFolder("story-test-phrase"); }
 };
 
 } // namespace StoryTesting

@@ -10,22 +10,18 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "tests/common/LowerLeftChild.h"
+#include "tests/common/TestFolder.h"
 
 #include <SDL_image.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 // An off-screen desktop window of 360 x 640 points (half the reference canvas, so a canvas unit is half a
 // pixel) over a fresh runtime with one canvas, a helper that places panels on it by their lower-left corner in
 // canvas units, and a screenshot reader that gives pixels by canvas position.
-
-// A path of this test process's own under the temporary folder: CTest runs the tests side by side.
-inline std::filesystem::path TestTempPath(const std::string& name) {
-    return std::filesystem::path(::testing::TempDir()) / ("parlune-desktop-" + std::to_string(::getpid()) + "-" + name);
-}
 
 class DesktopTest : public ::testing::Test {
 protected:
@@ -63,13 +59,7 @@ protected:
 
     Engine::GameObject& Panel(Engine::GameObject& parent, const std::string& name, Ui::Vector2 min, Ui::Vector2 size,
                               Ui::Color color = Ui::Color::Black()) {
-        Engine::GameObject& object = parent.CreateChild(name);
-        auto& rect = object.AddComponent<Ui::RectTransform>();
-        rect.SetAnchorMin({0, 0});
-        rect.SetAnchorMax({0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetAnchoredPosition(min);
-        rect.SetSizeDelta(size);
+        Engine::GameObject& object = Testing::LowerLeftChild(parent, name, min, size);
         object.AddComponent<Ui::Image>().SetColor(color);
         return object;
     }
@@ -77,6 +67,9 @@ protected:
                               Ui::Color color = Ui::Color::Black()) {
         return Panel(*canvasObject, name, min, size, color);
     }
+
+    // A path in the test's own temporary folder, which goes with the test: CTest runs the tests side by side.
+    std::filesystem::path TestTempPath(const std::string& name) const { return _tempFolder / name; }
 
     // Renders off screen to a PNG under the test's temporary folder and reads it back.
     void Shoot() {
@@ -104,6 +97,7 @@ protected:
         return PixelAt(static_cast<int>(output.x), static_cast<int>(output.y));
     }
 
+    Testing::TestFolder _tempFolder{"desktop"};
     std::unique_ptr<Desktop::DesktopRunner> runner;
     Engine::Scene* scene = nullptr;
     Engine::GameObject* canvasObject = nullptr;

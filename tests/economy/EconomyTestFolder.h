@@ -5,12 +5,10 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Settings.h"
+#include "tests/common/TestFolder.h"
 
-#include <atomic>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <string>
-#include <unistd.h>
 
 namespace EconomyTesting {
 
@@ -22,23 +20,16 @@ protected:
         Engine::FrameLoop::Reset();
         Parlune::Core::Events::EventBus::ClearForTests();
         Parlune::Core::ServiceLocator::ClearForTests();
-        static std::atomic<int> counter{0};
-        _folder = std::filesystem::temp_directory_path() /
-                  ("parlune-economy-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-        Engine::Application::SetPersistentDataPath(_folder);
-        Engine::Settings::Current().Set("save.passPhrase", "economy-test-phrase");
+        _dataFolder.UseAsDataFolder("economy-test-phrase");
     }
     void TearDown() override {
         Engine::FrameLoop::Reset();
         Parlune::Core::Events::EventBus::ClearForTests();
         Parlune::Core::ServiceLocator::ClearForTests();
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
     }
 
-    std::filesystem::path _folder;
+    Testing::TestFolder _dataFolder{"economy"};
+    const std::filesystem::path _folder = _dataFolder.Path();
 };
 
 } // namespace EconomyTesting

@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/services/Haptics.h"
+#include "tests/common/ExpectedErrors.h"
 
 #include <climits>
 #include <memory>
@@ -105,6 +106,7 @@ TEST_F(GemDataTest, ASpendTakesTheWholePriceOrNothing) {
 }
 
 TEST_F(GemDataTest, NegativeAmountsAreRefusedEitherWay) {
+    const Testing::ExpectedErrors expectedErrors({"GemData.Add refused -20 gems", "GemData.TrySpend refused -20 gems"});
     Fund(50);
     Engine::LogCapture log;
     _wallet->Add(-20);

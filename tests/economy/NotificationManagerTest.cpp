@@ -3,6 +3,7 @@
 #include "economy/notifications/PushNotification.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "tests/common/ExpectedErrors.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ using Parlune::NotificationManager;
 class NotificationManagerTest : public NotificationScene {};
 
 TEST_F(NotificationManagerTest, ItServesWhileEnabledOnItsOneChannel) {
+    const Testing::ExpectedErrors expectedErrors;
     Launch();
     EXPECT_EQ(Parlune::Core::ServiceLocator::GetService<Parlune::INotificationService>(), _service);
     const ::Services::NotificationChannel* channel = _center->FindChannel("npc_want_chat");

@@ -3,6 +3,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/services/CrashReporting.h"
+#include "tests/common/ExpectedErrors.h"
 
 #include <fstream>
 #include <iterator>
@@ -195,6 +196,7 @@ TEST_F(PurchaserTest, ACancelledOrFailedPaymentChangesNothing) {
 // A receipt the game cannot verify (signed under another key) grants nothing and stays pending, so a mended
 // configuration still grants it; neither the receipt nor a key reaches the log.
 TEST_F(PurchaserTest, AReceiptThatDoesNotVerifyGrantsNothing) {
+    const Testing::ExpectedErrors expectedErrors;
     Launch();
     Engine::Settings::Current().Set("purchases.receiptKey", "the game was shipped with another key");
     Engine::LogCapture log;

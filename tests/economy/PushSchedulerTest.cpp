@@ -1,6 +1,7 @@
 #include "NotificationTestScene.h"
 #include "economy/notifications/PushNotification.h"
 #include "platform/engine/Log.h"
+#include "tests/common/ExpectedErrors.h"
 
 #include <algorithm>
 
@@ -92,6 +93,7 @@ TEST_F(PushSchedulerTest, TheTitleCanStartWithThePlayersName) {
 }
 
 TEST_F(PushSchedulerTest, WithoutANotificationServiceNothingIsScheduled) {
+    const Testing::ExpectedErrors expectedErrors;
     Engine::LogCapture log;
     Launch(false);
     _scheduler->ScheduleNpcOnlineNotification("Corvina", now + TimeSpan::FromHours(1));

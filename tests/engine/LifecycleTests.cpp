@@ -1,6 +1,7 @@
 #include "EngineTestSupport.h"
 #include "platform/engine/ExecutionOrder.h"
 #include "platform/engine/Log.h"
+#include "tests/common/ExpectedErrors.h"
 
 using namespace Engine;
 
@@ -246,6 +247,7 @@ TEST_F(LifecycleTest, WeakRefsReadEmptyOnceDestroyedAndResolveInterfaces) {
 }
 
 TEST_F(LifecycleTest, ReparentingFollowsTheNewParentsActivity) {
+    const Testing::ExpectedErrors expectedErrors;
     auto& scene = SceneManager::CreateScene("Test");
     auto& inactive = scene.CreateGameObject("Inactive");
     inactive.SetActive(false);
@@ -274,6 +276,7 @@ public:
 };
 
 TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    const Testing::ExpectedErrors expectedErrors({"boom (in Update of"});
     auto& scene = SceneManager::CreateScene("Test");
     scene.CreateGameObject("Bad").AddComponent<Thrower>("bad");
     scene.CreateGameObject("Good").AddComponent<Recorder>("good");
@@ -282,6 +285,7 @@ TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(Entries("Update"), (Strings{"bad.Update", "good.Update"}));
     EXPECT_TRUE(capture.Contains(LogLevel::Exception, "boom (in Update"));
     EXPECT_TRUE(capture.Contains(LogLevel::Exception, "'Bad'"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Exception, "Update of (anonymous namespace)::Thrower on 'Bad'"));
 }
 
 } // namespace

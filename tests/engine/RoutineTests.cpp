@@ -2,6 +2,7 @@
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "tests/common/ExpectedErrors.h"
 
 #include <memory>
 
@@ -216,6 +217,7 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
 }
 
 TEST_F(RoutineTest, AnExceptionEndsTheRoutineWithALogLine) {
+    const Testing::ExpectedErrors expectedErrors;
     LogCapture capture;
     RoutineHandle handle = runner->StartCoroutine(runner->Throws());
     Step(2);

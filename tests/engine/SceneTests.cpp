@@ -1,6 +1,7 @@
 #include "EngineTestSupport.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "tests/common/ExpectedErrors.h"
 
 using namespace Engine;
 
@@ -87,6 +88,7 @@ TEST_F(SceneTest, AsyncLoadReportsProgressThenReplacesTheSceneKeepingKeepAliveOb
 }
 
 TEST_F(SceneTest, AnUnknownSceneFailsAtOnceAndALaterLoadReplacesARunningOne) {
+    const Testing::ExpectedErrors expectedErrors;
     LogCapture capture;
     AsyncOperation missing = SceneManager::LoadSceneAsync("Nowhere");
     EXPECT_TRUE(missing.IsDone());

@@ -91,7 +91,7 @@ TEST_F(ControlPanelTest, TheButtonsNavigateAndPopOneOverlay) {
 }
 
 TEST_F(ControlPanelTest, TheChatBadgeShowsTheUnreadCountAboveZero) {
-    const std::string badge = "Canvas/ControlPanel/BtnChat/Badge";
+    const std::string badge = "Canvas/ControlPanel/BtnChat/NotifyChat";
     const auto count = [this, &badge] {
         return Find(badge + "/TxtNotifyChatCount").GetComponent<Ui::Text>()->GetText();
     };
@@ -107,7 +107,7 @@ TEST_F(ControlPanelTest, TheChatBadgeShowsTheUnreadCountAboveZero) {
 }
 
 TEST_F(ControlPanelTest, TheDeckBadgeWaitsForTheDeckButtonUnlessTheDeckIsShown) {
-    const std::string badge = "Canvas/ControlPanel/BtnSelect/Badge";
+    const std::string badge = "Canvas/ControlPanel/BtnSelect/NotifyProfile";
     NewProfileAvailable();
     EXPECT_FALSE(Active(badge)) << "on Select there is nothing to point at";
 
@@ -125,7 +125,7 @@ TEST_F(ControlPanelTest, TheDeckBadgeWaitsForTheDeckButtonUnlessTheDeckIsShown) 
 }
 
 TEST_F(ControlPanelTest, TheStoreBadgeShowsAWaitingAchievementReward) {
-    const std::string badge = "Canvas/ControlPanel/BtnStore/Badge";
+    const std::string badge = "Canvas/ControlPanel/BtnStore/NotifyStore";
     EXPECT_FALSE(Active(badge));
     AchievementRewardWaits(true);
     EXPECT_TRUE(Active(badge)) << "set at once from the event";

@@ -7,6 +7,7 @@
 #include "foundation/types/IRelationChangedListener.h"
 #include "foundation/types/ITimerListener.h"
 #include "platform/engine/Log.h"
+#include "tests/common/ExpectedErrors.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -164,6 +165,7 @@ TEST_F(EventBusTest, NestedRaiseOfTheSameEventDoesNotCompactUnderTheOuterDispatc
 }
 
 TEST_F(EventBusTest, ThrowingHandlersAreLoggedAndTheOthersStillRun) {
+    const Testing::ExpectedErrors expectedErrors;
     EventBus::Subscribe(&a);
     EventBus::Subscribe(&b);
     EventBus::Subscribe(&c);

@@ -13,12 +13,13 @@
 #include "platform/net/HttpClient.h"
 #include "platform/services/CrashReporting.h"
 #include "platform/services/OnlineServices.h"
+#include "tests/common/ExpectedErrors.h"
+#include "tests/common/TestFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 namespace {
 
@@ -38,8 +39,8 @@ protected:
         Parlune::Tools::InternetConnection::ResetForTests();
         Services::OnlineServices::ResetForTests();
         Engine::Settings::Current().Set("time.endpoint", "");
-        folder = std::filesystem::temp_directory_path() / ("parlune-loader-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
+        folder = _tempFolder / "data";
+        std::filesystem::remove_all(folder); // fresh for each case where a test runs SetUp again
         savedData = Application::PersistentDataPath();
         Application::SetPersistentDataPath(folder);
         Engine::SceneManager::RegisterScene("Main", [](Engine::Scene& scene) { scene.CreateGameObject("MainRoot"); });
@@ -66,7 +67,6 @@ protected:
         Parlune::Tools::InternetConnection::ResetForTests();
         Services::OnlineServices::ResetForTests();
         Application::SetPersistentDataPath(savedData);
-        std::filesystem::remove_all(folder);
     }
 
     static void RaiseDataAssigned(bool result) {
@@ -89,6 +89,7 @@ protected:
         }
     }
 
+    Testing::TestFolder _tempFolder{"loader"};
     std::filesystem::path folder;
     std::filesystem::path savedData;
     Ui::Image* progress = nullptr;
@@ -173,6 +174,7 @@ TEST_F(LoaderTest, SuccessWaitsForTheClockStartsOnlineServicesAndLoadsTheMainSce
 }
 
 TEST_F(LoaderTest, AFailedOnlineServicesStartIsReportedAndStartUpGoesOn) {
+    const Testing::ExpectedErrors expectedErrors;
     for (auto failure :
          {Services::OnlineServices::Failure::ThrowOnStart, Services::OnlineServices::Failure::FailOperation}) {
         SCOPED_TRACE(static_cast<int>(failure));

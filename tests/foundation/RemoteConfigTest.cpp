@@ -9,13 +9,14 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/RemoteConfigService.h"
+#include "tests/common/ExpectedErrors.h"
+#include "tests/common/TestFolder.h"
 #include "tests/net/LoopbackServer.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
@@ -38,10 +39,7 @@ protected:
     void SetUp() override {
         FrameLoop::Reset();
         Parlune::Core::ServiceLocator::ClearForTests();
-        folder =
-            std::filesystem::temp_directory_path() / ("parlune-remote-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
+        folder = _tempFolder.Path();
         std::filesystem::create_directories(folder / "content");
         savedStreamingAssets = Application::StreamingAssetsPath();
         Application::SetStreamingAssetsPath(folder / "content");
@@ -53,7 +51,6 @@ protected:
         service.reset();
         Parlune::Core::ServiceLocator::ClearForTests();
         Application::SetStreamingAssetsPath(savedStreamingAssets);
-        std::filesystem::remove_all(folder);
     }
 
     // The "remote" key set this run fetches (none: the fetch fails and the cache or the defaults answer).
@@ -93,6 +90,7 @@ protected:
         return config;
     }
 
+    Testing::TestFolder _tempFolder{"remote"};
     std::filesystem::path folder;
     std::filesystem::path savedStreamingAssets;
     std::unique_ptr<Services::RemoteConfigService> service;
@@ -134,6 +132,7 @@ TEST_F(RemoteConfigTest, EachFetchOriginEndsInOneOutcome) {
 }
 
 TEST_F(RemoteConfigTest, TheCharacterListComesFromRemoteElseFromTheDefaultFile) {
+    const Testing::ExpectedErrors expectedErrors;
     const std::string remoteWarning = "Can't initialize remote npc list. Application will use default data.";
     const std::string fileError =
         "Failed to initialize config with message: Can't initialize default npc list. Application will halt.";

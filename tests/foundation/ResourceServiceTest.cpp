@@ -10,6 +10,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "tests/common/ExpectedErrors.h"
+#include "tests/common/TestFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -43,8 +45,7 @@ protected:
         Engine::FrameLoop::Reset();
         EventBus::ClearForTests();
         ServiceLocator::ClearForTests();
-        folder = std::filesystem::temp_directory_path() /
-                 ("parlune-resource-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = _tempFolder.Path();
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "bio.txt") << "Corvina likes tea.";
         ASSERT_TRUE(AssetStore::Instance().LoadCatalogue(
@@ -60,7 +61,6 @@ protected:
         Engine::FrameLoop::Reset();
         ServiceLocator::ClearForTests();
         AssetStore::Instance().Reset();
-        std::filesystem::remove_all(folder);
     }
 
     static void StepFrames(int frames) {
@@ -69,6 +69,7 @@ protected:
         }
     }
 
+    Testing::TestFolder _tempFolder{"resource"};
     std::filesystem::path folder;
     std::vector<std::string> journal;
     ErrorJournal errors{journal};
@@ -76,6 +77,7 @@ protected:
 };
 
 TEST_F(ResourceServiceTest, RegistersUnderItsInterfaceWhileEnabled) {
+    const Testing::ExpectedErrors expectedErrors;
     EXPECT_EQ(ServiceLocator::GetService<IResourceService>(), service);
     LogCapture log;
     service->SetEnabled(false);
@@ -132,6 +134,7 @@ TEST_F(ResourceServiceTest, PreloadOfAMissingAddressIsSilent) {
 }
 
 TEST_F(ResourceServiceTest, PreloadThatFailsToLoadIsLoggedAndNotReportedAsDone) {
+    const Testing::ExpectedErrors expectedErrors;
     LogCapture log;
     int completed = 0;
     service->PreloadResource<TextAsset>("Broken Bio", [&] { ++completed; });

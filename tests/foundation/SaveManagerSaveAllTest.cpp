@@ -1,5 +1,6 @@
 #include "SaveManagerTestScene.h"
 #include "platform/engine/Log.h"
+#include "tests/common/ExpectedErrors.h"
 
 #include <vector>
 
@@ -57,6 +58,7 @@ TEST_F(SaveManagerSaveAllTest, EveryPauseSavesAndResumingDoesNot) {
 
 // One saveable that throws costs nobody else their state: it is logged, and the walk goes on.
 TEST_F(SaveManagerSaveAllTest, ASaveableThatThrowsDoesNotStopTheOthers) {
+    const Testing::ExpectedErrors expectedErrors;
     auto& before = AddSaveable("Before");
     auto& broken = AddSaveable("Broken");
     broken.file = "ChatMasterChallenge";
@@ -104,6 +106,7 @@ public:
 };
 
 TEST_F(SaveManagerSaveAllTest, ADestroyedSaveableThatNeverUnregisteredIsSkipped) {
+    const Testing::ExpectedErrors expectedErrors;
     auto& object = _scene->CreateGameObject("Forgetful");
     object.AddComponent<ForgetfulSaveable>();
     auto& other = AddSaveable("Other");

@@ -1,6 +1,7 @@
 #include "SaveManagerTestScene.h"
 #include "foundation/save/SaveStrings.h"
 #include "platform/engine/Log.h"
+#include "tests/common/ExpectedErrors.h"
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -150,6 +151,7 @@ TEST_F(SaveManagerTest, CharacterFilesNeverMeetTheFixedFilesOrLeaveTheFolder) {
 }
 
 TEST_F(SaveManagerTest, AFailedWriteIsLoggedWithKeyAndValueAndGoesNoFurther) {
+    const Testing::ExpectedErrors expectedErrors;
     Engine::LogCapture log;
     SaveManager::Save("SaveInfo", "hello", "../outside");
     SaveManager::Save("Flag", true, "a/b");
@@ -160,6 +162,7 @@ TEST_F(SaveManagerTest, AFailedWriteIsLoggedWithKeyAndValueAndGoesNoFurther) {
 
 // A file damaged on disk reads as empty, is kept aside, and the next save starts the file again.
 TEST_F(SaveManagerTest, ADamagedFileLoadsAsDefaultsAndIsNotOverwritten) {
+    const Testing::ExpectedErrors expectedErrors;
     std::ofstream(_folder / "PlayerData.sav", std::ios::binary) << "PLSV\x01 not really a save file";
     Engine::LogCapture log;
     EXPECT_EQ(SaveManager::Load<int>("GemCount", "PlayerData.sav"), 0);

@@ -7,15 +7,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Settings.h"
+#include "tests/common/TestFolder.h"
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace SaveManagerTesting {
 
@@ -49,20 +48,14 @@ class SaveManagerScene : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::FrameLoop::Reset();
-        static std::atomic<int> counter{0};
-        _folder = std::filesystem::temp_directory_path() /
-                  ("parlune-savemanager-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_folder);
+        _folder = _tempFolder.Path();
         std::filesystem::create_directories(_folder);
         Engine::Application::SetPersistentDataPath(_folder);
         Engine::Settings::Current().Set("save.passPhrase", "manager-test-phrase");
         _scene = &Engine::SceneManager::CreateScene("SaveManagerTest");
         _manager = &AddManager();
     }
-    void TearDown() override {
-        Engine::FrameLoop::Reset();
-        std::filesystem::remove_all(_folder);
-    }
+    void TearDown() override { Engine::FrameLoop::Reset(); }
 
     // A save manager on its own object; the settings apply when it is enabled.
     Parlune::Core::SaveManager& AddManager(bool eraseSaveOnStart = false, bool disableSave = false) {
@@ -80,6 +73,7 @@ protected:
         return saveable;
     }
 
+    Testing::TestFolder _tempFolder{"savemanager"};
     std::filesystem::path _folder;
     Engine::Scene* _scene = nullptr;
     Parlune::Core::SaveManager* _manager = nullptr;

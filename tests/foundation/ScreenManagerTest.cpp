@@ -4,6 +4,7 @@
 #include "foundation/types/IDateStateListener.h"
 #include "foundation/types/INpcMatchListener.h"
 #include "foundation/types/IOutOfGemsListener.h"
+#include "tests/common/ExpectedErrors.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ TEST_F(ScreenManagerTest, TheDateStatesOpenAndCloseTheDateOverlay) {
 }
 
 TEST_F(ScreenManagerTest, AnOverlayAlreadyOnTheStackIsNotPushedTwice) {
+    const Testing::ExpectedErrors expectedErrors;
     Load({});
     Manager().ShowScreen(GameScreenId::Chat);
     NavigationRecorder recorder;
@@ -149,12 +151,10 @@ TEST_F(ScreenManagerTest, RunningOutOfGemsOpensTheStoreAsBaseOnTheDeckAndAsOverl
 }
 
 TEST_F(ScreenManagerTest, AMatchShowsTheMatchScreenOnceTheDelayHasPassed) {
-    Layout layout;
-    layout.matchDelay = 0.5f;
-    Load(layout);
+    Load({});
     Parlune::Npc::NpcModel npc;
     EventBus::RaiseEvent<Parlune::Types::INpcMatchListener>([&](auto& l) { l.OnNpcMatch(npc); });
-    Engine::FrameLoop::Step(0.4);
+    Engine::FrameLoop::Step(Parlune::App::MATCH_SCREEN_DELAY - 0.1);
     EXPECT_EQ(Manager().CurrentScreenId(), GameScreenId::Select);
     Engine::FrameLoop::Step(0.2);
     EXPECT_EQ(Manager().CurrentScreenId(), GameScreenId::Match);
@@ -173,6 +173,7 @@ TEST_F(ScreenManagerTest, TheConnectionScreenFollowsEachConnectivityAnswer) {
 }
 
 TEST_F(ScreenManagerTest, AScreenIdThatIsAlreadyRegisteredKeepsItsFirstScreen) {
+    const Testing::ExpectedErrors expectedErrors;
     Layout layout;
     layout.screens = {GameScreenId::OnBoarding, GameScreenId::Select, GameScreenId::Select};
     Engine::LogCapture log;
@@ -186,6 +187,7 @@ TEST_F(ScreenManagerTest, AScreenIdThatIsAlreadyRegisteredKeepsItsFirstScreen) {
 }
 
 TEST_F(ScreenManagerTest, AnIdWithoutAScreenChangesNothing) {
+    const Testing::ExpectedErrors expectedErrors;
     Layout layout;
     layout.screens = {GameScreenId::OnBoarding, GameScreenId::Select, GameScreenId::Chat};
     Load(layout);
@@ -204,6 +206,7 @@ TEST_F(ScreenManagerTest, AnIdWithoutAScreenChangesNothing) {
 }
 
 TEST_F(ScreenManagerTest, WithNeitherFirstScreenRegisteredNothingIsShown) {
+    const Testing::ExpectedErrors expectedErrors;
     Layout layout;
     layout.screens = {GameScreenId::Chat};
     Engine::LogCapture log;

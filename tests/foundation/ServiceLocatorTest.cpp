@@ -2,6 +2,7 @@
 
 #include "foundation/services/LazyService.h"
 #include "platform/engine/Log.h"
+#include "tests/common/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -70,6 +71,7 @@ protected:
 };
 
 TEST_F(ServiceLocatorTest, RegisteredServiceIsFoundUnderItsInterfaceUntilRemoved) {
+    const Testing::ExpectedErrors expectedErrors;
     WeatherStation station(21);
     station.RegisterService();
 
@@ -82,11 +84,13 @@ TEST_F(ServiceLocatorTest, RegisteredServiceIsFoundUnderItsInterfaceUntilRemoved
 }
 
 TEST_F(ServiceLocatorTest, MissingServiceLogsItsInterfaceNameAndGivesNull) {
+    const Testing::ExpectedErrors expectedErrors;
     EXPECT_EQ(ServiceLocator::GetService<IMailService>(), nullptr);
     EXPECT_EQ(ErrorLines(log), (std::vector<std::string>{"Can't find service FoundationTests::IMailService"}));
 }
 
 TEST_F(ServiceLocatorTest, DuplicateKeepsTheFirstNamesTheNewcomersClassAndItsRemovalRemovesTheFirst) {
+    const Testing::ExpectedErrors expectedErrors;
     WeatherStation first(20);
     BackupWeatherStation second;
     first.RegisterService();
@@ -104,6 +108,7 @@ TEST_F(ServiceLocatorTest, DuplicateKeepsTheFirstNamesTheNewcomersClassAndItsRem
 }
 
 TEST_F(ServiceLocatorTest, RemovingAnAbsentKeyLogsTheKeyName) {
+    const Testing::ExpectedErrors expectedErrors;
     ServiceLocator::RemoveService<IWeatherService>();
     EXPECT_EQ(ErrorLines(log),
               (std::vector<std::string>{"Service FoundationTests::IWeatherService was not registred"}));
@@ -116,6 +121,7 @@ TEST_F(ServiceLocatorTest, ObjectOfAnotherTypeUnderAKeyFailsLoudly) {
 }
 
 TEST_F(ServiceLocatorTest, LazyServiceLooksUpOnEveryAccessUntilFoundThenKeepsIt) {
+    const Testing::ExpectedErrors expectedErrors;
     LazyService<IWeatherService> weather;
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(weather.Service(), nullptr);

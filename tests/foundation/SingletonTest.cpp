@@ -5,6 +5,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "tests/common/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,7 @@ TEST_F(SingletonTest, CacheEmptiesWhenTheObjectIsDestroyedAndTheNextAccessSearch
 }
 
 TEST_F(SingletonTest, MissingInstanceLogsTheClassNameAndGivesNull) {
+    const Testing::ExpectedErrors expectedErrors({"An instance of FoundationTests::Navigator is needed"});
     EXPECT_EQ(Navigator::Instance(), nullptr);
     EXPECT_FALSE(Navigator::Exists());
     ASSERT_EQ(log.Entries().size(), 1u);
@@ -65,6 +67,7 @@ TEST_F(SingletonTest, MissingInstanceLogsTheClassNameAndGivesNull) {
 }
 
 TEST_F(SingletonTest, InactiveInstanceIsNotFound) {
+    const Testing::ExpectedErrors expectedErrors;
     AddNavigator().GetGameObject().SetActive(false);
     EXPECT_EQ(Navigator::Instance(), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error, "is needed in the scene"), 1u);

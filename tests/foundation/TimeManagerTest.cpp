@@ -11,6 +11,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/HttpClient.h"
+#include "tests/common/ExpectedErrors.h"
 #include "tests/net/LoopbackServer.h"
 
 #include <cstdlib>
@@ -332,6 +333,7 @@ TEST_F(TimeManagerTest, WithoutAnEndpointGameTimeFollowsTheDeviceClock) {
 }
 
 TEST_F(TimeManagerTest, TheTokenIsNeverSentInTheClearNorLogged) {
+    const Testing::ExpectedErrors expectedErrors;
     Engine::Settings::Current().Set("time.endpoint", "http://time.example.invalid");
     Engine::Settings::Current().Set("time.token", "s3cret-value");
     Engine::LogCapture log;

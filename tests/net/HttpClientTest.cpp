@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include "platform/engine/Log.h"
+#include "tests/common/TestFolder.h"
 #include "tests/net/LoopbackServer.h"
 
 #include <filesystem>
@@ -196,17 +197,15 @@ TEST_F(HttpClientTest, ACredentialNeverLeavesUnencryptedAndIsNeverWrittenAnywher
 class HttpClientFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() / ("parlune-http-files-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = _tempFolder.Path();
         std::filesystem::create_directories(folder / "with space");
         std::ofstream(folder / "with space" / "list.json") << R"([{"Name":"Mira"}])";
     }
     void TearDown() override {
         HttpClient::Shutdown();
         Engine::MainThreadQueue::Main().Drain();
-        std::filesystem::remove_all(folder);
     }
+    Testing::TestFolder _tempFolder{"http-files"};
     std::filesystem::path folder;
 };
 

@@ -1,9 +1,10 @@
 #include "platform/net/ReachabilityProbe.h"
 
+#include "tests/common/TestFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -12,10 +13,9 @@ using Net::ReachabilityProbe;
 class ReachabilityProbeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("parlune-routes-" + std::to_string(::getpid()));
+        folder = _tempFolder.Path();
         std::filesystem::create_directories(folder);
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::filesystem::path Write(const std::string& name, const std::string& text) {
         const auto path = folder / name;
@@ -23,6 +23,7 @@ protected:
         return path;
     }
 
+    Testing::TestFolder _tempFolder{"routes"};
     std::filesystem::path folder;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/net/HttpClient.h"
+#include "tests/common/TestFolder.h"
 #include "tests/net/LoopbackServer.h"
 
 #include <atomic>
@@ -9,7 +10,6 @@
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
-#include <unistd.h>
 
 namespace {
 
@@ -48,8 +48,8 @@ bool WriteSelfSignedCertificate(const std::filesystem::path& certFile, const std
 }
 
 TEST(TlsVerificationTest, AnUntrustedCertificateStopsTheRequestBeforeAnythingIsSent) {
-    const auto folder = std::filesystem::temp_directory_path() / ("parlune-tls-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const Testing::TestFolder tempFolder("tls");
+    const std::filesystem::path& folder = tempFolder.Path();
     ASSERT_TRUE(WriteSelfSignedCertificate(folder / "cert.pem", folder / "key.pem"));
 
     httplib::SSLServer server((folder / "cert.pem").c_str(), (folder / "key.pem").c_str());
@@ -71,7 +71,6 @@ TEST(TlsVerificationTest, AnUntrustedCertificateStopsTheRequestBeforeAnythingIsS
 
     server.stop();
     listener.join();
-    std::filesystem::remove_all(folder);
     ASSERT_TRUE(finished);
     EXPECT_EQ(reply->Error, Net::HttpError::Transfer) << reply->ErrorMessage;
     EXPECT_EQ(served.load(), 0);

@@ -2,6 +2,7 @@
 
 #include "SaveTestFolder.h"
 #include "platform/engine/Log.h"
+#include "tests/common/ExpectedErrors.h"
 
 #include <set>
 #include <string>
@@ -134,6 +135,7 @@ TEST_F(SafeFileNameStoreTest, CharacterFilesStayInTheFolderAndApart) {
 
 // A raw outside name given straight to the store is refused before the disk is touched.
 TEST_F(SafeFileNameStoreTest, RawUnsafeNamesAreRefused) {
+    const Testing::ExpectedErrors expectedErrors;
     Save::SaveStore store = NewStore();
     Engine::LogCapture log;
     for (const auto& name : {std::string("../x"), std::string("a/b"), std::string(".."), std::string(""),

@@ -1,5 +1,6 @@
 #include "SaveTestFolder.h"
 #include "platform/engine/Log.h"
+#include "tests/common/ExpectedErrors.h"
 
 #include <functional>
 #include <string>
@@ -47,6 +48,7 @@ struct DamageCase {
 // Every way a file cannot be read: the values read as missing, the file is kept aside under a name that
 // says why (with the very same bytes), one error line says so, and the next write starts a new file.
 TEST_F(SaveStoreRecoveryTest, AnUnreadableFileReadsAsEmptyAndIsMovedAsideOnce) {
+    const Testing::ExpectedErrors expectedErrors;
     const std::vector<DamageCase> cases{
         {"byte flipped in the ciphertext", "undecryptable",
          [](std::string b) { return Flip(b, Save::SaveCipher::HEADER_SIZE + 3, 0x01); }},
@@ -90,6 +92,7 @@ TEST_F(SaveStoreRecoveryTest, AnUnreadableFileReadsAsEmptyAndIsMovedAsideOnce) {
 }
 
 TEST_F(SaveStoreRecoveryTest, FilesSetAsideTwiceKeepBothCopies) {
+    const Testing::ExpectedErrors expectedErrors;
     for (int round = 0; round < 2; ++round) {
         WriteBytes("Application", "garbage " + std::to_string(round));
         Engine::LogCapture log;
@@ -128,6 +131,7 @@ TEST_F(SaveStoreRecoveryTest, AStaleTemporaryFileLeavesTheOldValues) {
 // A write that fails half way (here the temporary file cannot be created) leaves disk and memory as they
 // were, and says so.
 TEST_F(SaveStoreRecoveryTest, AFailedWriteKeepsTheOldFileAndTheOldValue) {
+    const Testing::ExpectedErrors expectedErrors;
     WriteKnownFile();
     std::string old = ReadBytes("Application");
     SaveStore store = NewStore();
@@ -151,6 +155,7 @@ TEST_F(SaveStoreRecoveryTest, AFailedWriteKeepsTheOldFileAndTheOldValue) {
 
 // A link planted in the folder is not followed: its target is never read or written.
 TEST_F(SaveStoreRecoveryTest, ALinkInTheFolderIsNeverFollowed) {
+    const Testing::ExpectedErrors expectedErrors;
     WriteKnownFile();
     std::filesystem::path outside = _parent / "outside";
     std::filesystem::copy_file(_folder / "Application", outside);

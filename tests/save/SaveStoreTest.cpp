@@ -1,5 +1,6 @@
 #include "SaveTestFolder.h"
 #include "platform/engine/Log.h"
+#include "tests/common/ExpectedErrors.h"
 
 #include <cmath>
 #include <limits>
@@ -171,6 +172,7 @@ TEST_F(SaveStoreTest, AFileWrittenWithOtherKeySettingsStillOpens) {
 
 // Pictures come from files of earlier versions; the store reads them and refuses to write one.
 TEST_F(SaveStoreTest, PicturesAreReadButNeverWritten) {
+    const Testing::ExpectedErrors expectedErrors;
     const Save::ImageData picture{"Portrait 3", {0x89, 'P', 'N', 'G', 0, 255, 7}};
     nlohmann::json payload = {{"values", {{"Avatar", SaveValue::Image(picture).ToJson()}}}};
     Save::SaveCipher cipher(PASS_PHRASE, TEST_ITERATIONS);
@@ -206,6 +208,7 @@ TEST_F(SaveStoreTest, UnknownEntriesSurviveRewrites) {
 }
 
 TEST_F(SaveStoreTest, WithoutAPassPhraseNothingIsWrittenAndNothingMovedAside) {
+    const Testing::ExpectedErrors expectedErrors;
     NewStore().Set("Application", "A", 1);
     Engine::LogCapture log;
     SaveStore store = NewStore("");
@@ -217,6 +220,7 @@ TEST_F(SaveStoreTest, WithoutAPassPhraseNothingIsWrittenAndNothingMovedAside) {
 }
 
 TEST_F(SaveStoreTest, DeletingAFolderFileForgetsWhatWasRead) {
+    const Testing::ExpectedErrors expectedErrors;
     SaveStore store = NewStore();
     store.Set("Application", "A", 1);
     WriteBytes("services.jsonl", "{}\n");

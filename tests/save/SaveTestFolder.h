@@ -1,14 +1,13 @@
 #pragma once
 
 #include "platform/save/SaveStore.h"
+#include "tests/common/TestFolder.h"
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 // A fresh, empty data folder per test, inside a parent folder of its own so that a test can check
 // that nothing appeared beside the data folder. Removed with everything in it afterwards.
@@ -19,14 +18,9 @@ protected:
     static constexpr const char* PASS_PHRASE = "test-pass-phrase";
 
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        _parent = std::filesystem::temp_directory_path() /
-                  ("parlune-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_parent);
         _folder = _parent / "data";
         std::filesystem::create_directories(_folder);
     }
-    void TearDown() override { std::filesystem::remove_all(_parent); }
 
     Save::SaveStore::Options Options() const { return {TEST_ITERATIONS}; }
     Save::SaveStore NewStore(std::string passPhrase = PASS_PHRASE) const {
@@ -50,6 +44,7 @@ protected:
         return names;
     }
 
-    std::filesystem::path _parent;
+    Testing::TestFolder _parentFolder{"save"};
+    const std::filesystem::path _parent = _parentFolder.Path();
     std::filesystem::path _folder;
 };

@@ -1,15 +1,15 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/services/notifications/LocalNotificationCenter.h"
+#include "tests/common/ExpectedErrors.h"
+#include "tests/common/TestFolder.h"
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -24,17 +24,8 @@ using Strings = std::vector<std::string>;
 
 class NotificationCenterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static std::atomic<int> counter{0};
-        _folder = std::filesystem::temp_directory_path() /
-                  ("parlune-notifications-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_folder);
-    }
-    void TearDown() override {
-        _center.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
+    void SetUp() override { _folder = _tempFolder / "data"; }
+    void TearDown() override { _center.reset(); }
 
     // A new centre over the test's folder, as a new run of the game would make it.
     LocalNotificationCenter& Open(bool permissionGranted = true) {
@@ -67,6 +58,7 @@ protected:
     DateTime now{2026, 3, 5, 12, 0, 0};
     NotificationChannel channel{
         "npc_want_chat", "Npc Notifications", "Npc Notifications", 3, false, false, false, false, {}};
+    Testing::TestFolder _tempFolder{"notifications"};
     std::filesystem::path _folder;
     std::unique_ptr<LocalNotificationCenter> _center;
 };
@@ -87,6 +79,7 @@ TEST_F(NotificationCenterTest, TheScheduleAndItsChannelsSurviveARestartExactly) 
 }
 
 TEST_F(NotificationCenterTest, ANotificationNeedsARegisteredChannel) {
+    const Testing::ExpectedErrors expectedErrors;
     LocalNotificationCenter& center = Open();
     Engine::LogCapture log;
     EXPECT_FALSE(center.SendNotification({"Hello", "", now}, "npc_want_chat", 7));
@@ -138,6 +131,7 @@ TEST_F(NotificationCenterTest, ThePermissionComesFromTheSettings) {
 }
 
 TEST_F(NotificationCenterTest, AnUnreadableScheduleIsSetAsideAndTheCentreStartsEmpty) {
+    const Testing::ExpectedErrors expectedErrors;
     std::filesystem::create_directories(_folder);
     std::ofstream(_folder / LocalNotificationCenter::STATE_FILENAME) << "{ not json";
     Engine::LogCapture log;

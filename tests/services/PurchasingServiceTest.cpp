@@ -6,8 +6,9 @@
 #include "platform/engine/Settings.h"
 #include "platform/services/purchases/PurchaseCatalogue.h"
 #include "platform/services/purchases/ReceiptSigner.h"
+#include "tests/common/ExpectedErrors.h"
+#include "tests/common/TestFolder.h"
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -60,10 +60,7 @@ struct StoreJournal : Services::IStoreListener {
 class PurchasingServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        _folder = std::filesystem::temp_directory_path() /
-                  ("parlune-purchases-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_folder);
+        _folder = _tempFolder.Path();
         std::filesystem::create_directories(_folder);
         Engine::MainThreadQueue::Main().Clear();
         Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
@@ -72,7 +69,6 @@ protected:
         _store.reset();
         Engine::MainThreadQueue::Main().Clear();
         Engine::Application::ResetRuntimeState();
-        std::filesystem::remove_all(_folder);
     }
 
     static PurchaseCatalogue Catalogue() {
@@ -105,6 +101,7 @@ protected:
         return text.str();
     }
 
+    Testing::TestFolder _tempFolder{"purchases"};
     std::filesystem::path _folder;
     std::unique_ptr<PurchasingService> _store;
     StoreJournal _journal;
@@ -143,6 +140,7 @@ TEST_F(PurchasingServiceTest, StartsWithEveryRequestedProductOnALaterDrain) {
 }
 
 TEST_F(PurchasingServiceTest, FailsToStartOnRequestWithoutAKeyOrWithNothingToSell) {
+    const Testing::ExpectedErrors expectedErrors;
     _store = std::make_unique<PurchasingService>(PurchasingService::Options{Catalogue(), KEY, _folder});
     _store->FailNextInitialization(InitializationFailureReason::AppNotKnown, "unknown app");
     _store->Initialize(_journal, Services::ConfigurationBuilder().AddProduct("gems_100", {}));

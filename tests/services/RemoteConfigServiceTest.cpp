@@ -3,13 +3,13 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/HttpClient.h"
+#include "tests/common/TestFolder.h"
 #include "tests/net/LoopbackServer.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
@@ -20,10 +20,7 @@ using Services::RemoteConfigService;
 class RemoteConfigServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() / ("parlune-remote-config-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
+        folder = _tempFolder.Path();
         std::filesystem::create_directories(folder);
         server.Http().Get("/config", [this](const httplib::Request&, httplib::Response& res) {
             res.status = status;
@@ -37,7 +34,6 @@ protected:
     void TearDown() override {
         Net::HttpClient::Shutdown();
         Engine::MainThreadQueue::Main().Drain();
-        std::filesystem::remove_all(folder);
     }
 
     RemoteConfigService::Options OptionsFor(std::string source, std::chrono::milliseconds timeout = 5s) {
@@ -63,6 +59,7 @@ protected:
     }
 
     NetTest::LoopbackServer server;
+    Testing::TestFolder _tempFolder{"remote-config"};
     std::filesystem::path folder;
     int status = 200;
     std::string body = R"({"answer_price": 12, "npc": [{"Name": "Mira"}], "chat_typing": "{\"Delay\":0.5}"})";
@@ -143,7 +140,8 @@ TEST_F(RemoteConfigServiceTest, ReadsTheSelectedEnvironmentFromALocalFile) {
 }
 
 TEST(RemoteConfigServiceValuesTest, ReadsWholeNumbersOnlyAndJsonAsText) {
-    const auto file = std::filesystem::temp_directory_path() / ("parlune-values-" + std::to_string(::getpid()));
+    const Testing::TestFolder folder("values");
+    const auto file = folder / "values.json";
     std::ofstream(file) << R"({"int": 15, "negative": -5, "text": "20", "fraction": 2.5, "huge": 99999999999,
                               "word": "many", "flag": true, "object": {"0": 5}, "list": [1, 2], "nothing": null,
                               "ordered": {"02": 1, "01": 2}})";
@@ -152,7 +150,6 @@ TEST(RemoteConfigServiceValuesTest, ReadsWholeNumbersOnlyAndJsonAsText) {
     service.AddFetchCompleted([&](const Services::ConfigResponse&) { done = true; });
     service.FetchConfigs({}, {});
     ASSERT_TRUE(NetTest::PumpUntil([&] { return done; }));
-    std::filesystem::remove(file);
 
     const std::pair<const char*, int> ints[] = {{"int", 15},     {"negative", -5}, {"text", 20}, {"fraction", -1},
                                                 {"huge", -1},    {"word", -1},     {"flag", -1}, {"object", -1},

@@ -1,6 +1,7 @@
 #include "UiTestScene.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/engine/Log.h"
+#include "tests/common/ExpectedErrors.h"
 
 #include <memory>
 
@@ -31,6 +32,7 @@ protected:
 };
 
 TEST_F(ImageTest, OnlyTheLatestSpriteRequestShowsAndEveryHandleIsReleased) {
+    const Testing::ExpectedErrors expectedErrors;
     Engine::GameObject& object = Panel("Avatar", {0, 0}, {10, 10}, false);
     auto& image = object.AddComponent<Ui::Image>();
     image.LoadSprite("A");

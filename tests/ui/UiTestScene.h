@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "tests/common/LowerLeftChild.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -32,13 +33,7 @@ protected:
     // A child with its lower-left corner at `min` and the given size, in the parent's lower-left space.
     Engine::GameObject& Panel(Engine::GameObject& parent, const std::string& name, Ui::Vector2 min, Ui::Vector2 size,
                               bool image = true) {
-        Engine::GameObject& object = parent.CreateChild(name);
-        auto& rect = object.AddComponent<Ui::RectTransform>();
-        rect.SetAnchorMin({0, 0});
-        rect.SetAnchorMax({0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetAnchoredPosition(min);
-        rect.SetSizeDelta(size);
+        Engine::GameObject& object = Testing::LowerLeftChild(parent, name, min, size);
         if (image) {
             object.AddComponent<Ui::Image>();
         }

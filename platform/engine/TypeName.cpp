@@ -1,10 +1,10 @@
-#include "foundation/utils/TypeName.h"
+#include "platform/engine/TypeName.h"
 
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
 
-namespace Parlune::Core {
+namespace Engine {
 
 std::string TypeName::Of(const std::type_info& type) {
     return Demangle(type.name());
@@ -24,4 +24,4 @@ std::string TypeName::Demangle(const char* mangledName) {
     return demangled.get();
 }
 
-} // namespace Parlune::Core
+} // namespace Engine

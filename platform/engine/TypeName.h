@@ -4,7 +4,7 @@
 #include <typeindex>
 #include <typeinfo>
 
-namespace Parlune::Core {
+namespace Engine {
 
 // Readable, fully qualified C++ names of types for log lines ("Parlune::Core::ResourceService"),
 // made by demangling the compiler's type names. Falls back to the raw name when it cannot demangle.
@@ -28,4 +28,4 @@ private:
     static std::string Demangle(const char* mangledName);
 };
 
-} // namespace Parlune::Core
+} // namespace Engine
