@@ -5,17 +5,11 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Settings.h"
-#include "platform/services/AtomicFile.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <fstream>
 #include <openssl/rand.h>
-#include <sstream>
-#include <unistd.h>
 
 namespace Services {
 
@@ -101,7 +95,9 @@ void PurchasingService::ResetInstanceForTests() {
 
 PurchasingService::PurchasingService(Options options)
     : _options(std::move(options)), _signer(_options.ReceiptKey),
-      _recorder(_options.DataFolder / RECORD_FILENAME, "purchase") {
+      _recorder(_options.DataFolder / RECORD_FILENAME, "purchase"),
+      _stateFile(_options.DataFolder / STATE_FILENAME, "pending purchases file",
+                 "the purchases in it wait there to be repaired") {
     LoadState();
 }
 
@@ -382,25 +378,12 @@ std::optional<Product> PurchasingService::Describe(std::string_view productId) c
 }
 
 void PurchasingService::LoadState() {
-    const std::filesystem::path file = _options.DataFolder / STATE_FILENAME;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<nlohmann::json> document = _stateFile.Load();
+    if (!document) {
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!document.is_object()) {
-        // Kept as it is, so that no paid purchase is thrown away: a person can repair it.
-        const std::filesystem::path aside = file.string() + ".damaged";
-        std::error_code ec;
-        std::filesystem::rename(file, aside, ec);
-        Engine::Log::Error("The pending purchases file " + file.string() + " cannot be read; it was moved to " +
-                           aside.string());
-        return;
-    }
-    _pending = ReadList(document, "pending");
-    _owned = ReadList(document, "owned");
+    _pending = ReadList(*document, "pending");
+    _owned = ReadList(*document, "owned");
 }
 
 void PurchasingService::SaveState() const {
@@ -412,10 +395,7 @@ void PurchasingService::SaveState() const {
     for (const StoredPurchase& purchase : _owned) {
         document["owned"].push_back(ToJson(purchase));
     }
-    const std::filesystem::path file = _options.DataFolder / STATE_FILENAME;
-    if (!AtomicFile::Write(file, document.dump(2))) {
-        Engine::Log::Error("The pending purchases file " + file.string() + " cannot be written");
-    }
+    _stateFile.Save(document);
 }
 
 std::string PurchasingService::NewTransactionId() {
