@@ -58,10 +58,10 @@ public:
 
     // One purchase paid and not confirmed yet (or, for `owned`, a non-consumable the player keeps).
     struct StoredPurchase {
-        std::string productId;
-        std::string transactionId;
-        std::string purchaseTime;
-        std::string receipt;
+        std::string ProductId;
+        std::string TransactionId;
+        std::string PurchaseTime;
+        std::string Receipt;
     };
 
     // Settings "purchases.catalogue" and "purchases.receiptKey"; the files go to the persistent data folder.
@@ -108,12 +108,12 @@ public:
 
 private:
     struct ScriptedOutcome {
-        PaymentOutcome outcome;
-        PurchaseFailureReason reason;
+        PaymentOutcome Outcome;
+        PurchaseFailureReason Reason;
     };
     struct InitFailure {
-        InitializationFailureReason reason;
-        std::string message;
+        InitializationFailureReason Reason;
+        std::string Message;
     };
 
     // Runs `work` from the main-thread queue, unless this service is gone by then.
