@@ -1,15 +1,14 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/services/notifications/LocalNotificationCenter.h"
+#include "tests/common/TemporaryFolder.h"
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -24,17 +23,7 @@ using Strings = std::vector<std::string>;
 
 class NotificationCenterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static std::atomic<int> counter{0};
-        _folder = std::filesystem::temp_directory_path() /
-                  ("parlune-notifications-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_folder);
-    }
-    void TearDown() override {
-        _center.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
+    void TearDown() override { _center.reset(); }
 
     // A new centre over the test's folder, as a new run of the game would make it.
     LocalNotificationCenter& Open(bool permissionGranted = true) {
@@ -67,7 +56,8 @@ protected:
     DateTime now{2026, 3, 5, 12, 0, 0};
     NotificationChannel channel{
         "npc_want_chat", "Npc Notifications", "Npc Notifications", 3, false, false, false, false, {}};
-    std::filesystem::path _folder;
+    Testing::TemporaryFolder _temporary{"parlune-notifications"};
+    const std::filesystem::path& _folder = _temporary.Path();
     std::unique_ptr<LocalNotificationCenter> _center;
 };
 

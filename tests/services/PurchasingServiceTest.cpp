@@ -6,8 +6,8 @@
 #include "platform/engine/Settings.h"
 #include "platform/services/purchases/PurchaseCatalogue.h"
 #include "platform/services/purchases/ReceiptSigner.h"
+#include "tests/common/TemporaryFolder.h"
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -15,7 +15,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -60,11 +59,6 @@ struct StoreJournal : Services::IStoreListener {
 class PurchasingServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        _folder = std::filesystem::temp_directory_path() /
-                  ("parlune-purchases-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
         Engine::MainThreadQueue::Main().Clear();
         Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
     }
@@ -72,7 +66,6 @@ protected:
         _store.reset();
         Engine::MainThreadQueue::Main().Clear();
         Engine::Application::ResetRuntimeState();
-        std::filesystem::remove_all(_folder);
     }
 
     static PurchaseCatalogue Catalogue() {
@@ -105,7 +98,8 @@ protected:
         return text.str();
     }
 
-    std::filesystem::path _folder;
+    Testing::TemporaryFolder _temporary{"parlune-purchases"};
+    const std::filesystem::path& _folder = _temporary.Path();
     std::unique_ptr<PurchasingService> _store;
     StoreJournal _journal;
 };
