@@ -80,7 +80,7 @@ void PlayerInfoService::Load() {
 
 int PlayerInfoService::LegacyAvatarId() const {
     const ::Save::ImageData legacy = SaveManager::Load<::Save::ImageData>(LEGACY_AVATAR_KEY, FILE_NAME);
-    if ((legacy.name.empty() && legacy.bytes.empty()) || !_playerAvatarData) {
+    if ((legacy.Name.empty() && legacy.Bytes.empty()) || !_playerAvatarData) {
         return 0;
     }
     // The picture was saved with its asset name and its image; either identifies a portrait of the table.
@@ -90,8 +90,8 @@ int PlayerInfoService::LegacyAvatarId() const {
         if (sprite == nullptr) {
             continue;
         }
-        const bool sameName = !legacy.name.empty() && sprite->name == legacy.name;
-        const bool sameImage = legacy.name.empty() && sprite->texture && sprite->texture->bytes == legacy.bytes;
+        const bool sameName = !legacy.Name.empty() && sprite->name == legacy.Name;
+        const bool sameImage = legacy.Name.empty() && sprite->texture && sprite->texture->bytes == legacy.Bytes;
         if (sameName || sameImage) {
             return static_cast<int>(i);
         }

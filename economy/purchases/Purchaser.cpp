@@ -86,12 +86,12 @@ void Purchaser::BuyProductID(const std::string& productId) {
         return;
     }
     const Services::Product* product = m_StoreController->WithID(productId);
-    if (product == nullptr || !product->availableToPurchase) {
+    if (product == nullptr || !product->AvailableToPurchase) {
         Engine::Log::Info(
             "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
         return;
     }
-    Engine::Log::Info("Purchasing product asychronously: '" + product->definition.id + "'");
+    Engine::Log::Info("Purchasing product asychronously: '" + product->Definition.Id + "'");
     m_StoreController->InitiatePurchase(*product);
 }
 
@@ -100,10 +100,10 @@ std::string Purchaser::GetLocalizedPriceStringByPackId(const std::string& packId
         return NOT_VALID_PRICE;
     }
     const Services::Product* product = m_StoreController->WithID(packId);
-    if (product == nullptr || product->metadata.localizedPriceString.empty()) {
+    if (product == nullptr || product->Metadata.LocalizedPriceString.empty()) {
         return NOT_VALID_PRICE;
     }
-    return product->metadata.localizedPriceString;
+    return product->Metadata.LocalizedPriceString;
 }
 
 void Purchaser::RestorePurchases() {
@@ -142,18 +142,18 @@ void Purchaser::OnInitializeFailed(Services::InitializationFailureReason error, 
 }
 
 void Purchaser::OnPurchaseFailed(const Services::Product& product, Services::PurchaseFailureReason failureReason) {
-    Engine::Log::Info("OnPurchaseFailed: FAIL. Product: '" + product.definition.storeSpecificId +
+    Engine::Log::Info("OnPurchaseFailed: FAIL. Product: '" + product.Definition.StoreSpecificId +
                       "', PurchaseFailureReason: " + Services::PurchaseFailureReasonName(failureReason));
 }
 
 PurchaseProcessingResult Purchaser::ProcessPurchase(const Services::PurchaseEventArgs& purchaseEvent) {
-    const Services::Product& product = purchaseEvent.purchasedProduct;
-    const std::string& productId = product.definition.id;
+    const Services::Product& product = purchaseEvent.PurchasedProduct;
+    const std::string& productId = product.Definition.Id;
     Debug("Trying purchase");
 
-    if (const LedgerEntry* entry = _ledger.Find(product.transactionID);
+    if (const LedgerEntry* entry = _ledger.Find(product.TransactionID);
         entry != nullptr && entry->state == LedgerState::Granted) {
-        if (!_ledger.IsSaved(product.transactionID) && !_ledger.Write(*entry)) {
+        if (!_ledger.IsSaved(product.TransactionID) && !_ledger.Write(*entry)) {
             return PurchaseProcessingResult::Pending;
         }
         Engine::Log::Info("ProcessPurchase: already granted, confirmed again. Product: '" + productId + "'");
@@ -168,9 +168,9 @@ PurchaseProcessingResult Purchaser::ProcessPurchase(const Services::PurchaseEven
     }
 
     const std::optional<Services::ValidatedReceipt> receipt =
-        Services::ReceiptSigner::FromSettings(Engine::Settings::Current()).Validate(product.receipt);
-    if (!receipt || receipt->productId != productId || receipt->transactionId != product.transactionID ||
-        product.transactionID.empty()) {
+        Services::ReceiptSigner::FromSettings(Engine::Settings::Current()).Validate(product.Receipt);
+    if (!receipt || receipt->ProductId != productId || receipt->TransactionId != product.TransactionID ||
+        product.TransactionID.empty()) {
         Debug("Product not purchased: " + productId);
         Engine::Log::Error("ProcessPurchase: FAIL. The receipt of product '" + productId +
                            "' is not valid; nothing is granted and the purchase stays pending");
@@ -191,11 +191,11 @@ PurchaseProcessingResult Purchaser::ProcessPurchase(const Services::PurchaseEven
 }
 
 bool Purchaser::Grant(const Services::Product& product, const BaseStoreItem& item) {
-    LedgerEntry entry{product.transactionID, product.definition.id, LedgerState::Granting, 0, 0};
+    LedgerEntry entry{product.TransactionID, product.Definition.Id, LedgerState::Granting, 0, 0};
     const auto* pack = dynamic_cast<const StoreItem*>(&item);
     if (pack != nullptr) {
         if (!_gemData) {
-            Engine::Log::Error("Purchaser has no gem wallet: the gems of '" + product.definition.id +
+            Engine::Log::Error("Purchaser has no gem wallet: the gems of '" + product.Definition.Id +
                                "' cannot be granted");
             return false;
         }

@@ -36,7 +36,7 @@ const unsigned char* Bytes(std::string_view text) {
 } // namespace
 
 SaveCipher::Key::~Key() {
-    OPENSSL_cleanse(bytes.data(), bytes.size());
+    OPENSSL_cleanse(Bytes.data(), Bytes.size());
 }
 
 SaveCipher::SaveCipher(std::string passPhrase, uint32_t iterations)
@@ -48,17 +48,17 @@ SaveCipher::~SaveCipher() {
 
 SaveCipher::Key SaveCipher::NewKey() const {
     Header header;
-    RandomBytes(header.salt.data(), header.salt.size());
-    header.iterations = _iterations;
+    RandomBytes(header.Salt.data(), header.Salt.size());
+    header.Iterations = _iterations;
     return DeriveKey(header);
 }
 
 SaveCipher::Key SaveCipher::DeriveKey(const Header& header) const {
     Key key;
-    key.salt = header.salt;
-    key.iterations = header.iterations;
-    if (PKCS5_PBKDF2_HMAC(_passPhrase.data(), int(_passPhrase.size()), header.salt.data(), int(header.salt.size()),
-                          int(header.iterations), EVP_sha256(), int(key.bytes.size()), key.bytes.data()) != 1) {
+    key.Salt = header.Salt;
+    key.Iterations = header.Iterations;
+    if (PKCS5_PBKDF2_HMAC(_passPhrase.data(), int(_passPhrase.size()), header.Salt.data(), int(header.Salt.size()),
+                          int(header.Iterations), EVP_sha256(), int(key.Bytes.size()), key.Bytes.data()) != 1) {
         throw std::runtime_error("key derivation failed");
     }
     return key;
@@ -71,12 +71,12 @@ std::optional<SaveCipher::Header> SaveCipher::ReadHeader(std::string_view file) 
     }
     const auto* p = Bytes(file);
     Header header;
-    header.iterations = uint32_t(p[5]) << 24 | uint32_t(p[6]) << 16 | uint32_t(p[7]) << 8 | uint32_t(p[8]);
-    if (header.iterations == 0 || header.iterations > MAX_ITERATIONS) {
+    header.Iterations = uint32_t(p[5]) << 24 | uint32_t(p[6]) << 16 | uint32_t(p[7]) << 8 | uint32_t(p[8]);
+    if (header.Iterations == 0 || header.Iterations > MAX_ITERATIONS) {
         return std::nullopt;
     }
-    std::memcpy(header.salt.data(), p + 9, SALT_SIZE);
-    std::memcpy(header.nonce.data(), p + 9 + SALT_SIZE, NONCE_SIZE);
+    std::memcpy(header.Salt.data(), p + 9, SALT_SIZE);
+    std::memcpy(header.Nonce.data(), p + 9 + SALT_SIZE, NONCE_SIZE);
     return header;
 }
 
@@ -85,11 +85,11 @@ std::string SaveCipher::Seal(const Key& key, std::string_view plaintext) const {
     auto* p = reinterpret_cast<unsigned char*>(out.data());
     std::memcpy(p, MAGIC, sizeof MAGIC);
     p[4] = VERSION;
-    p[5] = uint8_t(key.iterations >> 24);
-    p[6] = uint8_t(key.iterations >> 16);
-    p[7] = uint8_t(key.iterations >> 8);
-    p[8] = uint8_t(key.iterations);
-    std::memcpy(p + 9, key.salt.data(), SALT_SIZE);
+    p[5] = uint8_t(key.Iterations >> 24);
+    p[6] = uint8_t(key.Iterations >> 16);
+    p[7] = uint8_t(key.Iterations >> 8);
+    p[8] = uint8_t(key.Iterations);
+    std::memcpy(p + 9, key.Salt.data(), SALT_SIZE);
     unsigned char* nonce = p + 9 + SALT_SIZE;
     RandomBytes(nonce, NONCE_SIZE);
 
@@ -98,7 +98,7 @@ std::string SaveCipher::Seal(const Key& key, std::string_view plaintext) const {
     unsigned char* cipher = p + HEADER_SIZE;
     if (EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, int(NONCE_SIZE), nullptr) != 1 ||
-        EVP_EncryptInit_ex(context.get(), nullptr, nullptr, key.bytes.data(), nonce) != 1 ||
+        EVP_EncryptInit_ex(context.get(), nullptr, nullptr, key.Bytes.data(), nonce) != 1 ||
         EVP_EncryptUpdate(context.get(), nullptr, &length, p, int(HEADER_SIZE)) != 1 ||
         EVP_EncryptUpdate(context.get(), cipher, &length, Bytes(plaintext), int(plaintext.size())) != 1 ||
         EVP_EncryptFinal_ex(context.get(), cipher + length, &length) != 1 ||
@@ -125,7 +125,7 @@ bool SaveCipher::Open(const Key& key, std::string_view file, std::string& plaint
     int length = 0;
     bool ok = EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
               EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, int(NONCE_SIZE), nullptr) == 1 &&
-              EVP_DecryptInit_ex(context.get(), nullptr, nullptr, key.bytes.data(), header->nonce.data()) == 1 &&
+              EVP_DecryptInit_ex(context.get(), nullptr, nullptr, key.Bytes.data(), header->Nonce.data()) == 1 &&
               EVP_DecryptUpdate(context.get(), nullptr, &length, p, int(HEADER_SIZE)) == 1 &&
               EVP_DecryptUpdate(context.get(), out, &length, p + HEADER_SIZE, int(cipherSize)) == 1 &&
               EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, int(TAG_SIZE), tag) == 1 &&

@@ -35,16 +35,16 @@ public:
     static constexpr uint8_t VERSION = 1;
 
     struct Key {
-        std::array<uint8_t, SALT_SIZE> salt{};
-        uint32_t iterations = 0;
-        std::array<uint8_t, KEY_SIZE> bytes{};
+        std::array<uint8_t, SALT_SIZE> Salt{};
+        uint32_t Iterations = 0;
+        std::array<uint8_t, KEY_SIZE> Bytes{};
         ~Key();
     };
 
     struct Header {
-        std::array<uint8_t, SALT_SIZE> salt{};
-        uint32_t iterations = 0;
-        std::array<uint8_t, NONCE_SIZE> nonce{};
+        std::array<uint8_t, SALT_SIZE> Salt{};
+        uint32_t Iterations = 0;
+        std::array<uint8_t, NONCE_SIZE> Nonce{};
     };
 
     // Why a file did not open.

@@ -1,11 +1,13 @@
 #include "platform/save/SaveFolder.h"
 
 #include "platform/engine/DateTime.h"
+#include "platform/files/AtomicWriter.h"
+#include "platform/files/FileDescriptor.h"
+#include "platform/files/SetAside.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,10 +15,6 @@
 namespace Save {
 
 namespace {
-
-std::string SystemError(std::string_view what, std::string_view name) {
-    return std::string(what) + " '" + std::string(name) + "': " + std::strerror(errno);
-}
 
 // "20260105T101500Z": sorts by time and is a plain file name on every system.
 std::string CompactUtcStamp() {
@@ -26,28 +24,6 @@ std::string CompactUtcStamp() {
                   now.Minute(), now.Second());
     return text;
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : _fd(fd) {}
-    ~FileDescriptor() {
-        if (_fd >= 0) {
-            ::close(_fd);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return _fd; }
-    // Close reports the error of a delayed write, so the write path closes explicitly.
-    bool Close() {
-        int fd = _fd;
-        _fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int _fd;
-};
 
 } // namespace
 
@@ -65,12 +41,12 @@ SaveFolder::ReadResult SaveFolder::Read(std::string_view name, std::string& byte
         return ReadResult::Failed;
     }
     std::string path = PathOf(name).string();
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    Files::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (fd.Get() < 0) {
         if (errno == ENOENT) {
             return ReadResult::Missing;
         }
-        error = SystemError("cannot open", name);
+        error = Files::FileDescriptor::SystemError("cannot open", name);
         return ReadResult::Failed;
     }
     struct stat info {};
@@ -89,7 +65,7 @@ SaveFolder::ReadResult SaveFolder::Read(std::string_view name, std::string& byte
             if (errno == EINTR) {
                 continue;
             }
-            error = SystemError("cannot read", name);
+            error = Files::FileDescriptor::SystemError("cannot read", name);
             return ReadResult::Failed;
         }
         if (n == 0) {
@@ -113,56 +89,7 @@ bool SaveFolder::WriteAtomically(std::string_view name, std::string_view bytes, 
         error = "'" + std::string(name) + "' is not a single file name";
         return false;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(_folder, ec);
-    if (ec) {
-        error = "cannot create the save folder: " + ec.message();
-        return false;
-    }
-    std::string temporaryName = std::string(name) + std::string(TEMPORARY_SUFFIX);
-    std::string temporary = PathOf(temporaryName).string();
-    std::string target = PathOf(name).string();
-
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (fd.Get() < 0) {
-        error = SystemError("cannot create", temporaryName);
-        return false;
-    }
-    auto fail = [&](std::string reason) {
-        error = std::move(reason);
-        ::unlink(temporary.c_str());
-        return false;
-    };
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd.Get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return fail(SystemError("cannot write", temporaryName));
-        }
-        done += size_t(n);
-    }
-    if (::fsync(fd.Get()) != 0) {
-        return fail(SystemError("cannot flush", temporaryName));
-    }
-    if (!fd.Close()) {
-        return fail(SystemError("cannot close", temporaryName));
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        return fail(SystemError("cannot replace", name));
-    }
-    SyncFolder();
-    return true;
-}
-
-void SaveFolder::SyncFolder() const {
-    // Makes the rename itself survive a power cut. Best effort: the data is already whole either way.
-    FileDescriptor fd(::open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Get() >= 0) {
-        ::fsync(fd.Get());
-    }
+    return Files::AtomicWriter::Write(PathOf(name), bytes, error);
 }
 
 std::string SaveFolder::MoveAside(std::string_view name, std::string_view reason, std::string& error) {
@@ -170,17 +97,9 @@ std::string SaveFolder::MoveAside(std::string_view name, std::string_view reason
         error = "'" + std::string(name) + "' is not a single file name";
         return {};
     }
-    std::string base = std::string(name) + std::string(ASIDE_INFIX) + std::string(reason) + "-" + CompactUtcStamp();
-    std::string aside = base;
-    for (int n = 2; Exists(aside); ++n) {
-        aside = base + "-" + std::to_string(n);
-    }
-    if (::rename(PathOf(name).c_str(), PathOf(aside).c_str()) != 0) {
-        error = SystemError("cannot move aside", name);
-        return {};
-    }
-    SyncFolder();
-    return aside;
+    return Files::SetAside::Move(
+        PathOf(name), std::string(name) + std::string(ASIDE_INFIX) + std::string(reason) + "-" + CompactUtcStamp(),
+        error);
 }
 
 std::vector<std::string> SaveFolder::ListFiles() const {
@@ -204,7 +123,7 @@ bool SaveFolder::Remove(std::string_view name, std::string& error) {
         return false;
     }
     if (::unlink(PathOf(name).c_str()) != 0 && errno != ENOENT) {
-        error = SystemError("cannot delete", name);
+        error = Files::FileDescriptor::SystemError("cannot delete", name);
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/AtomicWriter.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,25 +25,25 @@ public:
     ReadResult Read(std::string_view name, std::string& bytes, std::string& error) const;
     bool Exists(std::string_view name) const;
 
-    // Writes the bytes to "<name>#tmp" in the folder (created when missing), flushes them to the disk,
-    // renames the temporary file over the file and flushes the folder entry. When any step fails the old
-    // file is left as it was, the temporary file is removed and false is returned with the reason.
+    // Writes the file as Files::AtomicWriter does: "<name>#tmp" in the folder (created when missing), flushed,
+    // closed, renamed over the file, the folder entry flushed. When any step fails the old file is left as it
+    // was, the temporary file is removed and false is returned with the reason.
     bool WriteAtomically(std::string_view name, std::string_view bytes, std::string& error);
 
-    // Renames the file to "<name>#corrupt-<reason>-<UTC time>" (with "-2", "-3"... when taken), so that
-    // the next write cannot destroy it. Gives the new name, or an empty text with the reason.
+    // Renames the file to "<name>#corrupt-<reason>-<UTC time>" (with "-2", "-3"... when taken, never over an
+    // earlier copy; see Files::SetAside), so that the next write cannot destroy it. Gives the new name, or an
+    // empty text with the reason (the file is then where it was).
     std::string MoveAside(std::string_view name, std::string_view reason, std::string& error);
 
     // The names of every file directly in the folder (links included, folders not), sorted.
     std::vector<std::string> ListFiles() const;
     bool Remove(std::string_view name, std::string& error);
 
-    static constexpr std::string_view TEMPORARY_SUFFIX = "#tmp";
+    static constexpr std::string_view TEMPORARY_SUFFIX = Files::AtomicWriter::TEMPORARY_SUFFIX;
     static constexpr std::string_view ASIDE_INFIX = "#corrupt-";
 
 private:
     std::filesystem::path PathOf(std::string_view name) const { return _folder / std::string(name); }
-    void SyncFolder() const;
 
     std::filesystem::path _folder;
 };

@@ -20,7 +20,7 @@ std::string Quoted(std::string_view text) {
 } // namespace
 
 SaveStore::SaveStore(std::filesystem::path folder, std::string passPhrase, Options options)
-    : _folder(std::move(folder)), _cipher(std::move(passPhrase), options.kdfIterations) {}
+    : _folder(std::move(folder)), _cipher(std::move(passPhrase), options.KdfIterations) {}
 
 SaveStore::FileState* SaveStore::State(std::string_view file) {
     if (auto it = _files.find(file); it != _files.end()) {
@@ -59,7 +59,7 @@ void SaveStore::ReadFile(std::string_view file, FileState& state) {
             SetAside(file, state, "undecryptable", "it was altered, cut short or written under another pass phrase");
             return;
         }
-        state.key = key;
+        state.Key = key;
     } catch (const std::exception& e) {
         SetAside(file, state, "undecryptable", e.what());
         return;
@@ -67,22 +67,22 @@ void SaveStore::ReadFile(std::string_view file, FileState& state) {
 
     nlohmann::json payload = nlohmann::json::parse(plaintext, nullptr, false);
     if (!payload.is_object() || !payload.contains(VALUES_MEMBER) || !payload[VALUES_MEMBER].is_object()) {
-        state.key.reset();
+        state.Key.reset();
         SetAside(file, state, "unparsable", "its contents are not the expected JSON");
         return;
     }
     for (auto& [key, entry] : payload[VALUES_MEMBER].items()) {
         // An entry this build does not understand is kept as it is and written back unchanged.
-        state.entries[key] = Entry{SaveValue::FromJson(entry), entry.dump()};
+        state.Entries[key] = Entry{SaveValue::FromJson(entry), entry.dump()};
     }
-    state.exists = true;
+    state.Exists = true;
 }
 
 void SaveStore::SetAside(std::string_view file, FileState& state, std::string_view reason, std::string_view detail) {
     std::string error;
     std::string aside = _folder.MoveAside(file, reason, error);
     if (aside.empty()) {
-        state.blocked = true;
+        state.Blocked = true;
         Engine::Log::Error("Save file '" + std::string(file) + "' cannot be read (" + std::string(detail) +
                            ") nor moved aside (" + error + "); it will not be overwritten");
         return;
@@ -94,14 +94,14 @@ void SaveStore::SetAside(std::string_view file, FileState& state, std::string_vi
 std::string SaveStore::Payload(const FileState& state) const {
     std::string out = "{" + Quoted(VALUES_MEMBER) + ":{";
     bool first = true;
-    for (const auto& [key, entry] : state.entries) {
+    for (const auto& [key, entry] : state.Entries) {
         if (!first) {
             out += ',';
         }
         first = false;
         out += Quoted(key);
         out += ':';
-        out += entry.encoded;
+        out += entry.Encoded;
     }
     out += "}}";
     return out;
@@ -126,28 +126,28 @@ WriteResult SaveStore::Write(std::string_view file, std::string_view key, SaveVa
     if (!state) {
         return fail("the file cannot be opened");
     }
-    if (state->blocked) {
+    if (state->Blocked) {
         return fail("the file could not be read nor moved aside, so it is kept as it is");
     }
     try {
         std::string encoded = value.Encode();
         Entry entry{std::move(value), std::move(encoded)};
         Quoted(key); // throws on a key that is not UTF-8, before anything changes
-        if (!state->key) {
-            state->key = _cipher.NewKey();
+        if (!state->Key) {
+            state->Key = _cipher.NewKey();
         }
         std::optional<Entry> previous;
-        auto it = state->entries.find(key);
-        if (it != state->entries.end()) {
+        auto it = state->Entries.find(key);
+        if (it != state->Entries.end()) {
             previous = std::move(it->second);
             it->second = std::move(entry);
         } else {
-            it = state->entries.emplace(std::string(key), std::move(entry)).first;
+            it = state->Entries.emplace(std::string(key), std::move(entry)).first;
         }
         std::string error;
         bool written = false;
         try {
-            written = _folder.WriteAtomically(file, _cipher.Seal(*state->key, Payload(*state)), error);
+            written = _folder.WriteAtomically(file, _cipher.Seal(*state->Key, Payload(*state)), error);
         } catch (const std::exception& e) {
             error = e.what();
         }
@@ -156,11 +156,11 @@ WriteResult SaveStore::Write(std::string_view file, std::string_view key, SaveVa
             if (previous) {
                 it->second = std::move(*previous);
             } else {
-                state->entries.erase(it);
+                state->Entries.erase(it);
             }
             return fail(error);
         }
-        state->exists = true;
+        state->Exists = true;
         return {};
     } catch (const std::exception& e) {
         return fail(e.what());
@@ -172,18 +172,18 @@ const SaveValue* SaveStore::Find(std::string_view file, std::string_view key) {
     if (!state) {
         return nullptr;
     }
-    auto it = state->entries.find(key);
-    return it != state->entries.end() && it->second.value ? &*it->second.value : nullptr;
+    auto it = state->Entries.find(key);
+    return it != state->Entries.end() && it->second.Value ? &*it->second.Value : nullptr;
 }
 
 bool SaveStore::KeyExists(std::string_view file, std::string_view key) {
     FileState* state = State(file);
-    return state && state->entries.contains(key);
+    return state && state->Entries.contains(key);
 }
 
 bool SaveStore::FileExists(std::string_view file) {
     FileState* state = State(file);
-    return state && state->exists;
+    return state && state->Exists;
 }
 
 bool SaveStore::DeleteFolderFile(std::string_view name) {

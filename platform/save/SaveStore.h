@@ -16,9 +16,9 @@ namespace Save {
 
 // The outcome of a write: ok, or the reason it failed (already logged by the store).
 struct WriteResult {
-    bool ok = true;
-    std::string error;
-    explicit operator bool() const { return ok; }
+    bool Ok = true;
+    std::string Error;
+    explicit operator bool() const { return Ok; }
 };
 
 // The key-value save store of one data folder: named files, each an independent set of typed values per
@@ -40,7 +40,7 @@ struct WriteResult {
 class SaveStore {
 public:
     struct Options {
-        uint32_t kdfIterations = SaveCipher::DEFAULT_ITERATIONS; // new files only; a file keeps its own
+        uint32_t KdfIterations = SaveCipher::DEFAULT_ITERATIONS; // new files only; a file keeps its own
     };
 
     SaveStore(std::filesystem::path folder, std::string passPhrase, Options options);
@@ -78,14 +78,14 @@ public:
 
 private:
     struct Entry {
-        std::optional<SaveValue> value; // empty when the stored entry is of a kind this build cannot read
-        std::string encoded;            // the entry's JSON as written, kept so a write encodes one key only
+        std::optional<SaveValue> Value; // empty when the stored entry is of a kind this build cannot read
+        std::string Encoded;            // the entry's JSON as written, kept so a write encodes one key only
     };
     struct FileState {
-        bool exists = false;
-        bool blocked = false; // unreadable and could not be moved aside: never overwrite
-        std::optional<SaveCipher::Key> key;
-        std::map<std::string, Entry, std::less<>> entries;
+        bool Exists = false;
+        bool Blocked = false; // unreadable and could not be moved aside: never overwrite
+        std::optional<SaveCipher::Key> Key;
+        std::map<std::string, Entry, std::less<>> Entries;
     };
 
     FileState* State(std::string_view file);

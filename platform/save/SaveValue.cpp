@@ -185,7 +185,7 @@ std::string SaveValue::ToString() const {
     case SaveType::DateTime:
         return AsDateTime()->ToIso8601();
     case SaveType::Image:
-        return "image " + AsImage()->name;
+        return "image " + AsImage()->Name;
     default: {
         auto value = ToJson()["value"];
         return value.is_string() ? value.get<std::string>() : value.dump();
@@ -232,7 +232,7 @@ nlohmann::json SaveValue::ToJson() const {
         break;
     case SaveType::Image: {
         const auto& image = std::get<ImageData>(_value);
-        value = {{"name", image.name}, {"bytes", Base64Encode(image.bytes)}};
+        value = {{"name", image.Name}, {"bytes", Base64Encode(image.Bytes)}};
         break;
     }
     }

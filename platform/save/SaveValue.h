@@ -36,8 +36,8 @@ std::optional<SaveType> SaveTypeFromName(std::string_view name);
 
 // A picture as earlier versions saved it: the picture's asset name and its encoded image bytes.
 struct ImageData {
-    std::string name;
-    std::vector<uint8_t> bytes;
+    std::string Name;
+    std::vector<uint8_t> Bytes;
     bool operator==(const ImageData&) const = default;
 };
 

@@ -3,8 +3,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
+#include "platform/files/AtomicWriter.h"
 #include "platform/net/HttpClient.h"
-#include "platform/services/AtomicFile.h"
 
 #include <charconv>
 #include <fstream>
@@ -162,8 +162,10 @@ void RemoteConfigService::WriteCache(const nlohmann::ordered_json& values) const
         return;
     }
     const nlohmann::ordered_json cache = {{"environmentId", _environmentId}, {"values", values}};
-    if (!AtomicFile::Write(_options.CacheFile, cache.dump())) {
-        Engine::Log::Warning("Could not write the remote configuration cache " + _options.CacheFile.string());
+    std::string error;
+    if (!Files::AtomicWriter::Write(_options.CacheFile, cache.dump(), error)) {
+        Engine::Log::Warning("Could not write the remote configuration cache " + _options.CacheFile.string() + ": " +
+                             error);
     }
 }
 

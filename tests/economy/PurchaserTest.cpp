@@ -119,7 +119,7 @@ TEST_F(PurchaserTest, AGrantInterruptedBetweenItsWritesIsSettledFromTheBalance) 
         ASSERT_EQ(raw.delivered.size(), 1u);
         Parlune::Store::PurchaseLedger ledger;
         ledger.Load();
-        ledger.Write({raw.delivered[0].transactionID, "gems_100", Parlune::Store::LedgerState::Granting, 30, 130});
+        ledger.Write({raw.delivered[0].TransactionID, "gems_100", Parlune::Store::LedgerState::Granting, 30, 130});
         Parlune::Core::SaveManager::Save("GemCount", c.savedBalance, "PlayerData.sav");
         Crash();
 
@@ -207,7 +207,7 @@ TEST_F(PurchaserTest, AReceiptThatDoesNotVerifyGrantsNothing) {
     EXPECT_EQ(Store().PendingPurchases().size(), 1u);
     for (const Engine::LogEntry& entry : log.Entries()) {
         EXPECT_EQ(entry.message.find("another key"), std::string::npos);
-        EXPECT_EQ(entry.message.find(Store().PendingPurchases()[0].receipt), std::string::npos);
+        EXPECT_EQ(entry.message.find(Store().PendingPurchases()[0].Receipt), std::string::npos);
     }
 
     Crash();

@@ -29,8 +29,8 @@ inline constexpr const char* RECEIPT_KEY = "store-and-game-share-this-test-key";
 struct PurchaseJournal : Parlune::Types::IPurchaseListener, Parlune::Types::ITryPurchaseDebugListener {
     void OnCompletePurchase(const Parlune::Types::PurchaseData& data) override {
         granted.push_back(data.StoreItem().AssetName());
-        prices.push_back(data.Args().purchasedProduct.metadata.localizedPrice);
-        currencies.push_back(data.Args().purchasedProduct.metadata.isoCurrencyCode);
+        prices.push_back(data.Args().PurchasedProduct.Metadata.LocalizedPrice);
+        currencies.push_back(data.Args().PurchasedProduct.Metadata.IsoCurrencyCode);
     }
     void OnTryPurchaseDebug(const std::string& info) override { notes.push_back(info); }
     std::vector<std::string> granted;
@@ -44,7 +44,7 @@ struct PendingListener : Services::IStoreListener {
     void OnInitializeFailed(Services::InitializationFailureReason) override {}
     void OnInitializeFailed(Services::InitializationFailureReason, const std::string&) override {}
     Services::PurchaseProcessingResult ProcessPurchase(const Services::PurchaseEventArgs& purchase) override {
-        delivered.push_back(purchase.purchasedProduct);
+        delivered.push_back(purchase.PurchasedProduct);
         return Services::PurchaseProcessingResult::Pending;
     }
     void OnPurchaseFailed(const Services::Product&, Services::PurchaseFailureReason) override {}

@@ -63,7 +63,7 @@ protected:
     }
     static Parlune::Types::PurchaseData Purchase() {
         Services::PurchaseEventArgs args;
-        args.purchasedProduct.definition.id = "no_ads";
+        args.PurchasedProduct.Definition.Id = "no_ads";
         return Parlune::Types::PurchaseData(args, std::make_shared<Parlune::Store::NoAdsItem>("no_ads"));
     }
 

@@ -69,7 +69,7 @@ TEST_F(SaveManagerTest, AnythingUnreadableLoadsAsTheDefaultSilently) {
             EXPECT_EQ(SaveManager::Load<std::string>(key, file), "");
             EXPECT_TRUE((SaveManager::Load<std::map<std::string, int>>(key, file).empty()));
             EXPECT_TRUE(SaveManager::Load<std::vector<Card>>(key, file).empty());
-            EXPECT_TRUE(SaveManager::Load<Save::ImageData>(key, file).bytes.empty());
+            EXPECT_TRUE(SaveManager::Load<Save::ImageData>(key, file).Bytes.empty());
         }
     }
     EXPECT_EQ(SaveManager::Load<int>("Never", SaveStrings::Application), 0);

@@ -142,7 +142,7 @@ TEST_F(SaveStoreRecoveryTest, AFailedWriteKeepsTheOldFileAndTheOldValue) {
     auto result = store.Set("Application", "A", 2);
     EXPECT_FALSE(result);
     EXPECT_FALSE(store.Set("Application", "New", 2));
-    EXPECT_FALSE(result.error.empty());
+    EXPECT_FALSE(result.Error.empty());
     EXPECT_EQ(log.Count(LogLevel::Error, "key 'A' not written"), 1u);
     EXPECT_EQ(store.Get<int32_t>("Application", "A"), 1);
     EXPECT_FALSE(store.KeyExists("Application", "New"));

@@ -42,12 +42,12 @@ struct StoreJournal : Services::IStoreListener {
                         message);
     }
     PurchaseProcessingResult ProcessPurchase(const Services::PurchaseEventArgs& purchase) override {
-        lines.push_back("delivered " + purchase.purchasedProduct.definition.id);
-        delivered.push_back(purchase.purchasedProduct);
+        lines.push_back("delivered " + purchase.PurchasedProduct.Definition.Id);
+        delivered.push_back(purchase.PurchasedProduct);
         return answer;
     }
     void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override {
-        lines.push_back("failed " + product.definition.id + " " + Services::PurchaseFailureReasonName(reason));
+        lines.push_back("failed " + product.Definition.Id + " " + Services::PurchaseFailureReasonName(reason));
     }
     void OnInitialized(Services::IStoreController&, Services::IExtensionProvider&) override {
         lines.push_back("initialized");
@@ -118,9 +118,9 @@ TEST_F(PurchasingServiceTest, TheCatalogueSkipsWhatItCannotSellAndFormatsPrices)
         {"type": "Consumable", "price": "1.00"},
         {"id": "chf", "type": "Subscription", "price": "12.50", "currency": "CHF"}]})"));
     ASSERT_EQ(catalogue.Entries().size(), 2u);
-    EXPECT_EQ(catalogue.Find("gems_100")->metadata.localizedPriceString, "$0.99");
-    EXPECT_DOUBLE_EQ(catalogue.Find("gems_100")->metadata.localizedPrice, 0.99);
-    EXPECT_EQ(catalogue.Find("chf")->metadata.localizedPriceString, "12.50 CHF");
+    EXPECT_EQ(catalogue.Find("gems_100")->Metadata.LocalizedPriceString, "$0.99");
+    EXPECT_DOUBLE_EQ(catalogue.Find("gems_100")->Metadata.LocalizedPrice, 0.99);
+    EXPECT_EQ(catalogue.Find("chf")->Metadata.LocalizedPriceString, "12.50 CHF");
     EXPECT_EQ(catalogue.Find("GEMS_100"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Warning, "skipped"), 5u);
 }
@@ -134,9 +134,9 @@ TEST_F(PurchasingServiceTest, StartsWithEveryRequestedProductOnALaterDrain) {
     EXPECT_TRUE(_journal.lines.empty());
     Drain();
     EXPECT_EQ(_journal.lines, (std::vector<std::string>{"initialized"}));
-    EXPECT_TRUE(_store->WithID("gems_100")->availableToPurchase);
-    EXPECT_FALSE(_store->WithID("gems_404")->availableToPurchase);
-    EXPECT_EQ(Start({"no_ads"}).WithID("no_ads")->metadata.isoCurrencyCode, "EUR");
+    EXPECT_TRUE(_store->WithID("gems_100")->AvailableToPurchase);
+    EXPECT_FALSE(_store->WithID("gems_404")->AvailableToPurchase);
+    EXPECT_EQ(Start({"no_ads"}).WithID("no_ads")->Metadata.IsoCurrencyCode, "EUR");
 }
 
 TEST_F(PurchasingServiceTest, FailsToStartOnRequestWithoutAKeyOrWithNothingToSell) {
@@ -160,15 +160,15 @@ TEST_F(PurchasingServiceTest, APaymentIsDeliveredWithAReceiptOnlyTheSharedKeyVer
     Pay("gems_100");
     ASSERT_EQ(_journal.delivered.size(), 1u);
     const Product& product = _journal.delivered[0];
-    EXPECT_TRUE(product.hasReceipt);
-    auto receipt = ReceiptSigner(KEY).Validate(product.receipt);
+    EXPECT_TRUE(product.HasReceipt);
+    auto receipt = ReceiptSigner(KEY).Validate(product.Receipt);
     ASSERT_TRUE(receipt.has_value());
-    EXPECT_EQ(receipt->productId, "gems_100");
-    EXPECT_EQ(receipt->transactionId, product.transactionID);
-    EXPECT_FALSE(ReceiptSigner("another key").Validate(product.receipt));
-    EXPECT_FALSE(ReceiptSigner("").Validate(product.receipt));
+    EXPECT_EQ(receipt->ProductId, "gems_100");
+    EXPECT_EQ(receipt->TransactionId, product.TransactionID);
+    EXPECT_FALSE(ReceiptSigner("another key").Validate(product.Receipt));
+    EXPECT_FALSE(ReceiptSigner("").Validate(product.Receipt));
 
-    nlohmann::json forged = nlohmann::json::parse(product.receipt);
+    nlohmann::json forged = nlohmann::json::parse(product.Receipt);
     forged["ProductId"] = "gems_500";
     EXPECT_FALSE(ReceiptSigner(KEY).Validate(forged.dump()));
     EXPECT_FALSE(ReceiptSigner(KEY).Validate("not a receipt"));
@@ -180,12 +180,12 @@ TEST_F(PurchasingServiceTest, UnconfirmedPurchasesAreDeliveredAgainAtTheNextStar
     Start();
     _journal.answer = PurchaseProcessingResult::Pending;
     Pay("gems_100");
-    const std::string transaction = _journal.delivered.at(0).transactionID;
+    const std::string transaction = _journal.delivered.at(0).TransactionID;
 
     Start();
     ASSERT_EQ(_journal.delivered.size(), 2u);
-    EXPECT_EQ(_journal.delivered[1].transactionID, transaction);
-    EXPECT_EQ(_journal.delivered[1].receipt, _journal.delivered[0].receipt);
+    EXPECT_EQ(_journal.delivered[1].TransactionID, transaction);
+    EXPECT_EQ(_journal.delivered[1].Receipt, _journal.delivered[0].Receipt);
     _store->ConfirmPendingPurchase(_journal.delivered[1]);
 
     Start();
@@ -204,7 +204,7 @@ TEST_F(PurchasingServiceTest, RefusedPaymentsAreAnsweredAsFailures) {
     _store->Decide(PaymentOutcome::Succeed);
     Drain();
     Product unknown;
-    unknown.definition.id = "gems_404";
+    unknown.Definition.Id = "gems_404";
     _store->InitiatePurchase(unknown);
     Drain();
     EXPECT_EQ(_journal.lines,
@@ -217,7 +217,7 @@ TEST_F(PurchasingServiceTest, APaymentBeforeTheStartIsRefusedAndNothingReachesAG
     _store = std::make_unique<PurchasingService>(PurchasingService::Options{Catalogue(), KEY, _folder});
     _store->Initialize(_journal, Services::ConfigurationBuilder().AddProduct("gems_100", {}));
     Product early;
-    early.definition.id = "gems_100";
+    early.Definition.Id = "gems_100";
     _store->InitiatePurchase(early);
     Drain();
     EXPECT_EQ(_journal.lines, (std::vector<std::string>{"initialized", "failed gems_100 PurchasingUnavailable"}));
@@ -262,7 +262,7 @@ TEST_F(PurchasingServiceTest, EveryPurchaseIsRecordedWithoutItsReceipt) {
     EXPECT_EQ(events[1]["outcome"], "succeeded");
     EXPECT_EQ(events[1]["price"], 0.99);
     EXPECT_EQ(events.back()["outcome"], "cancelled");
-    EXPECT_EQ(record.find(_journal.delivered.at(0).receipt), std::string::npos);
+    EXPECT_EQ(record.find(_journal.delivered.at(0).Receipt), std::string::npos);
     EXPECT_EQ(record.find("Signature"), std::string::npos);
     EXPECT_EQ(record.find(KEY), std::string::npos);
 }
@@ -277,7 +277,7 @@ TEST_F(PurchasingServiceTest, TheGameServiceReadsItsSettings) {
     PurchasingService::Instance().Initialize(_journal, Services::ConfigurationBuilder().AddProduct("p", {}));
     Drain();
     EXPECT_EQ(_journal.lines, (std::vector<std::string>{"initialized"}));
-    EXPECT_EQ(PurchasingService::Instance().WithID("p")->metadata.localizedPriceString, "$1");
+    EXPECT_EQ(PurchasingService::Instance().WithID("p")->Metadata.LocalizedPriceString, "$1");
     PurchasingService::ResetInstanceForTests();
 }
 

@@ -75,6 +75,7 @@ TEST_F(RemoteConfigServiceTest, AFetchedKeySetIsRemoteAndCachedForTheNextRun) {
     }
     EXPECT_TRUE(std::filesystem::exists(folder / "data" / RemoteConfigService::CACHE_FILENAME));
     EXPECT_FALSE(std::filesystem::exists(folder / "data" / "remote-config-cache.json.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "remote-config-cache.json#tmp"));
 
     // The next run cannot reach the source: the cache answers, for its own environment only.
     const std::string refused = "http://127.0.0.1:" + std::to_string(NetTest::RefusingPort()) + "/config";

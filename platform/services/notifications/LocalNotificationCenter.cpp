@@ -3,17 +3,10 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
-#include "platform/services/AtomicFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
-#include <unistd.h>
 
 namespace Services {
 
@@ -116,7 +109,8 @@ void LocalNotificationCenter::ResetInstanceForTests() {
 }
 
 LocalNotificationCenter::LocalNotificationCenter(Options options)
-    : _options(std::move(options)), _recorder(_options.DataFolder / RECORD_FILENAME, "notification") {
+    : _options(std::move(options)), _recorder(_options.DataFolder / RECORD_FILENAME, "notification"),
+      _stateFile(_options.DataFolder / STATE_FILENAME, "notification schedule", "the schedule starts empty") {
     LoadState();
     // The device shows what fell due while the game was closed; the game finds it in the notification area.
     DeliverDue(Now());
@@ -245,24 +239,11 @@ void LocalNotificationCenter::RequestUserPermission(std::string_view permission)
 }
 
 void LocalNotificationCenter::LoadState() {
-    const std::filesystem::path file = StateFile();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<nlohmann::json> loaded = _stateFile.Load();
+    if (!loaded) {
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    in.close();
-    const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!document.is_object()) {
-        // Set aside rather than overwritten, so a person can see what went wrong.
-        const std::filesystem::path aside = file.string() + ".damaged";
-        std::error_code ec;
-        std::filesystem::rename(file, aside, ec);
-        Engine::Log::Error("The notification schedule " + file.string() + " cannot be read; it was moved to " +
-                           aside.string() + " and the schedule starts empty");
-        return;
-    }
+    const nlohmann::json& document = *loaded;
     if (const auto it = document.find("channels"); it != document.end() && it->is_array()) {
         for (const nlohmann::json& json : *it) {
             if (std::optional<NotificationChannel> channel = ChannelFromJson(json)) {
@@ -299,10 +280,7 @@ void LocalNotificationCenter::SaveState() const {
     for (const NotificationEntry& entry : _displayed) {
         document["displayed"].push_back(ToJson(entry));
     }
-    const std::filesystem::path file = StateFile();
-    if (!AtomicFile::Write(file, document.dump(2))) {
-        Engine::Log::Error("The notification schedule " + file.string() + " cannot be written");
-    }
+    _stateFile.Save(document);
 }
 
 } // namespace Services

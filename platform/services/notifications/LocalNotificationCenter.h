@@ -2,6 +2,7 @@
 
 #include "platform/engine/DateTime.h"
 #include "platform/services/ActivityRecorder.h"
+#include "platform/services/JsonStateFile.h"
 #include "platform/services/notifications/LocalNotification.h"
 #include "platform/services/notifications/NotificationChannel.h"
 
@@ -22,7 +23,9 @@ namespace Services {
 // Promises:
 //  - Channels, the schedule and the displayed notifications are kept in STATE_FILENAME (written atomically
 //    after every change), so what is scheduled survives a restart. A state file that cannot be read is
-//    moved aside (".damaged") with an error line and the centre starts empty.
+//    moved aside (".damaged", numbered beside earlier copies) with an error line and the centre starts
+//    empty. When it cannot be moved it is left as it is and never written: the centre then works from
+//    memory for the rest of the run (see JsonStateFile).
 //  - A notification is held under its id: sending one with an id already scheduled replaces it; cancelling
 //    an id removes the scheduled notification of that id (an id with nothing scheduled is no error).
 //  - DeliverDue moves every scheduled notification whose fire time has come into the notification area
@@ -90,6 +93,7 @@ private:
 
     Options _options;
     ActivityRecorder _recorder;
+    JsonStateFile _stateFile;
     std::vector<NotificationChannel> _channels;
     std::vector<NotificationEntry> _scheduled;
     std::vector<NotificationEntry> _displayed;

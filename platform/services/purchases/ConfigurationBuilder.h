@@ -14,7 +14,7 @@ class ConfigurationBuilder {
 public:
     ConfigurationBuilder& AddProduct(std::string id, ProductType type) {
         for (const ProductDefinition& existing : _products) {
-            if (existing.id == id) {
+            if (existing.Id == id) {
                 return *this;
             }
         }

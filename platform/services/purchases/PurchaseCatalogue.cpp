@@ -58,26 +58,26 @@ PurchaseCatalogue PurchaseCatalogue::FromJson(const nlohmann::json& catalogue) {
             return it != product.end() && it->is_string() ? it->get<std::string>() : fallback;
         };
         Entry entry;
-        entry.id = text("id", "");
+        entry.Id = text("id", "");
         const std::string type = text("type", "");
         const std::string price = text("price", "");
         const std::string productCurrency = text("currency", currency);
         std::optional<ProductType> parsedType = ParseProductType(type);
-        if (entry.id.empty()) {
-            Skip(index, entry.id, "no \"id\"");
+        if (entry.Id.empty()) {
+            Skip(index, entry.Id, "no \"id\"");
         } else if (!parsedType) {
-            Skip(index, entry.id, "\"type\" must be Consumable, NonConsumable or Subscription");
+            Skip(index, entry.Id, "\"type\" must be Consumable, NonConsumable or Subscription");
         } else if (!IsPrice(price)) {
-            Skip(index, entry.id, "\"price\" must be a decimal text such as \"4.99\"");
+            Skip(index, entry.Id, "\"price\" must be a decimal text such as \"4.99\"");
         } else if (!IsCurrencyCode(productCurrency)) {
-            Skip(index, entry.id, "the currency must be an ISO 4217 code such as \"USD\"");
-        } else if (std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.id == entry.id; })) {
-            Skip(index, entry.id, "the id is listed twice");
+            Skip(index, entry.Id, "the currency must be an ISO 4217 code such as \"USD\"");
+        } else if (std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.Id == entry.Id; })) {
+            Skip(index, entry.Id, "the id is listed twice");
         } else {
-            entry.type = *parsedType;
-            entry.metadata.localizedPrice = ParseDecimal(price);
-            entry.metadata.isoCurrencyCode = productCurrency;
-            entry.metadata.localizedPriceString = FormatPrice(price, productCurrency);
+            entry.Type = *parsedType;
+            entry.Metadata.LocalizedPrice = ParseDecimal(price);
+            entry.Metadata.IsoCurrencyCode = productCurrency;
+            entry.Metadata.LocalizedPriceString = FormatPrice(price, productCurrency);
             entries.push_back(std::move(entry));
         }
     }
@@ -96,7 +96,7 @@ PurchaseCatalogue PurchaseCatalogue::FromSettings(const Engine::Settings& settin
 
 const PurchaseCatalogue::Entry* PurchaseCatalogue::Find(std::string_view id) const {
     for (const Entry& entry : _entries) {
-        if (entry.id == id) {
+        if (entry.Id == id) {
             return &entry;
         }
     }

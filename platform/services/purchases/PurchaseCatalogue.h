@@ -26,9 +26,9 @@ public:
     static constexpr const char* SETTING = "purchases.catalogue";
 
     struct Entry {
-        std::string id;
-        ProductType type = ProductType::Consumable;
-        ProductMetadata metadata;
+        std::string Id;
+        ProductType Type = ProductType::Consumable;
+        ProductMetadata Metadata;
     };
 
     PurchaseCatalogue() = default;

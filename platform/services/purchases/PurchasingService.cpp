@@ -5,17 +5,11 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Settings.h"
-#include "platform/services/AtomicFile.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <fstream>
 #include <openssl/rand.h>
-#include <sstream>
-#include <unistd.h>
 
 namespace Services {
 
@@ -27,10 +21,10 @@ std::unique_ptr<PurchasingService>& GameInstance() {
 }
 
 nlohmann::ordered_json ToJson(const PurchasingService::StoredPurchase& purchase) {
-    return {{"productId", purchase.productId},
-            {"transactionId", purchase.transactionId},
-            {"purchaseTime", purchase.purchaseTime},
-            {"receipt", purchase.receipt}};
+    return {{"productId", purchase.ProductId},
+            {"transactionId", purchase.TransactionId},
+            {"purchaseTime", purchase.PurchaseTime},
+            {"receipt", purchase.Receipt}};
 }
 
 std::vector<PurchasingService::StoredPurchase> ReadList(const nlohmann::json& document, const char* name) {
@@ -46,7 +40,7 @@ std::vector<PurchasingService::StoredPurchase> ReadList(const nlohmann::json& do
         PurchasingService::StoredPurchase purchase{
             entry.value("productId", std::string()), entry.value("transactionId", std::string()),
             entry.value("purchaseTime", std::string()), entry.value("receipt", std::string())};
-        if (!purchase.productId.empty() && !purchase.transactionId.empty()) {
+        if (!purchase.ProductId.empty() && !purchase.TransactionId.empty()) {
             list.push_back(std::move(purchase));
         }
     }
@@ -61,7 +55,7 @@ bool IsApplePlatform() {
 // A product the store cannot describe, for the failure answer of a request naming it.
 Product UnknownProduct(const std::string& id) {
     Product product;
-    product.definition = ProductDefinition{id, id, ProductType::Consumable};
+    product.Definition = ProductDefinition{id, id, ProductType::Consumable};
     return product;
 }
 
@@ -101,7 +95,9 @@ void PurchasingService::ResetInstanceForTests() {
 
 PurchasingService::PurchasingService(Options options)
     : _options(std::move(options)), _signer(_options.ReceiptKey),
-      _recorder(_options.DataFolder / RECORD_FILENAME, "purchase") {
+      _recorder(_options.DataFolder / RECORD_FILENAME, "purchase"),
+      _stateFile(_options.DataFolder / STATE_FILENAME, "pending purchases file",
+                 "the purchases in it wait there to be repaired") {
     LoadState();
 }
 
@@ -137,11 +133,11 @@ void PurchasingService::Initialize(IStoreListener& listener, const Configuration
     _products.clear();
     for (const ProductDefinition& definition : builder.Products()) {
         Product product;
-        product.definition = definition;
-        if (const PurchaseCatalogue::Entry* entry = _options.Catalogue.Find(definition.id)) {
-            product.metadata = entry->metadata;
-            product.availableToPurchase = true;
-            product.definition.type = entry->type;
+        product.Definition = definition;
+        if (const PurchaseCatalogue::Entry* entry = _options.Catalogue.Find(definition.Id)) {
+            product.Metadata = entry->Metadata;
+            product.AvailableToPurchase = true;
+            product.Definition.Type = entry->Type;
         }
         _products.push_back(std::move(product));
     }
@@ -158,21 +154,21 @@ void PurchasingService::FinishInitialize() {
         failure = InitFailure{InitializationFailureReason::PurchasingUnavailable, {}};
     }
     if (!failure &&
-        std::none_of(_products.begin(), _products.end(), [](const Product& p) { return p.availableToPurchase; })) {
+        std::none_of(_products.begin(), _products.end(), [](const Product& p) { return p.AvailableToPurchase; })) {
         failure = InitFailure{InitializationFailureReason::NoProductsAvailable, {}};
     }
     if (failure) {
         _products.clear();
         _recorder.Record({{"event", "initialize"},
                           {"outcome", "failed"},
-                          {"reason", InitializationFailureReasonName(failure->reason)}});
+                          {"reason", InitializationFailureReasonName(failure->Reason)}});
         if (_listener == nullptr) {
             return;
         }
-        if (failure->message.empty()) {
-            _listener->OnInitializeFailed(failure->reason);
+        if (failure->Message.empty()) {
+            _listener->OnInitializeFailed(failure->Reason);
         } else {
-            _listener->OnInitializeFailed(failure->reason, failure->message);
+            _listener->OnInitializeFailed(failure->Reason, failure->Message);
         }
         return;
     }
@@ -193,7 +189,7 @@ void PurchasingService::SetListener(IStoreListener* listener) {
 
 const Product* PurchasingService::WithID(std::string_view id) const {
     for (const Product& product : _products) {
-        if (product.definition.id == id) {
+        if (product.Definition.Id == id) {
             return &product;
         }
     }
@@ -201,7 +197,7 @@ const Product* PurchasingService::WithID(std::string_view id) const {
 }
 
 void PurchasingService::InitiatePurchase(const Product& requested) {
-    const std::string productId = requested.definition.id;
+    const std::string productId = requested.Definition.Id;
     auto refuse = [this, productId](PurchaseFailureReason reason) {
         _recorder.Record({{"event", "payment"},
                           {"productId", productId},
@@ -221,7 +217,7 @@ void PurchasingService::InitiatePurchase(const Product& requested) {
         return;
     }
     const Product* product = WithID(productId);
-    if (product == nullptr || !product->availableToPurchase) {
+    if (product == nullptr || !product->AvailableToPurchase) {
         refuse(PurchaseFailureReason::ProductUnavailable);
         return;
     }
@@ -262,14 +258,14 @@ void PurchasingService::Settle(std::string productId, ScriptedOutcome outcome) {
     const Product* product = WithID(productId);
     nlohmann::ordered_json record = {{"event", "payment"}, {"productId", productId}};
     if (product) {
-        record["price"] = product->metadata.localizedPrice;
-        record["currency"] = product->metadata.isoCurrencyCode;
+        record["price"] = product->Metadata.LocalizedPrice;
+        record["currency"] = product->Metadata.IsoCurrencyCode;
     }
-    record["outcome"] = OutcomeName(outcome.outcome);
-    if (outcome.outcome != PaymentOutcome::Succeed || product == nullptr) {
-        const PurchaseFailureReason reason = outcome.outcome == PaymentOutcome::Cancel
+    record["outcome"] = OutcomeName(outcome.Outcome);
+    if (outcome.Outcome != PaymentOutcome::Succeed || product == nullptr) {
+        const PurchaseFailureReason reason = outcome.Outcome == PaymentOutcome::Cancel
                                                  ? PurchaseFailureReason::UserCancelled
-                                                 : (product ? outcome.reason : PurchaseFailureReason::Unknown);
+                                                 : (product ? outcome.Reason : PurchaseFailureReason::Unknown);
         record["reason"] = PurchaseFailureReasonName(reason);
         _recorder.Record(record);
         if (_listener) {
@@ -278,14 +274,14 @@ void PurchasingService::Settle(std::string productId, ScriptedOutcome outcome) {
         return;
     }
     StoredPurchase purchase;
-    purchase.productId = productId;
-    purchase.transactionId = NewTransactionId();
-    purchase.purchaseTime = Engine::DateTime::SystemUtcNow().ToIso8601();
-    purchase.receipt = _signer.Sign(purchase.productId, purchase.transactionId, purchase.purchaseTime);
+    purchase.ProductId = productId;
+    purchase.TransactionId = NewTransactionId();
+    purchase.PurchaseTime = Engine::DateTime::SystemUtcNow().ToIso8601();
+    purchase.Receipt = _signer.Sign(purchase.ProductId, purchase.TransactionId, purchase.PurchaseTime);
     // Kept before the game hears of it: whatever happens from here on, the purchase is delivered again.
     _pending.push_back(purchase);
     SaveState();
-    record["transactionId"] = purchase.transactionId;
+    record["transactionId"] = purchase.TransactionId;
     _recorder.Record(record);
     Deliver(purchase, "delivered");
 }
@@ -295,7 +291,7 @@ void PurchasingService::DeliverPending() {
     const std::vector<StoredPurchase> pending = _pending;
     for (const StoredPurchase& purchase : pending) {
         if (std::none_of(_pending.begin(), _pending.end(),
-                         [&](const StoredPurchase& p) { return p.transactionId == purchase.transactionId; })) {
+                         [&](const StoredPurchase& p) { return p.TransactionId == purchase.TransactionId; })) {
             continue;
         }
         Deliver(purchase, "delivered again");
@@ -306,24 +302,24 @@ void PurchasingService::Deliver(const StoredPurchase& purchase, const char* even
     if (_listener == nullptr) {
         return;
     }
-    std::optional<Product> product = Describe(purchase.productId);
+    std::optional<Product> product = Describe(purchase.ProductId);
     if (!product) {
-        Engine::Log::Info("A pending purchase of '" + purchase.productId +
+        Engine::Log::Info("A pending purchase of '" + purchase.ProductId +
                           "' waits: the store no longer sells that product");
         return;
     }
-    product->hasReceipt = true;
-    product->receipt = purchase.receipt;
-    product->transactionID = purchase.transactionId;
-    _recorder.Record({{"event", event}, {"productId", purchase.productId}, {"transactionId", purchase.transactionId}});
+    product->HasReceipt = true;
+    product->Receipt = purchase.Receipt;
+    product->TransactionID = purchase.TransactionId;
+    _recorder.Record({{"event", event}, {"productId", purchase.ProductId}, {"transactionId", purchase.TransactionId}});
     const PurchaseProcessingResult result = _listener->ProcessPurchase(PurchaseEventArgs{*product});
     if (result == PurchaseProcessingResult::Complete) {
-        Confirm(purchase.productId, purchase.transactionId);
+        Confirm(purchase.ProductId, purchase.TransactionId);
     }
 }
 
 void PurchasingService::ConfirmPendingPurchase(const Product& product) {
-    Confirm(product.definition.id, product.transactionID);
+    Confirm(product.Definition.Id, product.TransactionID);
 }
 
 void PurchasingService::Confirm(std::string_view productId, std::string_view transactionId) {
@@ -331,23 +327,23 @@ void PurchasingService::Confirm(std::string_view productId, std::string_view tra
         return;
     }
     auto it = std::find_if(_pending.begin(), _pending.end(), [&](const StoredPurchase& p) {
-        return p.productId == productId && (transactionId.empty() || p.transactionId == transactionId);
+        return p.ProductId == productId && (transactionId.empty() || p.TransactionId == transactionId);
     });
     if (it == _pending.end()) {
         return; // confirmed before (a restored non-consumable, say)
     }
     StoredPurchase purchase = std::move(*it);
     _pending.erase(it);
-    const Product* product = WithID(purchase.productId);
-    const PurchaseCatalogue::Entry* entry = _options.Catalogue.Find(purchase.productId);
-    const bool owned = (product && product->definition.type != ProductType::Consumable) ||
-                       (!product && entry && entry->type != ProductType::Consumable);
+    const Product* product = WithID(purchase.ProductId);
+    const PurchaseCatalogue::Entry* entry = _options.Catalogue.Find(purchase.ProductId);
+    const bool owned = (product && product->Definition.Type != ProductType::Consumable) ||
+                       (!product && entry && entry->Type != ProductType::Consumable);
     if (owned) {
         _owned.push_back(purchase);
     }
     SaveState();
     _recorder.Record(
-        {{"event", "confirmed"}, {"productId", purchase.productId}, {"transactionId", purchase.transactionId}});
+        {{"event", "confirmed"}, {"productId", purchase.ProductId}, {"transactionId", purchase.TransactionId}});
 }
 
 void PurchasingService::RestoreTransactions(std::function<void(bool)> callback) {
@@ -376,31 +372,18 @@ std::optional<Product> PurchasingService::Describe(std::string_view productId) c
         return std::nullopt;
     }
     Product product;
-    product.definition = ProductDefinition{entry->id, entry->id, entry->type};
-    product.metadata = entry->metadata;
+    product.Definition = ProductDefinition{entry->Id, entry->Id, entry->Type};
+    product.Metadata = entry->Metadata;
     return product;
 }
 
 void PurchasingService::LoadState() {
-    const std::filesystem::path file = _options.DataFolder / STATE_FILENAME;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<nlohmann::json> document = _stateFile.Load();
+    if (!document) {
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!document.is_object()) {
-        // Kept as it is, so that no paid purchase is thrown away: a person can repair it.
-        const std::filesystem::path aside = file.string() + ".damaged";
-        std::error_code ec;
-        std::filesystem::rename(file, aside, ec);
-        Engine::Log::Error("The pending purchases file " + file.string() + " cannot be read; it was moved to " +
-                           aside.string());
-        return;
-    }
-    _pending = ReadList(document, "pending");
-    _owned = ReadList(document, "owned");
+    _pending = ReadList(*document, "pending");
+    _owned = ReadList(*document, "owned");
 }
 
 void PurchasingService::SaveState() const {
@@ -412,10 +395,7 @@ void PurchasingService::SaveState() const {
     for (const StoredPurchase& purchase : _owned) {
         document["owned"].push_back(ToJson(purchase));
     }
-    const std::filesystem::path file = _options.DataFolder / STATE_FILENAME;
-    if (!AtomicFile::Write(file, document.dump(2))) {
-        Engine::Log::Error("The pending purchases file " + file.string() + " cannot be written");
-    }
+    _stateFile.Save(document);
 }
 
 std::string PurchasingService::NewTransactionId() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/ActivityRecorder.h"
+#include "platform/services/JsonStateFile.h"
 #include "platform/services/purchases/ConfigurationBuilder.h"
 #include "platform/services/purchases/IStoreListener.h"
 #include "platform/services/purchases/PurchaseCatalogue.h"
@@ -34,6 +35,10 @@ namespace Services {
 //    is delivered through ProcessPurchase, and stays there until the game confirms it (answering Complete,
 //    or ConfirmPendingPurchase later). Unconfirmed purchases are delivered again after the next
 //    initialisation, and when a new listener is set, with the same transaction id and receipt.
+//  - A pending-purchases file that cannot be read is moved aside (".damaged", numbered beside earlier
+//    copies, all kept for repair) with an error line naming its new name. When it cannot be moved it is
+//    left as it is and never written over: the service then keeps this run's purchases in memory only
+//    (see JsonStateFile).
 //  - Every payment outcome, delivery, confirmation and restore is appended to RECORD_FILENAME in the data
 //    folder, one JSON object per line. Receipts and the receipt key are never logged nor recorded.
 //  - Restore answers only on the Apple platforms (IPhonePlayer, OSXPlayer): it delivers every owned
@@ -53,10 +58,10 @@ public:
 
     // One purchase paid and not confirmed yet (or, for `owned`, a non-consumable the player keeps).
     struct StoredPurchase {
-        std::string productId;
-        std::string transactionId;
-        std::string purchaseTime;
-        std::string receipt;
+        std::string ProductId;
+        std::string TransactionId;
+        std::string PurchaseTime;
+        std::string Receipt;
     };
 
     // Settings "purchases.catalogue" and "purchases.receiptKey"; the files go to the persistent data folder.
@@ -103,12 +108,12 @@ public:
 
 private:
     struct ScriptedOutcome {
-        PaymentOutcome outcome;
-        PurchaseFailureReason reason;
+        PaymentOutcome Outcome;
+        PurchaseFailureReason Reason;
     };
     struct InitFailure {
-        InitializationFailureReason reason;
-        std::string message;
+        InitializationFailureReason Reason;
+        std::string Message;
     };
 
     // Runs `work` from the main-thread queue, unless this service is gone by then.
@@ -128,6 +133,7 @@ private:
     Options _options;
     ReceiptSigner _signer;
     ActivityRecorder _recorder;
+    JsonStateFile _stateFile;
     IStoreListener* _listener = nullptr;
     bool _initializing = false;
     bool _initialized = false;

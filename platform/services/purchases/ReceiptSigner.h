@@ -12,9 +12,9 @@ namespace Services {
 
 // What a valid receipt vouches for.
 struct ValidatedReceipt {
-    std::string productId;
-    std::string transactionId;
-    std::string purchaseTime; // ISO 8601, universal time
+    std::string ProductId;
+    std::string TransactionId;
+    std::string PurchaseTime; // ISO 8601, universal time
 };
 
 // The receipts of the purchase stand-in: a small JSON document naming the product, the transaction and the

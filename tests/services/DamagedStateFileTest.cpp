@@ -1,0 +1,147 @@
+#include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/services/notifications/LocalNotificationCenter.h"
+#include "platform/services/purchases/PurchasingService.h"
+#include "tests/common/ReadOnlyFolder.h"
+#include "tests/common/TestFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+// The stand-in services that keep their state in one JSON file: a damaged file is never lost, whether it
+// can be moved aside or not.
+
+namespace {
+
+using Engine::LogLevel;
+using Services::LocalNotificationCenter;
+using Services::PurchasingService;
+
+// One start of a service over a data folder, as one run of the game makes it.
+struct ServiceRun {
+    virtual ~ServiceRun() = default;
+    // Something the player does that the service saves.
+    virtual void Change() = 0;
+};
+
+struct PurchasesRun : ServiceRun, Services::IStoreListener {
+    explicit PurchasesRun(const std::filesystem::path& folder)
+        : store(PurchasingService::Options{
+              Services::PurchaseCatalogue::FromJson(nlohmann::json::parse(
+                  R"({"currency": "USD", "products": [{"id": "gems_100", "type": "Consumable", "price": "0.99"}]})")),
+              "a store key for the tests only", folder}) {
+        Services::ConfigurationBuilder builder;
+        builder.AddProduct("gems_100", Services::ProductType::Consumable);
+        store.Initialize(*this, builder);
+        Engine::MainThreadQueue::Main().Drain();
+    }
+    void Change() override {
+        store.QueueOutcome(Services::PaymentOutcome::Succeed);
+        const Services::Product* product = store.WithID("gems_100");
+        ASSERT_NE(product, nullptr);
+        store.InitiatePurchase(*product);
+        Engine::MainThreadQueue::Main().Drain();
+        EXPECT_EQ(delivered, 1) << "the purchase reaches the game even when it cannot be saved";
+    }
+    void OnInitializeFailed(Services::InitializationFailureReason) override {}
+    void OnInitializeFailed(Services::InitializationFailureReason, const std::string&) override {}
+    Services::PurchaseProcessingResult ProcessPurchase(const Services::PurchaseEventArgs&) override {
+        ++delivered;
+        return Services::PurchaseProcessingResult::Pending;
+    }
+    void OnPurchaseFailed(const Services::Product&, Services::PurchaseFailureReason) override {}
+    void OnInitialized(Services::IStoreController&, Services::IExtensionProvider&) override {}
+
+    PurchasingService store;
+    int delivered = 0;
+};
+
+struct NotificationsRun : ServiceRun {
+    explicit NotificationsRun(const std::filesystem::path& folder)
+        : center(LocalNotificationCenter::Options{folder, true, {}}) {}
+    void Change() override {
+        center.RegisterNotificationChannel({"npc_want_chat", "Npc", "", 3, false, false, false, false, {}});
+    }
+
+    LocalNotificationCenter center;
+};
+
+struct StatefulService {
+    const char* name;
+    const char* stateFile;
+    std::function<std::unique_ptr<ServiceRun>(const std::filesystem::path&)> start;
+};
+
+const StatefulService SERVICES[] = {
+    {"pending purchases", PurchasingService::STATE_FILENAME,
+     [](const std::filesystem::path& folder) { return std::make_unique<PurchasesRun>(folder); }},
+    {"notification schedule", LocalNotificationCenter::STATE_FILENAME,
+     [](const std::filesystem::path& folder) { return std::make_unique<NotificationsRun>(folder); }},
+};
+
+class DamagedStateFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::MainThreadQueue::Main().Clear(); }
+    void TearDown() override { Engine::MainThreadQueue::Main().Clear(); }
+
+    std::string ReadBytes(const std::string& name) const {
+        std::ifstream in(_folder / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void WriteBytes(const std::string& name, const std::string& bytes) const {
+        std::ofstream(_folder / name, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    Testing::TestFolder _temporary{"state-files"};
+    const std::filesystem::path& _folder = _temporary.Path();
+};
+
+TEST_F(DamagedStateFileTest, EachRunThatFindsADamagedFileKeepsItBesideTheEarlierCopies) {
+    for (const StatefulService& service : SERVICES) {
+        SCOPED_TRACE(service.name);
+        const std::string file = service.stateFile;
+        const std::string copies[] = {file + ".damaged", file + ".damaged-2"};
+        for (int run = 0; run < 2; ++run) {
+            WriteBytes(file, "{ damaged in run " + std::to_string(run));
+            Engine::LogCapture log;
+            service.start(_folder)->Change();
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "it was moved to " + (_folder / copies[run]).string()));
+            EXPECT_EQ(log.Count(LogLevel::Error, "moved to"), 1u);
+        }
+        for (int run = 0; run < 2; ++run) {
+            EXPECT_EQ(ReadBytes(copies[run]), "{ damaged in run " + std::to_string(run));
+        }
+        EXPECT_TRUE(nlohmann::json::parse(ReadBytes(file)).is_object()) << "the second run saved afresh";
+    }
+}
+
+TEST_F(DamagedStateFileTest, AFileThatCannotBeMovedAsideIsReportedAndNeverWrittenOver) {
+    for (const StatefulService& service : SERVICES) {
+        SCOPED_TRACE(service.name);
+        const std::string file = service.stateFile;
+        WriteBytes(file, "{ damaged");
+        Engine::LogCapture log;
+        std::unique_ptr<ServiceRun> run;
+        {
+            Testing::ReadOnlyFolder readOnly(_folder);
+            run = service.start(_folder);
+        }
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be read and cannot be moved aside"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "it is left as it is and will not be written"));
+        EXPECT_FALSE(log.Contains(LogLevel::Error, "moved to"));
+        // The folder is writable again, and still the service keeps its hands off the damaged file.
+        run->Change();
+        run.reset();
+        EXPECT_EQ(ReadBytes(file), "{ damaged");
+        EXPECT_FALSE(std::filesystem::exists(_folder / (file + ".damaged")));
+    }
+}
+
+} // namespace
