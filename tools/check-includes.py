@@ -22,12 +22,13 @@ import sys
 
 # Platform libraries, each with the lower libraries its platform/<lib>/CMakeLists.txt declares (DEPS).
 PLATFORM = {
+    "files": [],
     "engine": [],
     "ink": [],
     "assets": ["engine"],
-    "save": ["engine"],
+    "save": ["engine", "files"],
     "net": ["engine"],
-    "services": ["engine", "net"],
+    "services": ["engine", "files", "net"],
     "ui": ["engine", "assets"],
     "tween": ["engine", "ui"],
     "lists": ["engine", "ui"],

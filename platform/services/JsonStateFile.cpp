@@ -35,8 +35,25 @@ std::optional<nlohmann::json> JsonStateFile::Load() {
                            "only");
         return std::nullopt;
     }
-    Engine::Log::Error(opening + "; it was moved to " + (_file.parent_path() / aside).string() + " and " + _freshStart);
+    Engine::Log::Error(opening + "; it was moved to " + (_file.parent_path() / aside).string() + EarlierCopies(aside) +
+                       " and " + _freshStart);
     return std::nullopt;
+}
+
+std::string JsonStateFile::EarlierCopies(const std::string& newCopy) const {
+    // Every copy is kept, so the person repairing the folder should hear of all of them, not just the newest.
+    const std::string base = _file.filename().string() + ASIDE_SUFFIX;
+    std::string list;
+    for (int number = 1; number <= Files::SetAside::MAX_COPIES; ++number) {
+        const std::string name = number == 1 ? base : base + "-" + std::to_string(number);
+        std::error_code error;
+        if (name == newCopy ||
+            !std::filesystem::exists(std::filesystem::symlink_status(_file.parent_path() / name, error))) {
+            break;
+        }
+        list += (list.empty() ? "" : ", ") + (_file.parent_path() / name).string();
+    }
+    return list.empty() ? "" : " (earlier damaged copies are kept beside it: " + list + ")";
 }
 
 bool JsonStateFile::Save(const nlohmann::ordered_json& document) const {

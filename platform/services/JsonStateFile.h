@@ -13,7 +13,8 @@ namespace Services {
 // Promises:
 //  - Save writes through Files::AtomicWriter: a crash leaves the old document or the new one.
 //  - A document that cannot be read is never written over. Load sets it aside under "<file>.damaged" (or
-//    "<file>.damaged-2", "-3"... beside earlier copies, which are all kept) and logs the name it now has.
+//    "<file>.damaged-2", "-3"... beside earlier copies, which are all kept) and logs the name it now has and
+//    the names of the earlier copies.
 //    When it cannot be moved, Load logs that as an error, the file stays exactly as it is, and every later
 //    Save of this object refuses to write: the service then works from memory for the rest of the run.
 // Main thread only; nothing here throws.
@@ -35,6 +36,9 @@ public:
     const std::filesystem::path& Path() const { return _file; }
 
 private:
+    // The log's mention of the copies set aside by earlier runs, in the order they were made.
+    std::string EarlierCopies(const std::string& newCopy) const;
+
     std::filesystem::path _file;
     std::string _what;
     std::string _freshStart;

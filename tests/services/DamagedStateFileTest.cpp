@@ -2,6 +2,7 @@
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/services/notifications/LocalNotificationCenter.h"
 #include "platform/services/purchases/PurchasingService.h"
+#include "tests/common/ExpectedErrors.h"
 #include "tests/common/ReadOnlyFolder.h"
 #include "tests/common/TestFolder.h"
 
@@ -110,10 +111,15 @@ TEST_F(DamagedStateFileTest, EachRunThatFindsADamagedFileKeepsItBesideTheEarlier
         const std::string copies[] = {file + ".damaged", file + ".damaged-2"};
         for (int run = 0; run < 2; ++run) {
             WriteBytes(file, "{ damaged in run " + std::to_string(run));
+            Testing::ExpectedErrors expected({"cannot be read"});
             Engine::LogCapture log;
             service.start(_folder)->Change();
             EXPECT_TRUE(log.Contains(LogLevel::Error, "it was moved to " + (_folder / copies[run]).string()));
             EXPECT_EQ(log.Count(LogLevel::Error, "moved to"), 1u);
+            for (int earlier = 0; earlier < run; ++earlier) {
+                EXPECT_TRUE(log.Contains(LogLevel::Error, (_folder / copies[earlier]).string() + ")"))
+                    << "run " << run << " names the copy of run " << earlier;
+            }
         }
         for (int run = 0; run < 2; ++run) {
             EXPECT_EQ(ReadBytes(copies[run]), "{ damaged in run " + std::to_string(run));
@@ -127,6 +133,7 @@ TEST_F(DamagedStateFileTest, AFileThatCannotBeMovedAsideIsReportedAndNeverWritte
         SCOPED_TRACE(service.name);
         const std::string file = service.stateFile;
         WriteBytes(file, "{ damaged");
+        Testing::ExpectedErrors expected({"cannot be moved aside"});
         Engine::LogCapture log;
         std::unique_ptr<ServiceRun> run;
         {
