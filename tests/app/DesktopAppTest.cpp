@@ -8,6 +8,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Canvas.h"
@@ -129,7 +130,7 @@ bool IsSelfOrAncestor(const Engine::GameObject* ancestor, const Engine::GameObje
 class DesktopAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ParluneApp::ResetProcessState();
+        Engine::ProcessState::ResetAll();
         folder = std::filesystem::path(::testing::TempDir()) / ("parlune-desktop-app-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -145,7 +146,7 @@ protected:
     void TearDown() override {
         app.reset();
         ::unsetenv("PARLUNE_NET_REACHABILITY");
-        ParluneApp::ResetProcessState();
+        Engine::ProcessState::ResetAll();
         Engine::Application::SetPersistentDataPath(savedData);
         std::filesystem::remove_all(folder);
     }

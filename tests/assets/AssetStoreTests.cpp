@@ -4,6 +4,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 
@@ -36,8 +37,7 @@ void WriteFile(const fs::path& file, const std::string& content) {
 class AssetStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
-        AssetStore::Instance().Reset();
+        Engine::ProcessState::ResetAll();
         root = fs::temp_directory_path() / ("parlune-assets-" + std::to_string(std::random_device()()));
         content = root / "content";
         WriteFile(content / "text/hello.txt", "hello");
@@ -53,8 +53,7 @@ protected:
                        {"Gone", {{"file", "text/missing.txt"}, {"type", "TextAsset"}}}}}};
     }
     void TearDown() override {
-        Engine::FrameLoop::Reset();
-        AssetStore::Instance().Reset();
+        Engine::ProcessState::ResetAll();
         std::error_code ignored;
         fs::remove_all(root, ignored);
     }

@@ -11,6 +11,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 
 #include <filesystem>
@@ -82,9 +83,7 @@ RemoteNpcData Npc(std::string name, int id, bool matchable, std::string hashTags
 class NpcDataAssignToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FrameLoop::Reset();
-        Parlune::Core::ServiceLocator::ClearForTests();
-        Parlune::Core::Events::EventBus::ClearForTests();
+        Engine::ProcessState::ResetAll();
         folder = std::filesystem::temp_directory_path() / ("parlune-assembly-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -93,10 +92,7 @@ protected:
     }
     void TearDown() override {
         Parlune::Core::Events::EventBus::Unsubscribe(&spy);
-        FrameLoop::Reset();
-        Parlune::Core::Events::EventBus::ClearForTests();
-        Parlune::Core::ServiceLocator::ClearForTests();
-        Assets::AssetStore::Instance().Reset();
+        Engine::ProcessState::ResetAll();
         std::filesystem::remove_all(folder);
     }
 
@@ -269,8 +265,7 @@ TEST_F(NpcDataAssignToolTest, EveryFailureEndsInOneFalseResult) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FrameLoop::Reset();
-        Parlune::Core::ServiceLocator::ClearForTests();
+        Engine::ProcessState::ResetAll();
         spy.results.clear();
         roster->Clear();
         roster->Add(std::make_shared<Parlune::Npc::NpcModel>());

@@ -10,6 +10,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 
 #include <filesystem>
@@ -38,18 +39,13 @@ struct PhotoShowedSpy : Parlune::Types::IPhotoShowedListener {
 class PhotoDataServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FrameLoop::Reset();
-        Parlune::Core::ServiceLocator::ClearForTests();
-        Parlune::Core::Events::EventBus::ClearForTests();
+        Engine::ProcessState::ResetAll();
         folder = std::filesystem::temp_directory_path() / ("parlune-photos-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "img");
     }
     void TearDown() override {
-        FrameLoop::Reset();
-        Parlune::Core::Events::EventBus::ClearForTests();
-        Parlune::Core::ServiceLocator::ClearForTests();
-        Assets::AssetStore::Instance().Reset();
+        Engine::ProcessState::ResetAll();
         std::filesystem::remove_all(folder);
     }
 

@@ -10,6 +10,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ std::string PhotoKey(int number) {
 class ContentFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         store.Reset();
         Engine::LogCapture log;
         ASSERT_TRUE(store.LoadCatalogue(ContentFolder() / "catalogue.json"));
@@ -75,7 +76,7 @@ protected:
         RegisterImageTableLoaders(store, ContentFolder());
     }
     void TearDown() override {
-        Engine::FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         store.Reset();
     }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ink/StoryException.h"
@@ -39,10 +40,10 @@ std::shared_ptr<const Assets::TextAsset> TextOf(std::string text) {
 class DateStorySteppingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         Build();
     }
-    void TearDown() override { Engine::FrameLoop::Reset(); }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     void Build() {
         Engine::Scene& scene = Engine::SceneManager::CreateScene("Dating");
@@ -172,8 +173,8 @@ TEST_F(DateStorySteppingTest, AChannelForgetsDestroyedModelsAndViews) {
 
 class OnBoardingSteppingTest : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::FrameLoop::Reset(); }
-    void TearDown() override { Engine::FrameLoop::Reset(); }
+    void SetUp() override { Engine::ProcessState::ResetAll(); }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     RecordingView& Start(std::shared_ptr<const Assets::TextAsset> story) {
         Engine::GameObject& onboarding = Engine::SceneManager::CreateScene("Onboarding").CreateGameObject("Chat");

@@ -11,6 +11,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 
@@ -25,8 +26,7 @@ using StoryTesting::BusRecorder;
 class StoryAssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
-        Assets::AssetStore::Instance().Reset();
+        Engine::ProcessState::ResetAll();
         content.Write("dates/anna/ANNA-LEE-DATE3.json", StoryTesting::FixtureText("steps"));
         content.Write("dates/anna/broken.json", "{\"inkVersion\": 3}");
         content.Write("images/Cafe.png", "not really a picture");
@@ -54,10 +54,7 @@ protected:
         Parlune::Chat::DatingData::RegisterLoader(store, content.Path());
         Parlune::Tools::ChapterData::RegisterLoader(store, content.Path());
     }
-    void TearDown() override {
-        Engine::FrameLoop::Reset();
-        Assets::AssetStore::Instance().Reset();
-    }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     // The dating overlay's objects with the selected character at the given chapter.
     void BuildDate(int storyProgress) {
@@ -114,7 +111,7 @@ TEST_F(StoryAssetsTest, AFailedDateLoadIsReportedAndKeepsNothingLoaded) {
     for (const Case& c : {Case{4, "no date at the address"}, Case{1, "a story the runtime rejects"},
                           Case{0, "a manifest naming a file outside the content"}}) {
         SCOPED_TRACE(c.why);
-        Engine::FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         bus.dateStates.clear();
         Engine::LogCapture log;
         BuildDate(c.storyProgress);

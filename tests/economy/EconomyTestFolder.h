@@ -4,6 +4,7 @@
 #include "foundation/services/ServiceLocator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameLoop.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Settings.h"
 
 #include <atomic>
@@ -19,9 +20,7 @@ namespace EconomyTesting {
 class EconomyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
-        Parlune::Core::Events::EventBus::ClearForTests();
-        Parlune::Core::ServiceLocator::ClearForTests();
+        Engine::ProcessState::ResetAll();
         static std::atomic<int> counter{0};
         _folder = std::filesystem::temp_directory_path() /
                   ("parlune-economy-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -31,9 +30,7 @@ protected:
         Engine::Settings::Current().Set("save.passPhrase", "economy-test-phrase");
     }
     void TearDown() override {
-        Engine::FrameLoop::Reset();
-        Parlune::Core::Events::EventBus::ClearForTests();
-        Parlune::Core::ServiceLocator::ClearForTests();
+        Engine::ProcessState::ResetAll();
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);
     }

@@ -13,6 +13,7 @@
 #include "foundation/types/ITryPurchaseDebugListener.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/services/purchases/PurchasingService.h"
 
@@ -69,16 +70,12 @@ protected:
         ForgetProcess();
     }
     void TearDown() override {
-        Engine::FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         ForgetProcess();
         EconomyTest::TearDown();
     }
 
-    static void ForgetProcess() {
-        Parlune::Store::Purchaser::ResetForTests();
-        Services::PurchasingService::ResetInstanceForTests();
-        Parlune::Core::ApplicationStats::ResetForTests();
-    }
+    static void ForgetProcess() { Engine::ProcessState::ResetAll(); }
 
     static std::vector<std::shared_ptr<Parlune::Store::BaseStoreItem>> DefaultItems() {
         return {std::make_shared<Parlune::Store::StoreItem>("gems_100", 100),
@@ -112,9 +109,7 @@ protected:
     // The end of the process: nothing is saved on the way out, the files stay.
     void Crash() {
         Parlune::Core::Events::EventBus::Unsubscribe(&_journal);
-        Engine::FrameLoop::Reset();
-        Parlune::Core::Events::EventBus::ClearForTests();
-        Parlune::Core::ServiceLocator::ClearForTests();
+        Engine::ProcessState::ResetAll();
         ForgetProcess();
         _wallet.reset();
     }

@@ -9,6 +9,7 @@
 #include "foundation/types/IAfterAppStatsChangedListener.h"
 #include "foundation/types/IFirstStartListener.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/ui/Text.h"
 
 #include <memory>
@@ -35,15 +36,14 @@ class ApplicationStatsTest : public SaveManagerTesting::SaveManagerScene {
 protected:
     void SetUp() override {
         SaveManagerScene::SetUp();
-        EventBus::ClearForTests();
-        ApplicationStats::ResetForTests();
+        Engine::ProcessState::ResetAll();
         EventBus::Subscribe(&_listener);
     }
     void TearDown() override {
         EventBus::Unsubscribe(&_listener);
-        ApplicationStats::ResetForTests();
+        Engine::ProcessState::ResetAll();
         SaveManagerScene::TearDown();
-        EventBus::ClearForTests();
+        Engine::ProcessState::ResetAll();
     }
 
     // The component as a scene starts it: enabled, then its first frame.
@@ -54,9 +54,7 @@ protected:
     }
     // A later run of the game: the process-wide flags start over, the files stay.
     ApplicationStats& Restart() {
-        Engine::FrameLoop::Reset();
-        ApplicationStats::ResetForTests();
-        EventBus::ClearForTests();
+        Engine::ProcessState::ResetAll();
         EventBus::Subscribe(&_listener);
         _scene = &Engine::SceneManager::CreateScene("Restarted");
         return StartStats();

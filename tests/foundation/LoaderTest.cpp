@@ -8,6 +8,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/HttpClient.h"
@@ -32,11 +33,7 @@ using Parlune::Core::Loader;
 class LoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FrameLoop::Reset();
-        Parlune::Core::Events::EventBus::ClearForTests();
-        Parlune::Timers::TimeManager::ResetForTests();
-        Parlune::Tools::InternetConnection::ResetForTests();
-        Services::OnlineServices::ResetForTests();
+        Engine::ProcessState::ResetAll();
         Engine::Settings::Current().Set("time.endpoint", "");
         folder = std::filesystem::temp_directory_path() / ("parlune-loader-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
@@ -59,12 +56,9 @@ protected:
         FrameLoop::Step(0.0);
     }
     void TearDown() override {
-        FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         Net::HttpClient::Shutdown();
-        Parlune::Core::Events::EventBus::ClearForTests();
-        Parlune::Timers::TimeManager::ResetForTests();
-        Parlune::Tools::InternetConnection::ResetForTests();
-        Services::OnlineServices::ResetForTests();
+        Engine::ProcessState::ResetAll();
         Application::SetPersistentDataPath(savedData);
         std::filesystem::remove_all(folder);
     }

@@ -5,6 +5,7 @@
 #include "foundation/save/SaveStrings.h"
 #include "foundation/types/IPlayTimeListener.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ProcessState.h"
 
 #include <vector>
 
@@ -29,15 +30,14 @@ class PlayTimeTrackerTest : public SaveManagerTesting::SaveManagerScene {
 protected:
     void SetUp() override {
         SaveManagerScene::SetUp();
-        EventBus::ClearForTests();
-        PlayTimeTracker::ResetForTests();
+        Engine::ProcessState::ResetAll();
         EventBus::Subscribe(&_listener);
     }
     void TearDown() override {
         EventBus::Unsubscribe(&_listener);
-        PlayTimeTracker::ResetForTests();
+        Engine::ProcessState::ResetAll();
         SaveManagerScene::TearDown();
-        EventBus::ClearForTests();
+        Engine::ProcessState::ResetAll();
     }
 
     // A tracker that has started over the saved total (its first frame counts as well).

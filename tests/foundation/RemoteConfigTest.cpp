@@ -6,6 +6,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/RemoteConfigService.h"
@@ -36,8 +37,7 @@ const char* const DEFAULT_LIST = R"([{"Name":"Lou","Id":1},{"Name":"Ada","Id":3}
 class RemoteConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FrameLoop::Reset();
-        Parlune::Core::ServiceLocator::ClearForTests();
+        Engine::ProcessState::ResetAll();
         folder =
             std::filesystem::temp_directory_path() / ("parlune-remote-" + std::to_string(::getpid()) + "-" +
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -47,11 +47,11 @@ protected:
         Application::SetStreamingAssetsPath(folder / "content");
     }
     void TearDown() override {
-        FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         Net::HttpClient::Shutdown();
         Engine::MainThreadQueue::Main().Drain();
         service.reset();
-        Parlune::Core::ServiceLocator::ClearForTests();
+        Engine::ProcessState::ResetAll();
         Application::SetStreamingAssetsPath(savedStreamingAssets);
         std::filesystem::remove_all(folder);
     }
@@ -72,8 +72,7 @@ protected:
 
     // Starts remote configuration in a fresh loading scene and steps frames until its outcome is out.
     RemoteConfig& Run(std::function<void(RemoteConfig&)> wire = {}) {
-        FrameLoop::Reset();
-        Parlune::Core::ServiceLocator::ClearForTests();
+        Engine::ProcessState::ResetAll();
         outcomes.clear();
         service = std::make_unique<Services::RemoteConfigService>(Services::RemoteConfigService::Options{
             (folder / "remote.json").string(), folder / "data" / Services::RemoteConfigService::CACHE_FILENAME, 5s});

@@ -8,6 +8,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 
@@ -40,9 +41,7 @@ struct ErrorJournal : Parlune::Types::IGameErrorListener {
 class ResourceServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
-        EventBus::ClearForTests();
-        ServiceLocator::ClearForTests();
+        Engine::ProcessState::ResetAll();
         folder = std::filesystem::temp_directory_path() /
                  ("parlune-resource-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(folder);
@@ -56,10 +55,7 @@ protected:
         EventBus::Subscribe(&errors);
     }
     void TearDown() override {
-        EventBus::ClearForTests();
-        Engine::FrameLoop::Reset();
-        ServiceLocator::ClearForTests();
-        AssetStore::Instance().Reset();
+        Engine::ProcessState::ResetAll();
         std::filesystem::remove_all(folder);
     }
 

@@ -5,6 +5,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Settings.h"
 
@@ -48,7 +49,7 @@ public:
 class SaveManagerScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         static std::atomic<int> counter{0};
         _folder = std::filesystem::temp_directory_path() /
                   ("parlune-savemanager-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -60,7 +61,7 @@ protected:
         _manager = &AddManager();
     }
     void TearDown() override {
-        Engine::FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         std::filesystem::remove_all(_folder);
     }
 

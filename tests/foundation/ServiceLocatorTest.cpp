@@ -2,6 +2,7 @@
 
 #include "foundation/services/LazyService.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -63,8 +64,8 @@ std::vector<std::string> ErrorLines(const LogCapture& log) {
 
 class ServiceLocatorTest : public ::testing::Test {
 protected:
-    void SetUp() override { ServiceLocator::ClearForTests(); }
-    void TearDown() override { ServiceLocator::ClearForTests(); }
+    void SetUp() override { Engine::ProcessState::ResetAll(); }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     LogCapture log;
 };
