@@ -29,13 +29,11 @@ struct PlayTimeListener : Parlune::Types::IPlayTimeListener {
 class PlayTimeTrackerTest : public SaveManagerTesting::SaveManagerScene {
 protected:
     void SetUp() override {
-        SaveManagerScene::SetUp();
-        Engine::ProcessState::ResetAll();
+        SaveManagerScene::SetUp(); // a fresh process state first
         EventBus::Subscribe(&_listener);
     }
     void TearDown() override {
         EventBus::Unsubscribe(&_listener);
-        Engine::ProcessState::ResetAll();
         SaveManagerScene::TearDown();
         Engine::ProcessState::ResetAll();
     }
