@@ -265,7 +265,8 @@ TEST_F(NpcDataAssignToolTest, EveryFailureEndsInOneFalseResult) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine::ProcessState::ResetAll();
+        Engine::ProcessState::ResetAll(); // the bus forgets the spy as well
+        Parlune::Core::Events::EventBus::Subscribe(&spy);
         spy.results.clear();
         roster->Clear();
         roster->Add(std::make_shared<Parlune::Npc::NpcModel>());

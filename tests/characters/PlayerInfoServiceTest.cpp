@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Settings.h"
 #include "platform/save/SaveCipher.h"
 #include "platform/save/SaveValue.h"
 
@@ -52,9 +53,12 @@ protected:
         _folder.reset();
     }
 
-    // A scene of a save manager and the service, after its first frame (the service has loaded).
+    // A run of the game: a scene of a save manager and the service, after its first frame (the service has
+    // loaded).
     PlayerInfoService& Launch(std::shared_ptr<const PlayerAvatarData> portraits) {
         Engine::ProcessState::ResetAll();
+        // The boot reads the settings file again: the data folder's pass phrase.
+        Engine::Settings::Current().Set("save.passPhrase", "characters-test-phrase");
         Engine::Scene& scene = Engine::SceneManager::CreateScene("Main");
         scene.CreateGameObject("SaveManager").AddComponent<SaveManager>();
         Engine::GameObject& object = scene.CreateGameObject("PlayerInfo");

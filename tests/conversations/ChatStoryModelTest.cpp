@@ -26,10 +26,7 @@ using Strings = std::vector<std::string>;
 // leaving the game and coming back: a new scene, a new model and view on the same channel.
 class ChatStoryModelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Engine::ProcessState::ResetAll();
-        Rebuild();
-    }
+    void SetUp() override { Rebuild(); }
     void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     void Rebuild() {
@@ -67,6 +64,7 @@ protected:
         return rest;
     }
 
+    StoryTesting::FreshProcess fresh; // first, so the members below start over a fresh process
     StoryTesting::TempSaveFolder saves;
     std::shared_ptr<InkStoryController> channel = std::make_shared<InkStoryController>();
     InkStoryModel* model = nullptr;

@@ -39,10 +39,7 @@ std::shared_ptr<const Assets::TextAsset> TextOf(std::string text) {
 // A date scene as it is wired: the model and the view share a channel, the model listens to the container.
 class DateStorySteppingTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Engine::ProcessState::ResetAll();
-        Build();
-    }
+    void SetUp() override { Build(); }
     void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     void Build() {
@@ -54,6 +51,7 @@ protected:
         Engine::FrameLoop::Step(0.02);
     }
 
+    StoryTesting::FreshProcess fresh; // first, so the bus recorder below listens to a fresh process
     std::shared_ptr<DatingController> channel = std::make_shared<DatingController>();
     std::shared_ptr<DatingContainer> container = std::make_shared<DatingContainer>();
     DatingModel* model = nullptr;

@@ -27,13 +27,16 @@ protected:
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
         Engine::Application::SetPersistentDataPath(_folder);
-        Engine::Settings::Current().Set("save.passPhrase", "economy-test-phrase");
+        ApplySettings();
     }
     void TearDown() override {
         Engine::ProcessState::ResetAll();
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);
     }
+
+    // What the settings file of a boot would give the save manager; a reset of the process forgets it.
+    static void ApplySettings() { Engine::Settings::Current().Set("save.passPhrase", "economy-test-phrase"); }
 
     std::filesystem::path _folder;
 };

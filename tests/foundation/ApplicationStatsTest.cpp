@@ -35,15 +35,12 @@ struct StatsListener : Parlune::Types::IFirstStartListener, Parlune::Types::IAft
 class ApplicationStatsTest : public SaveManagerTesting::SaveManagerScene {
 protected:
     void SetUp() override {
-        SaveManagerScene::SetUp();
-        Engine::ProcessState::ResetAll();
+        SaveManagerScene::SetUp(); // a fresh process state first
         EventBus::Subscribe(&_listener);
     }
     void TearDown() override {
         EventBus::Unsubscribe(&_listener);
-        Engine::ProcessState::ResetAll();
         SaveManagerScene::TearDown();
-        Engine::ProcessState::ResetAll();
     }
 
     // The component as a scene starts it: enabled, then its first frame.
@@ -52,9 +49,10 @@ protected:
         Engine::FrameLoop::Step(0.02);
         return stats;
     }
-    // A later run of the game: the process-wide flags start over, the files stay.
+    // A later run of the game: the process-wide flags start over, the files stay, the settings are read again.
     ApplicationStats& Restart() {
         Engine::ProcessState::ResetAll();
+        ApplySettings();
         EventBus::Subscribe(&_listener);
         _scene = &Engine::SceneManager::CreateScene("Restarted");
         return StartStats();

@@ -56,7 +56,7 @@ protected:
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
         Engine::Application::SetPersistentDataPath(_folder);
-        Engine::Settings::Current().Set("save.passPhrase", "manager-test-phrase");
+        ApplySettings();
         _scene = &Engine::SceneManager::CreateScene("SaveManagerTest");
         _manager = &AddManager();
     }
@@ -64,6 +64,9 @@ protected:
         Engine::ProcessState::ResetAll();
         std::filesystem::remove_all(_folder);
     }
+
+    // What the settings file of a boot would give the save manager; a reset of the process forgets it.
+    static void ApplySettings() { Engine::Settings::Current().Set("save.passPhrase", "manager-test-phrase"); }
 
     // A save manager on its own object; the settings apply when it is enabled.
     Parlune::Core::SaveManager& AddManager(bool eraseSaveOnStart = false, bool disableSave = false) {
