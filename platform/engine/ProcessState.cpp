@@ -49,8 +49,4 @@ void ProcessState::ResetAll() {
     }
 }
 
-size_t ProcessState::RegisteredCount() {
-    return Entries().size();
-}
-
 } // namespace Engine

@@ -67,7 +67,6 @@ class ContentFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::ProcessState::ResetAll();
-        store.Reset();
         Engine::LogCapture log;
         ASSERT_TRUE(store.LoadCatalogue(ContentFolder() / "catalogue.json"));
         catalogueErrors = log.Count(Engine::LogLevel::Error);
@@ -75,10 +74,7 @@ protected:
         DatingData::RegisterLoader(store, ContentFolder());
         RegisterImageTableLoaders(store, ContentFolder());
     }
-    void TearDown() override {
-        Engine::ProcessState::ResetAll();
-        store.Reset();
-    }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     template <class T>
     Assets::AssetHandle<T> Load(const std::string& address) {
