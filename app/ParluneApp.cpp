@@ -6,11 +6,6 @@
 #include "characters/photos/SmallAvatarData.h"
 #include "conversations/ChapterData.h"
 #include "conversations/DatingData.h"
-#include "foundation/events/EventBus.h"
-#include "foundation/services/ServiceLocator.h"
-#include "foundation/stats/PlayTimeTracker.h"
-#include "foundation/timers/TimeManager.h"
-#include "foundation/tools/InternetConnection.h"
 #include "foundation/ui/style/Style.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/desktop/DesktopRunner.h"
@@ -23,10 +18,7 @@
 #include "platform/engine/Time.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/ReachabilityProbe.h"
-#include "platform/services/OnlineServices.h"
 #include "platform/services/RemoteConfigService.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Screen.h"
 
 #include <chrono>
 #include <csignal>
@@ -232,23 +224,11 @@ void ParluneApp::Shutdown() {
     Engine::Application::Quit();
     Net::HttpClient::Shutdown();
     // The scenes go before the services this application made (remote configuration holds on to its own).
-    Engine::FrameLoop::Reset();
+    // What else the game left in the process stays readable until Engine::ProcessState::ResetAll.
+    Engine::SceneManager::UnloadAll();
     // Closes the window and gives the monospace text measurer back.
     _desktop.reset();
     Log::Info("Parlune stopped");
-}
-
-void ParluneApp::ResetProcessState() {
-    Engine::FrameLoop::Reset();
-    Core::ServiceLocator::ClearForTests();
-    Core::Events::EventBus::ClearForTests();
-    Timers::TimeManager::ResetForTests();
-    Tools::InternetConnection::ResetForTests();
-    Tools::PlayTimeTracker::ResetForTests();
-    Services::OnlineServices::ResetForTests();
-    Assets::AssetStore::Instance().Reset();
-    Ui::EventSystem::Reset();
-    Ui::Screen::Reset();
 }
 
 int RunParlune(int argc, char** argv) {

@@ -26,8 +26,8 @@ namespace Parlune::App {
 // pauses the application first, so every saveable is written, then stops the HTTP workers. The platform's
 // reachability is refreshed from the desktop probe at boot and once a second.
 //
-// One game per process at a time; ResetProcessState lets tests and the benchmark boot another one in the same
-// process. Main thread only.
+// One game per process at a time; Engine::ProcessState::ResetAll after Shutdown lets tests and the benchmark
+// boot another one in the same process. Main thread only.
 class ParluneApp {
 public:
     static constexpr double FAST_STEP_SECONDS = 1.0 / 30.0;
@@ -53,11 +53,6 @@ public:
     // The desktop front end, or nullptr when the game runs headless. Owned by the application; valid until
     // Shutdown.
     ::Desktop::DesktopRunner* Desktop() const { return _desktop.get(); }
-
-    // Unloads every scene and forgets the process-wide state a game leaves behind (registry, bus, clock and
-    // connectivity answers, online services, asset store, play time, screen size and pointers), so another
-    // game can boot in-process.
-    static void ResetProcessState();
 
     // Waits (really) until no HTTP request is in flight: fast frames must not outrun files and the network.
     static void WaitForRequestsInFlight();

@@ -8,6 +8,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/services/notifications/LocalNotificationCenter.h"
@@ -30,7 +31,7 @@ public:
         Engine::Log::SetEchoToStderr(false);
         _folder = std::filesystem::temp_directory_path() / ("parlune-mainframe-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_folder);
-        Parlune::App::ParluneApp::ResetProcessState();
+        Engine::ProcessState::ResetAll();
         std::string error;
         _app = std::make_unique<Parlune::App::ParluneApp>(
             *Parlune::App::AppOptions::Parse({"--headless", "--fast", "--data-dir", _folder.string()}, error));
@@ -49,8 +50,7 @@ public:
     }
     ~BootedGame() {
         _app.reset();
-        Parlune::App::ParluneApp::ResetProcessState();
-        Services::LocalNotificationCenter::ResetInstanceForTests();
+        Engine::ProcessState::ResetAll();
         std::filesystem::remove_all(_folder);
         Engine::Log::SetEchoToStderr(true);
     }

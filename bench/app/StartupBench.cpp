@@ -4,6 +4,7 @@
 // --benchmark_repetitions to get the median.
 #include "app/ParluneApp.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -22,7 +23,7 @@ void BM_StartupToMainSceneFirstFrame(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         std::filesystem::remove_all(folder);
-        Parlune::App::ParluneApp::ResetProcessState();
+        Engine::ProcessState::ResetAll();
         const auto start = std::chrono::steady_clock::now();
         {
             Parlune::App::ParluneApp app(options);
@@ -45,7 +46,7 @@ void BM_StartupToMainSceneFirstFrame(benchmark::State& state) {
         }
     }
     state.counters["frames"] = frames;
-    Parlune::App::ParluneApp::ResetProcessState();
+    Engine::ProcessState::ResetAll();
     std::filesystem::remove_all(folder);
     Engine::Log::SetEchoToStderr(true);
 }

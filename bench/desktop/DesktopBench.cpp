@@ -5,6 +5,7 @@
 #include "app/ParluneApp.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/engine/FrameLoop.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Gradient.h"
@@ -25,7 +26,7 @@ Desktop::DesktopRunner::Options Offscreen() {
 }
 
 void BM_LoadingSceneFrame(benchmark::State& state) {
-    Parlune::App::ParluneApp::ResetProcessState();
+    Engine::ProcessState::ResetAll();
     Parlune::App::AppOptions options;
     options.DataDir = std::filesystem::temp_directory_path() / "parlune-desktop-bench";
     options.ContentDir = Parlune::App::AppOptions::DefaultContentDir();
@@ -51,7 +52,7 @@ void BM_LoadingSceneFrame(benchmark::State& state) {
 BENCHMARK(BM_LoadingSceneFrame)->Unit(benchmark::kMillisecond);
 
 void BM_DrawBusyScreen(benchmark::State& state) {
-    Engine::FrameLoop::Reset();
+    Engine::ProcessState::ResetAll();
     Desktop::DesktopRunner runner(Offscreen());
     std::string error;
     if (!runner.Open(error)) {
@@ -84,7 +85,7 @@ void BM_DrawBusyScreen(benchmark::State& state) {
     }
     state.counters["triangles"] = runner.Renderer().LastCounts().triangles;
     runner.Close();
-    Engine::FrameLoop::Reset();
+    Engine::ProcessState::ResetAll();
 }
 BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 
@@ -20,7 +21,7 @@ private:
 
 // One frame of a scene of `components` components with Update, spread 10 per object.
 void BM_FrameOfUpdatingComponents(benchmark::State& state) {
-    Engine::FrameLoop::Reset();
+    Engine::ProcessState::ResetAll();
     const int components = static_cast<int>(state.range(0));
     auto& scene = Engine::SceneManager::CreateScene("Bench");
     Ticker* last = nullptr;
@@ -36,7 +37,7 @@ void BM_FrameOfUpdatingComponents(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(last->Elapsed());
     state.SetItemsProcessed(state.iterations() * components);
-    Engine::FrameLoop::Reset();
+    Engine::ProcessState::ResetAll();
 }
 BENCHMARK(BM_FrameOfUpdatingComponents)->Arg(1000)->Arg(10000);
 

@@ -5,6 +5,7 @@
 #include "foundation/events/EventBus.h"
 #include "foundation/types/IRelationChangedListener.h"
 #include "foundation/types/ITimerListener.h"
+#include "platform/engine/ProcessState.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -66,7 +67,7 @@ struct Subscriber : IRelationChangedListener, Parlune::Timers::ITimerListener {
 };
 
 void BM_RaiseEvent(benchmark::State& state) {
-    EventBus::ClearForTests();
+    Engine::ProcessState::ResetAll();
     std::vector<Subscriber> subscribers(static_cast<size_t>(state.range(0)));
     for (auto& subscriber : subscribers) {
         EventBus::Subscribe(&subscriber);
@@ -86,7 +87,7 @@ void BM_RaiseEvent(benchmark::State& state) {
     for (auto& subscriber : subscribers) {
         EventBus::Unsubscribe(&subscriber);
     }
-    EventBus::ClearForTests();
+    Engine::ProcessState::ResetAll();
 }
 BENCHMARK(BM_RaiseEvent)->Arg(1)->Arg(10)->Arg(100);
 

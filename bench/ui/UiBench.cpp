@@ -1,5 +1,6 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/lists/RecyclingList.h"
 #include "platform/ui/Canvas.h"
@@ -17,8 +18,7 @@ namespace {
 
 // A screen of ten panels of twenty labelled rows under a vertical layout: about the main scene's size.
 Engine::GameObject& BuildScreen() {
-    Engine::FrameLoop::Reset();
-    Ui::Screen::Reset();
+    Engine::ProcessState::ResetAll();
     Engine::GameObject& root = Engine::SceneManager::CreateScene("Bench").CreateGameObject("Canvas");
     root.AddComponent<Ui::Canvas>();
     for (int p = 0; p < 10; ++p) {
@@ -46,7 +46,7 @@ void BM_LayoutPass(benchmark::State& state) {
     for (auto _ : state) {
         canvas.UpdateLayout();
     }
-    Engine::FrameLoop::Reset();
+    Engine::ProcessState::ResetAll();
 }
 BENCHMARK(BM_LayoutPass);
 
@@ -55,7 +55,7 @@ void BM_HitTest(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(Ui::EventSystem::Raycast({360, 20}));
     }
-    Engine::FrameLoop::Reset();
+    Engine::ProcessState::ResetAll();
 }
 BENCHMARK(BM_HitTest);
 
@@ -78,7 +78,7 @@ public:
 
 // Scrolling a thousand-row list by 37 units, wrapping at the end.
 void BM_ListScroll(benchmark::State& state) {
-    Engine::FrameLoop::Reset();
+    Engine::ProcessState::ResetAll();
     Engine::GameObject& root = Engine::SceneManager::CreateScene("Bench").CreateGameObject("Canvas");
     root.AddComponent<Ui::Canvas>();
     Engine::GameObject& object = root.CreateChild("List");
@@ -93,7 +93,7 @@ void BM_ListScroll(benchmark::State& state) {
         position = position >= list.MaxScrollPosition() ? 0 : position + 37;
         list.SetScrollPosition(position);
     }
-    Engine::FrameLoop::Reset();
+    Engine::ProcessState::ResetAll();
 }
 BENCHMARK(BM_ListScroll);
 

@@ -26,12 +26,12 @@ MulticastEvent<>& Purchaser::OnStoreInitialized() {
     return event;
 }
 
-void Purchaser::ResetForTests() {
+const Engine::ProcessState::Registrar Purchaser::_processStateReset("Store::Purchaser", [] {
     m_StoreController = nullptr;
     m_StoreExtensionProvider = nullptr;
     _listener = nullptr;
     OnStoreInitialized() = MulticastEvent<>();
-}
+});
 
 void Purchaser::OnEnable() {
     for (const auto& item : _storeItems) {

@@ -4,6 +4,7 @@
 #include "economy/purchases/PurchaseLedger.h"
 #include "foundation/utils/MulticastEvent.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/services/purchases/IStoreListener.h"
 
 #include <memory>
@@ -69,11 +70,9 @@ public:
     void OnPurchaseFailed(const Services::Product& product, Services::PurchaseFailureReason failureReason) override;
     void OnInitialized(Services::IStoreController& controller, Services::IExtensionProvider& extensions) override;
 
-    // Forgets the process-wide state (the service's controller, the listener, OnStoreInitialized's
-    // subscribers), as a new process would. Tests only.
-    static void ResetForTests();
-
 private:
+    // Forgets the process-wide state below (Engine::ProcessState::ResetAll).
+    static const Engine::ProcessState::Registrar _processStateReset;
     std::shared_ptr<BaseStoreItem> FindItem(const std::string& productId) const;
     // Adds the pack's gems and records the grant; false when the grant could not be saved.
     bool Grant(const Services::Product& product, const BaseStoreItem& item);

@@ -32,9 +32,8 @@ const SubscribersList<IGlobalSubscriber>* EventBus::GetSubscribers(std::type_ind
     return FindList(type);
 }
 
-void EventBus::ClearForTests() {
-    _subscribers.clear();
-}
+const Engine::ProcessState::Registrar EventBus::_processStateReset("Core::Events::EventBus",
+                                                                   [] { _subscribers.clear(); });
 
 SubscribersList<IGlobalSubscriber>* EventBus::FindList(std::type_index type) {
     // Lists live in map nodes, whose addresses survive rehashing when a handler subscribes a new type.

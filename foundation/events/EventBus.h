@@ -2,6 +2,7 @@
 
 #include "foundation/events/IGlobalSubscriber.h"
 #include "foundation/events/SubscribersList.h"
+#include "platform/engine/ProcessState.h"
 
 #include <exception>
 #include <type_traits>
@@ -47,11 +48,9 @@ public:
         return GetSubscribers(typeid(T));
     }
 
-    // Forgets every list. Tests only: the lists are process-wide and would leak from one test to the next.
-    // Never call it during a dispatch.
-    static void ClearForTests();
-
 private:
+    // Forgets the process-wide state below (Engine::ProcessState::ResetAll).
+    static const Engine::ProcessState::Registrar _processStateReset;
     static SubscribersList<IGlobalSubscriber>* FindList(std::type_index type);
     static void LogHandlerFailure(std::exception_ptr failure);
 

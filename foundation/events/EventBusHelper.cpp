@@ -1,10 +1,14 @@
 #include "foundation/events/EventBusHelper.h"
 
 #include "foundation/events/ListenerTypes.h"
+#include "platform/engine/ProcessState.h"
 
 namespace Parlune::Core::Events {
 
 std::unordered_map<std::type_index, std::vector<std::type_index>> EventBusHelper::_cashedSubscriberTypes;
+
+const Engine::ProcessState::Registrar EventBusHelper::_processStateReset("Core::Events::EventBusHelper",
+                                                                         [] { _cashedSubscriberTypes.clear(); });
 
 const std::vector<std::type_index>& EventBusHelper::GetSubscriberTypes(IGlobalSubscriber& globalSubscriber) {
     const std::type_index concreteClass(typeid(globalSubscriber));

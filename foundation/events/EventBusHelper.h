@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/events/IGlobalSubscriber.h"
+#include "platform/engine/ProcessState.h"
 
 #include <typeindex>
 #include <unordered_map>
@@ -19,6 +20,8 @@ public:
     static const std::vector<std::type_index>& GetSubscriberTypes(IGlobalSubscriber& globalSubscriber);
 
 private:
+    // Forgets the process-wide state below (Engine::ProcessState::ResetAll).
+    static const Engine::ProcessState::Registrar _processStateReset;
     static std::unordered_map<std::type_index, std::vector<std::type_index>> _cashedSubscriberTypes;
 };
 

@@ -3,6 +3,7 @@
 #include "foundation/save/ISaveable.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Settings.h"
 
 #include <algorithm>
@@ -24,6 +25,12 @@ std::string Describe(ISaveable& saveable) {
 }
 
 } // namespace
+
+const Engine::ProcessState::Registrar SaveManager::_processStateReset("Core::SaveManager", [] {
+    _disableSaveStatic = false;
+    _saveables.clear();
+    _saveSettings.reset();
+});
 
 SaveManager::SaveManager() {
     const Engine::Settings& settings = Engine::Settings::Current();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/save/SaveStore.h"
 
 #include <memory>
@@ -74,6 +75,8 @@ public:
     static void SaveAllStatic();
 
 private:
+    // Forgets the process-wide state below (Engine::ProcessState::ResetAll).
+    static const Engine::ProcessState::Registrar _processStateReset;
     struct Registration {
         ISaveable* saveable;
         std::shared_ptr<const Engine::LifeToken> life; // the component's, when the saveable is one

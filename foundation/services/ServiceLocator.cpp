@@ -24,9 +24,8 @@ void ServiceLocator::RemoveService(std::type_index type) {
     _services.erase(type);
 }
 
-void ServiceLocator::ClearForTests() {
-    _services.clear();
-}
+const Engine::ProcessState::Registrar ServiceLocator::_processStateReset("Core::ServiceLocator",
+                                                                         [] { _services.clear(); });
 
 IGameService* ServiceLocator::Find(std::type_index type) {
     auto found = _services.find(type);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/services/IGameService.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/TypeName.h"
 
 #include <stdexcept>
@@ -38,10 +39,9 @@ public:
         RemoveService(typeid(TService));
     }
 
-    // Forgets every registration. Tests only: the registry is process-wide.
-    static void ClearForTests();
-
 private:
+    // Forgets the process-wide state below (Engine::ProcessState::ResetAll).
+    static const Engine::ProcessState::Registrar _processStateReset;
     static IGameService* Find(std::type_index type);
     static void LogMissing(std::type_index type);
 

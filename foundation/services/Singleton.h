@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TypeName.h"
 #include "platform/engine/WeakRef.h"
@@ -22,6 +23,10 @@ public:
     // The scene's active instance of T, found on first use; null (with an error line) when there is none.
     static T* Instance() {
         if (_instance.Get() == nullptr) {
+            // Registered on first use, one reset per T.
+            static const bool registered = Engine::ProcessState::Register(
+                "Singleton<" + Engine::TypeName::Of<T>() + ">", [] { _instance = Engine::WeakRef<T>(); });
+            (void)registered;
             _instance = Engine::WeakRef<T>(Engine::SceneManager::FindObjectOfType<T>());
         }
         T* instance = _instance.Get();

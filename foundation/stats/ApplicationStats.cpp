@@ -16,12 +16,12 @@ std::string ApplicationStats::GetAppVersion() {
     return Engine::Settings::Current().GetString(VERSION_SETTING, "0.0.0");
 }
 
-void ApplicationStats::ResetForTests() {
+const Engine::ProcessState::Registrar ApplicationStats::_processStateReset("Core::ApplicationStats", [] {
     _isFirstStartStatic = false;
     _hasAnyPurchases = false;
     _hasNoAds = false;
     _applicationStatsData = Types::ApplicationStatsData();
-}
+});
 
 void ApplicationStats::OnEnable() {
     Register();

@@ -5,6 +5,7 @@
 #include "foundation/types/IAppStatListener.h"
 #include "foundation/types/IPurchaseListener.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ProcessState.h"
 
 #include <string>
 
@@ -52,10 +53,9 @@ public:
     void OnAppStatChanged(Types::AppStatsState appStatsState) override;
     void OnCompletePurchase(const Types::PurchaseData& purchaseData) override;
 
-    // Back to a fresh process's values. Tests only.
-    static void ResetForTests();
-
 private:
+    // Forgets the process-wide state below (Engine::ProcessState::ResetAll).
+    static const Engine::ProcessState::Registrar _processStateReset;
     bool _isFirstStart = false;
 
     static inline bool _isFirstStartStatic = false;

@@ -15,10 +15,10 @@ namespace Parlune::Tools {
 
 using Core::SaveManager;
 
-void PlayTimeTracker::ResetForTests() {
+const Engine::ProcessState::Registrar PlayTimeTracker::_processStateReset("Tools::PlayTimeTracker", [] {
     _totalPlayTime = 0.0;
     _totalPlayMinutes = 0;
-}
+});
 
 long long PlayTimeTracker::WholeMinutes(double seconds) {
     return static_cast<long long>(seconds) / 60;

@@ -2,6 +2,7 @@
 
 #include "foundation/save/ISaveable.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ProcessState.h"
 
 #include <string>
 
@@ -31,10 +32,10 @@ public:
 
     // Seconds played in total.
     static double TotalPlayTime() { return _totalPlayTime; }
-    // Back to a fresh process's values. Tests only.
-    static void ResetForTests();
 
 private:
+    // Forgets the process-wide state below (Engine::ProcessState::ResetAll).
+    static const Engine::ProcessState::Registrar _processStateReset;
     static long long WholeMinutes(double seconds);
 
     // Summed as a double: a float of some hundred hours could no longer take a frame's few milliseconds.

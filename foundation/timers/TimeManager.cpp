@@ -43,12 +43,12 @@ void TimeManager::SetDeviceClockForTests(std::function<Engine::DateTime()> clock
     _deviceClock = std::move(clock);
 }
 
-void TimeManager::ResetForTests() {
+const Engine::ProcessState::Registrar TimeManager::_processStateReset("Timers::TimeManager", [] {
     _timeDifference = Engine::TimeSpan::Zero();
     _isInitialized = false;
     _standInNoticeLogged = false;
     _deviceClock = nullptr;
-}
+});
 
 Net::HttpRequest TimeManager::BuildRequest() {
     const Engine::Settings& settings = Engine::Settings::Current();

@@ -3,6 +3,7 @@
 #include "foundation/timers/InternetTimeState.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/DateTime.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/TimeSpan.h"
 #include "platform/net/HttpOperation.h"
 #include "platform/net/HttpRequest.h"
@@ -48,8 +49,6 @@ public:
 
     // Tests: the device clock the offset is measured against (null: the system clock).
     static void SetDeviceClockForTests(std::function<Engine::DateTime()> clock);
-    // Tests: offset zero, not initialised, system clock, the stand-in notice not yet logged.
-    static void ResetForTests();
 
     void Start() override;
     void OnApplicationFocus(bool focus) override;
@@ -57,6 +56,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // Forgets the process-wide state below (Engine::ProcessState::ResetAll).
+    static const Engine::ProcessState::Registrar _processStateReset;
     static Engine::DateTime DeviceUtcNow();
 
     Engine::Routine GetInternetTime();

@@ -40,9 +40,10 @@ void InternetConnection::UnsubscribeOnConnectionCheck(int id) {
     std::erase_if(_onConnectionCheck, [id](const auto& entry) { return entry.first == id; });
 }
 
-void InternetConnection::ResetForTests() {
+const Engine::ProcessState::Registrar InternetConnection::_processStateReset("Tools::InternetConnection", [] {
     _connectionAvailiable = false;
     _onConnectionCheck.clear();
-}
+    _nextHandlerId = 1;
+});
 
 } // namespace Parlune::Tools

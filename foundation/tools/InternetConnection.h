@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/ProcessState.h"
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -26,10 +28,10 @@ public:
 
     // The last answer without checking again (false at program start).
     static bool LastAnswer() { return _connectionAvailiable; }
-    // Back to program start: no answer yet, no listeners.
-    static void ResetForTests();
 
 private:
+    // Forgets the process-wide state below (Engine::ProcessState::ResetAll).
+    static const Engine::ProcessState::Registrar _processStateReset;
     static bool _connectionAvailiable;
     static std::vector<std::pair<int, ConnectionCheckHandler>> _onConnectionCheck;
     static int _nextHandlerId;

@@ -7,10 +7,16 @@
 #include "foundation/utils/ExecuteAfterAttribute.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 #include <algorithm>
 
 namespace Parlune::Screens {
+
+const Engine::ProcessState::Registrar ScreenManager::_processStateReset("Screens::ScreenManager", [] {
+    _onBeforeShowScreen = Ui::UiEvent<GameScreenId>();
+    _onShowScreen = Ui::UiEvent<GameScreenId, bool>();
+});
 
 using Core::Events::EventBus;
 

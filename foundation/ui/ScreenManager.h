@@ -7,6 +7,7 @@
 #include "foundation/types/INpcMatchListener.h"
 #include "foundation/types/IOutOfGemsListener.h"
 #include "foundation/ui/GameScreenId.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/ui/UiEvent.h"
 
@@ -96,6 +97,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // Forgets the process-wide state below (Engine::ProcessState::ResetAll).
+    static const Engine::ProcessState::Registrar _processStateReset;
     // The registered screen of that id, or null.
     GameScreen* Find(GameScreenId screenId) const;
     // The registered screen, or null with the error line that names what was asked for.

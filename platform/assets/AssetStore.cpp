@@ -6,6 +6,7 @@
 #include "platform/assets/Texture.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/ProcessState.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -46,6 +47,8 @@ void ReleaseLocations(OperationState& state) {
 
 AssetStore& AssetStore::Instance() {
     static AssetStore store;
+    static const bool registered = Engine::ProcessState::Register("Assets::AssetStore", [] { store.Reset(); });
+    (void)registered;
     return store;
 }
 

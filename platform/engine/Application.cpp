@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Lifecycle.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 
 #include <cstdlib>
@@ -28,6 +29,15 @@ struct AppState {
 
 AppState& State() {
     static AppState state;
+    // The runtime state goes back to its defaults; the folders stay (see ProcessState::ResetAll).
+    static const bool registered = ProcessState::Register("Engine::Application", [] {
+        auto persistent = std::move(state.persistentDataPath);
+        auto streaming = std::move(state.streamingAssetsPath);
+        state = AppState();
+        state.persistentDataPath = std::move(persistent);
+        state.streamingAssetsPath = std::move(streaming);
+    });
+    (void)registered;
     return state;
 }
 
@@ -208,15 +218,6 @@ void Application::Quit() {
 
 bool Application::IsQuitting() {
     return State().quitting;
-}
-
-void Application::ResetRuntimeState() {
-    auto& state = State();
-    auto persistent = std::move(state.persistentDataPath);
-    auto streaming = std::move(state.streamingAssetsPath);
-    state = AppState();
-    state.persistentDataPath = std::move(persistent);
-    state.streamingAssetsPath = std::move(streaming);
 }
 
 } // namespace Engine

@@ -65,9 +65,6 @@ public:
     // Raises Pause(true) first (so state is saved), then asks the frame loop to stop. Idempotent.
     static void Quit();
     static bool IsQuitting();
-
-    // Back to defaults for everything but the folders (FrameLoop::Reset calls it).
-    static void ResetRuntimeState();
 };
 
 } // namespace Engine

@@ -1,11 +1,15 @@
 #include "platform/engine/ExecutionOrder.h"
 
+#include "platform/engine/ProcessState.h"
+
 #include <unordered_map>
 
 namespace Engine {
 namespace {
 std::unordered_map<std::type_index, int>& Orders() {
     static std::unordered_map<std::type_index, int> orders;
+    static const bool registered = ProcessState::Register("Engine::ExecutionOrder", [] { orders.clear(); });
+    (void)registered;
     return orders;
 }
 } // namespace
@@ -21,10 +25,6 @@ int ExecutionOrder::Get(std::type_index type) {
     }
     auto it = orders.find(type);
     return it != orders.end() ? it->second : 0;
-}
-
-void ExecutionOrder::Clear() {
-    Orders().clear();
 }
 
 } // namespace Engine

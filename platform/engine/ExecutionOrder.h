@@ -25,8 +25,6 @@ public:
     }
     static void Set(std::type_index type, int order);
     static int Get(std::type_index type);
-    // Back to every class at 0 (tests).
-    static void Clear();
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -15,6 +16,7 @@ namespace Engine {
 namespace {
 bool inFrame = false;
 bool stopRequested = false;
+const ProcessState::Registrar stopReset("Engine::FrameLoop", [] { stopRequested = false; });
 } // namespace
 
 void FrameLoop::Step(double unscaledDeltaSeconds) {
@@ -62,20 +64,6 @@ bool FrameLoop::StopRequested() {
 
 bool FrameLoop::InFrame() {
     return inFrame;
-}
-
-void FrameLoop::Reset() {
-    if (inFrame) {
-        Log::Error("FrameLoop::Reset was called from inside a frame; the call was ignored.");
-        return;
-    }
-    SceneManager::UnloadAll();
-    RoutineScheduler::Clear();
-    Lifecycle::Clear();
-    MainThreadQueue::Main().Clear();
-    Time::Reset();
-    stopRequested = false;
-    Application::ResetRuntimeState();
 }
 
 } // namespace Engine

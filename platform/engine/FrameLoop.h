@@ -24,12 +24,6 @@ public:
     static bool StopRequested();
     // True while Step runs.
     static bool InFrame();
-
-    // A fresh runtime: unloads every scene (hooks run), drops routines, pending Starts and destroys, work
-    // posted to the main-thread queue, resets Time, the stop request and Application's runtime state
-    // (pause, focus, quitting, reachability, platform, culture and frame-rate overrides; not the folders).
-    // Scene builders and execution orders stay registered. Tests call it in SetUp and TearDown.
-    static void Reset();
 };
 
 } // namespace Engine

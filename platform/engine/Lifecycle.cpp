@@ -4,6 +4,7 @@
 #include "platform/engine/ExecutionOrder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/TypeName.h"
@@ -31,6 +32,8 @@ struct FrameLists {
 // Never destroyed: objects freed during static destruction at exit still reach these lists.
 FrameLists& Lists() {
     static FrameLists* lists = new FrameLists();
+    static const bool registered = ProcessState::Register("Engine::Lifecycle", [] { Lifecycle::Clear(); });
+    (void)registered;
     return *lists;
 }
 

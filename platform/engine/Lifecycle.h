@@ -43,7 +43,7 @@ public:
 
     // A component is being freed outside the normal path: drop it from the lists.
     static void Forget(Component& component);
-    // Drops pending Starts, destroys and the update lists (FrameLoop::Reset, after the scenes unloaded).
+    // Drops pending Starts, destroys and the update lists (ProcessState::ResetAll, after the scenes unloaded).
     static void Clear();
 
     // Calls a hook, logging an exception it throws with the component's object name.

@@ -1,5 +1,7 @@
 #include "platform/engine/Log.h"
 
+#include "platform/engine/ProcessState.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
@@ -16,6 +18,12 @@ struct LogRouting {
 
 LogRouting& Routing() {
     static LogRouting routing;
+    // The captures belong to their scopes and stay; the echo choice goes back to its default.
+    static const bool registered = ProcessState::Register("Engine::Log", [] {
+        std::lock_guard lock(routing.mutex);
+        routing.echo = true;
+    });
+    (void)registered;
     return routing;
 }
 

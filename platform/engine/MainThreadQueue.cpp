@@ -1,11 +1,14 @@
 #include "platform/engine/MainThreadQueue.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 namespace Engine {
 
 MainThreadQueue& MainThreadQueue::Main() {
     static MainThreadQueue queue;
+    static const bool registered = ProcessState::Register("Engine::MainThreadQueue", [] { queue.Clear(); });
+    (void)registered;
     return queue;
 }
 

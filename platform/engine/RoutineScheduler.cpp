@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Time.h"
 
 #include <algorithm>
@@ -14,6 +15,9 @@ namespace {
 // Never destroyed, like the frame lists: components freed at exit still stop their routines here.
 std::vector<std::shared_ptr<Detail::RoutineState>>& Routines() {
     static auto* routines = new std::vector<std::shared_ptr<Detail::RoutineState>>();
+    static const bool registered =
+        ProcessState::Register("Engine::RoutineScheduler", [] { RoutineScheduler::Clear(); });
+    (void)registered;
     return *routines;
 }
 

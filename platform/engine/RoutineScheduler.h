@@ -30,7 +30,7 @@ public:
     static void StopAll(Component& owner);
     // Resumes every routine whose wait is over and that did not suspend in this frame.
     static void Advance();
-    // Stops every routine (FrameLoop::Reset).
+    // Stops every routine (ProcessState::ResetAll).
     static void Clear();
     static size_t Count();
 

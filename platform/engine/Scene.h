@@ -10,7 +10,7 @@ namespace Engine {
 class GameObject;
 
 // A set of root objects that load and unload together. Owned by the SceneManager; a Scene* stays valid
-// until the scene is unloaded (replaced by a single-mode load, or FrameLoop::Reset).
+// until the scene is unloaded (replaced by a single-mode load, or ProcessState::ResetAll).
 //
 // A scene is either being built (its builder function is filling it: nothing in it is active in
 // hierarchy, no hook runs) or loaded (its active objects run hooks). Loading activates the whole scene

@@ -3,6 +3,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 #include <algorithm>
 #include <map>
@@ -32,6 +33,9 @@ struct SceneState {
 // run against engine state that is already gone).
 SceneState& State() {
     static SceneState* state = new SceneState();
+    // The scenes themselves are unloaded first by ResetAll; this forgets the builders and the load settings.
+    static const bool registered = ProcessState::Register("Engine::SceneManager", [] { *state = SceneState(); });
+    (void)registered;
     return *state;
 }
 

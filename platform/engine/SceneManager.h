@@ -50,7 +50,7 @@ public:
     static std::vector<Scene*> LoadedScenes();
 
     // Moves the object's root (the object itself when it is a root) into the keep-alive scene, so it
-    // survives scene loads until the application ends or FrameLoop::Reset.
+    // survives scene loads until the application ends or ProcessState::ResetAll.
     static void DontDestroyOnLoad(GameObject& object);
     static Scene& DontDestroyOnLoadScene();
 

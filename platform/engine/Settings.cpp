@@ -1,6 +1,7 @@
 #include "platform/engine/Settings.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -25,6 +26,8 @@ std::optional<double> ParseNumber(const std::string& text) {
 
 Settings& Settings::Current() {
     static Settings current;
+    static const bool registered = ProcessState::Register("Engine::Settings", [] { current = Settings(); });
+    (void)registered;
     return current;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/engine/Time.h"
 
+#include "platform/engine/ProcessState.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +19,8 @@ struct Clock {
 
 Clock& TheClock() {
     static Clock clock;
+    static const bool registered = ProcessState::Register("Engine::Time", [] { clock = Clock(); });
+    (void)registered;
     return clock;
 }
 
@@ -63,10 +67,6 @@ void Time::Advance(double unscaledDeltaSeconds) {
     clock.unscaledDeltaTime = float(delta);
     clock.deltaTime = float(double(scaledNs) / 1e9);
     ++clock.frameCount;
-}
-
-void Time::Reset() {
-    TheClock() = Clock();
 }
 
 } // namespace Engine

@@ -33,8 +33,6 @@ public:
 
     // Frame loop: begins a frame of the given unscaled delta (negative values count as 0).
     static void Advance(double unscaledDeltaSeconds);
-    // Back to zero, time scale 1 (FrameLoop::Reset).
-    static void Reset();
 };
 
 } // namespace Engine

@@ -181,6 +181,16 @@ bool SaveStore::KeyExists(std::string_view file, std::string_view key) {
     return state && state->Entries.contains(key);
 }
 
+std::vector<std::string> SaveStore::Keys(std::string_view file) {
+    std::vector<std::string> keys;
+    if (FileState* state = State(file)) {
+        for (const auto& [key, entry] : state->Entries) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
 bool SaveStore::FileExists(std::string_view file) {
     FileState* state = State(file);
     return state && state->Exists;

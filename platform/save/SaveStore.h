@@ -68,6 +68,8 @@ public:
     }
 
     bool KeyExists(std::string_view file, std::string_view key);
+    // The keys stored in the file, in key order; empty when the file is missing or cannot be read.
+    std::vector<std::string> Keys(std::string_view file);
     // Whether the file exists and can be read (an unreadable one is moved aside by the check).
     bool FileExists(std::string_view file);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/ProcessState.h"
+
 namespace Services {
 
 // The haptics stand-in. A desktop has no vibration motor, so support is a setting ("haptics.supported",
@@ -13,9 +15,10 @@ public:
     static void PlaySelection();
 
     static int SelectionCount() { return _selectionCount; }
-    static void ResetForTests() { _selectionCount = 0; }
 
 private:
+    // Forgets the process-wide state below (Engine::ProcessState::ResetAll).
+    static const Engine::ProcessState::Registrar _processStateReset;
     static inline int _selectionCount = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/ProcessState.h"
 
 #include <stdexcept>
 
@@ -17,6 +18,9 @@ struct StandInState {
 
 StandInState& State() {
     static StandInState state;
+    static const bool registered =
+        Engine::ProcessState::Register("Services::OnlineServices", [] { state = StandInState(); });
+    (void)registered;
     return state;
 }
 
@@ -54,10 +58,6 @@ const std::string& OnlineServices::EnvironmentName() {
 void OnlineServices::SetFailureForTests(Failure failure, std::string message) {
     State().failure = failure;
     State().failureMessage = std::move(message);
-}
-
-void OnlineServices::ResetForTests() {
-    State() = StandInState();
 }
 
 } // namespace Services

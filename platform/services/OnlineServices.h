@@ -37,8 +37,6 @@ public:
     static const std::string& EnvironmentName();
 
     static void SetFailureForTests(Failure failure, std::string message = "Online services are unavailable");
-    // Not initialised, no scripted failure.
-    static void ResetForTests();
 };
 
 } // namespace Services

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Settings.h"
 #include "platform/files/AtomicWriter.h"
 #include "platform/net/HttpClient.h"
@@ -35,8 +36,16 @@ RemoteConfigService::Options RemoteConfigService::OptionsFromSettings(const Engi
 }
 
 RemoteConfigService& RemoteConfigService::Instance() {
-    static RemoteConfigService instance(OptionsFromSettings(Engine::Settings::Current()));
-    return instance;
+    // Built from the settings and the data folder of its first use; a process reset ends it, so that the next game
+    // builds its own.
+    static std::unique_ptr<RemoteConfigService> instance;
+    static const bool registered =
+        Engine::ProcessState::Register("Services::RemoteConfigService", [] { instance.reset(); });
+    (void)registered;
+    if (!instance) {
+        instance = std::make_unique<RemoteConfigService>(OptionsFromSettings(Engine::Settings::Current()));
+    }
+    return *instance;
 }
 
 RemoteConfigService::RemoteConfigService(Options options) : _options(std::move(options)) {}

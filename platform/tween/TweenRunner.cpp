@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Time.h"
 
 #include <algorithm>
@@ -12,6 +13,9 @@ namespace Tween {
 namespace {
 std::vector<TweenRunner*>& Registry() {
     static std::vector<TweenRunner*> runners;
+    // Runners leave through their destructors; whatever a process reset finds here is not in any scene.
+    static const bool registered = Engine::ProcessState::Register("Tween::TweenRunner", [] { runners.clear(); });
+    (void)registered;
     return runners;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeArea.h"
@@ -14,6 +15,11 @@ namespace Ui {
 namespace {
 std::vector<Canvas*> g_enabled;
 uint64_t g_nextSerial = 1;
+// The enabled canvases leave the list through their own OnDisable; only the serials start over.
+const Engine::ProcessState::Registrar canvasReset("Ui::Canvas", [] {
+    g_enabled.clear();
+    g_nextSerial = 1;
+});
 } // namespace
 
 Canvas::~Canvas() {

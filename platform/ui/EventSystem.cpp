@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -28,6 +29,10 @@ struct PointerState {
 
 std::map<int, PointerState> g_pointers;
 Engine::WeakRef<Engine::GameObject> g_selected;
+const Engine::ProcessState::Registrar pointersReset("Ui::EventSystem", [] {
+    g_pointers.clear();
+    g_selected.Reset();
+});
 
 // The first object from `start` upwards with a live component implementing H.
 template <class H>
@@ -256,12 +261,6 @@ void EventSystem::Backspace() {
 
 void EventSystem::Submit() {
     Send<ITextInputHandler>(g_selected.Get(), [](ITextInputHandler& h) { h.OnSubmit(); });
-}
-
-void EventSystem::Reset() {
-    g_pointers.clear();
-    g_selected.Reset();
-    Input::Reset();
 }
 
 } // namespace Ui

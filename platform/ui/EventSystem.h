@@ -52,9 +52,6 @@ public:
     static void TextInput(std::string_view utf8);
     static void Backspace();
     static void Submit();
-
-    // No pointer, no touch, nothing selected (tests call it between cases).
-    static void Reset();
 };
 
 } // namespace Ui

@@ -1,5 +1,6 @@
 #include "platform/ui/Input.h"
 
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Time.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ struct Finger {
     int64_t downFor;  // the frame it went down in
 };
 std::vector<Finger> g_fingers;
+const Engine::ProcessState::Registrar fingersReset("Ui::Input", [] { g_fingers.clear(); });
 
 // Input fed now is seen by the next frame to run (or, inside a frame, the one after it).
 int64_t FrameOfNewInput() {
@@ -83,10 +85,6 @@ void Input::Move(int fingerId, Vector2 screenPosition) {
 
 void Input::Release(int fingerId) {
     std::erase_if(g_fingers, [fingerId](const Finger& f) { return f.id == fingerId; });
-}
-
-void Input::Reset() {
-    g_fingers.clear();
 }
 
 } // namespace Ui

@@ -22,7 +22,6 @@ public:
     static void Press(int fingerId, Vector2 screenPosition);
     static void Move(int fingerId, Vector2 screenPosition);
     static void Release(int fingerId);
-    static void Reset();
 };
 
 } // namespace Ui

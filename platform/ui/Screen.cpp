@@ -1,5 +1,7 @@
 #include "platform/ui/Screen.h"
 
+#include "platform/engine/ProcessState.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -9,6 +11,11 @@ namespace {
 int g_width = Screen::DEFAULT_WIDTH;
 int g_height = Screen::DEFAULT_HEIGHT;
 std::optional<Rect> g_safeArea;
+const Engine::ProcessState::Registrar screenReset("Ui::Screen", [] {
+    g_width = Screen::DEFAULT_WIDTH;
+    g_height = Screen::DEFAULT_HEIGHT;
+    g_safeArea.reset();
+});
 
 bool FitsScreen(const Rect& area) {
     return area.x >= 0 && area.y >= 0 && area.x + area.width <= static_cast<float>(g_width) &&
@@ -42,12 +49,6 @@ void Screen::SetSafeArea(Rect area) {
     const float x1 = std::clamp(area.x + area.width, x0, static_cast<float>(g_width));
     const float y1 = std::clamp(area.y + area.height, y0, static_cast<float>(g_height));
     g_safeArea = Rect(x0, y0, x1 - x0, y1 - y0);
-}
-
-void Screen::Reset() {
-    g_width = DEFAULT_WIDTH;
-    g_height = DEFAULT_HEIGHT;
-    g_safeArea.reset();
 }
 
 } // namespace Ui

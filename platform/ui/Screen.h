@@ -21,9 +21,6 @@ public:
     // set (the desktop has no cut-outs); a phone build or a test sets it.
     static Rect SafeArea();
     static void SetSafeArea(Rect area);
-
-    // 720 x 1280, whole-screen safe area (tests call it between cases).
-    static void Reset();
 };
 
 } // namespace Ui

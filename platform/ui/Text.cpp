@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/engine/ProcessState.h"
 #include "platform/ui/MonospaceTextMeasurer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
@@ -9,6 +10,9 @@ namespace Ui {
 namespace {
 std::shared_ptr<const ITextMeasurer>& CurrentMeasurer() {
     static std::shared_ptr<const ITextMeasurer> measurer = std::make_shared<MonospaceTextMeasurer>();
+    static const bool registered =
+        Engine::ProcessState::Register("Ui::Text", [] { measurer = std::make_shared<MonospaceTextMeasurer>(); });
+    (void)registered;
     return measurer;
 }
 } // namespace

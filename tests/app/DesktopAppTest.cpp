@@ -8,6 +8,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Canvas.h"
@@ -131,7 +132,7 @@ bool IsSelfOrAncestor(const Engine::GameObject* ancestor, const Engine::GameObje
 class DesktopAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ParluneApp::ResetProcessState();
+        Engine::ProcessState::ResetAll();
         folder = _tempFolder.Path();
         std::filesystem::create_directories(folder);
         savedData = Engine::Application::PersistentDataPath();
@@ -146,7 +147,7 @@ protected:
     void TearDown() override {
         app.reset();
         ::unsetenv("PARLUNE_NET_REACHABILITY");
-        ParluneApp::ResetProcessState();
+        Engine::ProcessState::ResetAll();
         Engine::Application::SetPersistentDataPath(savedData);
     }
 

@@ -2,13 +2,25 @@
 #include "app/ParluneApp.h"
 #include "foundation/save/SaveManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Settings.h"
+#include "platform/save/SaveCipher.h"
+#include "platform/save/SaveStore.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "tests/common/ExpectedErrors.h"
 #include "tests/common/TestFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -21,7 +33,7 @@ using Parlune::App::AppOptions;
 class StartupEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Parlune::App::ParluneApp::ResetProcessState();
+        Engine::ProcessState::ResetAll();
         folder = _tempFolder / "data";
         savedData = Engine::Application::PersistentDataPath();
         // Start-up ends at the connection screen without a network; the test machine may have none.
@@ -29,7 +41,7 @@ protected:
     }
     void TearDown() override {
         ::unsetenv("PARLUNE_NET_REACHABILITY");
-        Parlune::App::ParluneApp::ResetProcessState();
+        Engine::ProcessState::ResetAll();
         Engine::Application::SetPersistentDataPath(savedData);
     }
 
@@ -93,6 +105,100 @@ TEST_F(StartupEndToEndTest, AContentFolderWithoutCatalogueEndsWithAnError) {
                    (folder / "nothing").string()}),
               1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "has no readable catalogue.json"));
+}
+
+// What one boot leaves to compare with another: the UI of its first frames, its log, its saved data.
+struct BootRecord {
+    std::vector<std::vector<std::string>> Frames;
+    std::vector<std::string> Log;
+    std::map<std::string, std::string> Files; // plain files by name; save files as "file/key" -> value JSON
+};
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// Every object of the loaded scenes, depth first: its name, whether it shows, its rectangle and its text.
+void Describe(const Engine::GameObject& object, const std::string& parent, std::vector<std::string>& out) {
+    std::ostringstream line;
+    line << parent << "/" << object.Name() << (object.ActiveInHierarchy() ? " on" : " off");
+    if (const auto* rect = object.GetComponent<Ui::RectTransform>()) {
+        const Ui::Rect r = rect->GetRect();
+        line << " [" << r.x << "," << r.y << "," << r.width << "," << r.height << "]";
+    }
+    if (const auto* text = object.GetComponent<Ui::Text>()) {
+        line << " '" << text->GetText() << "'";
+    }
+    out.push_back(line.str());
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        Describe(object.Child(i), parent + "/" + object.Name(), out);
+    }
+}
+
+BootRecord BootOnce(const std::filesystem::path& data) {
+    BootRecord record;
+    Engine::ProcessState::ResetAll();
+    Engine::LogCapture log;
+    std::string error;
+    auto options = AppOptions::Parse({"--headless", "--fast", "--exit-after", "3", "--data-dir", data.string()}, error);
+    EXPECT_TRUE(options.has_value()) << error;
+    {
+        Parlune::App::ParluneApp app(*options);
+        EXPECT_TRUE(app.Boot());
+        while (!Engine::FrameLoop::StopRequested()) {
+            Parlune::App::ParluneApp::WaitForRequestsInFlight();
+            app.Step(Parlune::App::ParluneApp::FAST_STEP_SECONDS);
+            if (record.Frames.size() < 40) {
+                std::vector<std::string> frame;
+                for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
+                    for (Engine::GameObject* root : scene->RootGameObjects()) {
+                        Describe(*root, scene->Name(), frame);
+                    }
+                }
+                record.Frames.push_back(std::move(frame));
+            }
+        }
+        app.Shutdown();
+    }
+    for (const auto& entry : log.Entries()) {
+        record.Log.push_back(std::string(Engine::Log::LevelName(entry.level)) + " " +
+                             Replaced(entry.message, data.string(), "<data>"));
+    }
+    const auto settings = Engine::Settings::FromFile(AppOptions::DefaultSettingsFile());
+    Save::SaveStore store(data, settings.GetString("save.passPhrase", ""));
+    for (const std::string& file : store.FolderFiles()) {
+        std::ifstream in(data / file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        // Only the game's save files go through the store: it would set any other file aside as damaged.
+        if (!Save::SaveCipher::ReadHeader(text.str())) {
+            // The stand-ins stamp each record with the wall clock, which two boots cannot share.
+            static const std::regex WALL_CLOCK(R"("time":"[^"]*")");
+            record.Files[file] =
+                std::regex_replace(Replaced(text.str(), data.string(), "<data>"), WALL_CLOCK, R"("time":"<time>")");
+            continue;
+        }
+        for (const std::string& key : store.Keys(file)) {
+            record.Files[file + "/" + key] = store.Find(file, key)->ToJson().dump();
+        }
+    }
+    return record;
+}
+
+TEST_F(StartupEndToEndTest, ASecondBootInTheSameProcessStartsLikeTheFirst) {
+    const BootRecord first = BootOnce(folder / "first");
+    const BootRecord second = BootOnce(folder / "second");
+    ASSERT_FALSE(first.Frames.empty());
+    ASSERT_EQ(first.Frames.size(), second.Frames.size());
+    for (size_t i = 0; i < first.Frames.size(); ++i) {
+        EXPECT_EQ(first.Frames[i], second.Frames[i]) << "frame " << i;
+    }
+    EXPECT_EQ(first.Log, second.Log);
+    EXPECT_FALSE(first.Files.empty());
+    EXPECT_EQ(first.Files, second.Files);
 }
 
 TEST(AppOptionsTest, TheCommandLineIsReadOrRefusedWithAReason) {

@@ -4,6 +4,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "tests/common/ExpectedErrors.h"
@@ -37,8 +38,7 @@ void WriteFile(const fs::path& file, const std::string& content) {
 class AssetStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
-        AssetStore::Instance().Reset();
+        Engine::ProcessState::ResetAll();
         root = _tempFolder.Path();
         content = root / "content";
         WriteFile(content / "text/hello.txt", "hello");
@@ -53,10 +53,7 @@ protected:
                        {"Chapters", {{"file", "data/chapters.json"}, {"type", "ChapterData"}}},
                        {"Gone", {{"file", "text/missing.txt"}, {"type", "TextAsset"}}}}}};
     }
-    void TearDown() override {
-        Engine::FrameLoop::Reset();
-        AssetStore::Instance().Reset();
-    }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
     bool LoadCatalogue() {
         WriteFile(content / "catalogue.json", catalogue.dump());
         return AssetStore::Instance().LoadCatalogue(content / "catalogue.json");

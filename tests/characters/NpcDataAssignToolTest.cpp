@@ -12,6 +12,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/common/ExpectedErrors.h"
 #include "tests/common/TestFolder.h"
@@ -84,9 +85,7 @@ RemoteNpcData Npc(std::string name, int id, bool matchable, std::string hashTags
 class NpcDataAssignToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FrameLoop::Reset();
-        Parlune::Core::ServiceLocator::ClearForTests();
-        Parlune::Core::Events::EventBus::ClearForTests();
+        Engine::ProcessState::ResetAll();
         folder = _tempFolder.Path();
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "face.png") << "face";
@@ -94,10 +93,7 @@ protected:
     }
     void TearDown() override {
         Parlune::Core::Events::EventBus::Unsubscribe(&spy);
-        FrameLoop::Reset();
-        Parlune::Core::Events::EventBus::ClearForTests();
-        Parlune::Core::ServiceLocator::ClearForTests();
-        Assets::AssetStore::Instance().Reset();
+        Engine::ProcessState::ResetAll();
     }
 
     // chapters: name -> chapter count (no entry: no chapters); avatars: names with a card avatar.
@@ -272,8 +268,8 @@ TEST_F(NpcDataAssignToolTest, EveryFailureEndsInOneFalseResult) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FrameLoop::Reset();
-        Parlune::Core::ServiceLocator::ClearForTests();
+        Engine::ProcessState::ResetAll(); // the bus forgets the spy as well
+        Parlune::Core::Events::EventBus::Subscribe(&spy);
         spy.results.clear();
         roster->Clear();
         roster->Add(std::make_shared<Parlune::Npc::NpcModel>());

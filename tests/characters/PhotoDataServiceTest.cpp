@@ -10,6 +10,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/common/ExpectedErrors.h"
 #include "tests/common/TestFolder.h"
@@ -39,18 +40,11 @@ struct PhotoShowedSpy : Parlune::Types::IPhotoShowedListener {
 class PhotoDataServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FrameLoop::Reset();
-        Parlune::Core::ServiceLocator::ClearForTests();
-        Parlune::Core::Events::EventBus::ClearForTests();
+        Engine::ProcessState::ResetAll();
         folder = _tempFolder.Path();
         std::filesystem::create_directories(folder / "img");
     }
-    void TearDown() override {
-        FrameLoop::Reset();
-        Parlune::Core::Events::EventBus::ClearForTests();
-        Parlune::Core::ServiceLocator::ClearForTests();
-        Assets::AssetStore::Instance().Reset();
-    }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     void Content(const std::vector<std::string>& withoutAvatar = {}, bool withSmallAvatars = true) {
         json assets = json::object();

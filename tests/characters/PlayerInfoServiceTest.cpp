@@ -7,7 +7,9 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Settings.h"
 #include "platform/save/SaveCipher.h"
 #include "platform/save/SaveValue.h"
 #include "tests/common/ExpectedErrors.h"
@@ -42,25 +44,23 @@ std::shared_ptr<const Assets::Sprite> Portrait(const char* name) {
 class PlayerInfoServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
-        EventBus::ClearForTests();
-        ServiceLocator::ClearForTests();
+        Engine::ProcessState::ResetAll();
         _folder.emplace("characters");
         _folder->UseAsDataFolder("characters-test-phrase");
         _portraits = std::make_shared<PlayerAvatarData>(
             std::vector<PlayerAvatarData::Picture>{Portrait("Fox"), Portrait("Owl"), Portrait("Cat")});
     }
     void TearDown() override {
-        Engine::FrameLoop::Reset();
-        EventBus::ClearForTests();
-        ServiceLocator::ClearForTests();
-        Engine::ExecutionOrder::Clear();
+        Engine::ProcessState::ResetAll();
         _folder.reset();
     }
 
-    // A scene of a save manager and the service, after its first frame (the service has loaded).
+    // A run of the game: a scene of a save manager and the service, after its first frame (the service has
+    // loaded).
     PlayerInfoService& Launch(std::shared_ptr<const PlayerAvatarData> portraits) {
-        Engine::FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
+        // The boot reads the settings file again: the data folder's pass phrase.
+        Engine::Settings::Current().Set("save.passPhrase", "characters-test-phrase");
         Engine::Scene& scene = Engine::SceneManager::CreateScene("Main");
         scene.CreateGameObject("SaveManager").AddComponent<SaveManager>();
         Engine::GameObject& object = scene.CreateGameObject("PlayerInfo");

@@ -6,6 +6,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ink/Story.h"
@@ -26,11 +27,8 @@ using Strings = std::vector<std::string>;
 // leaving the game and coming back: a new scene, a new model and view on the same channel.
 class ChatStoryModelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Engine::FrameLoop::Reset();
-        Rebuild();
-    }
-    void TearDown() override { Engine::FrameLoop::Reset(); }
+    void SetUp() override { Rebuild(); }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     void Rebuild() {
         Engine::SceneManager::RegisterScene("Chat", [this](Engine::Scene& scene) {
@@ -67,6 +65,7 @@ protected:
         return rest;
     }
 
+    StoryTesting::FreshProcess fresh; // first, so the members below start over a fresh process
     StoryTesting::TempSaveFolder saves;
     std::shared_ptr<InkStoryController> channel = std::make_shared<InkStoryController>();
     InkStoryModel* model = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -65,8 +66,7 @@ std::string PhotoKey(int number) {
 class ContentFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
-        store.Reset();
+        Engine::ProcessState::ResetAll();
         Engine::LogCapture log;
         ASSERT_TRUE(store.LoadCatalogue(ContentFolder() / "catalogue.json"));
         catalogueErrors = log.Count(Engine::LogLevel::Error);
@@ -74,10 +74,7 @@ protected:
         DatingData::RegisterLoader(store, ContentFolder());
         RegisterImageTableLoaders(store, ContentFolder());
     }
-    void TearDown() override {
-        Engine::FrameLoop::Reset();
-        store.Reset();
-    }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     template <class T>
     Assets::AssetHandle<T> Load(const std::string& address) {

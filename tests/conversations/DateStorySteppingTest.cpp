@@ -6,6 +6,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ink/StoryException.h"
@@ -39,11 +40,8 @@ std::shared_ptr<const Assets::TextAsset> TextOf(std::string text) {
 // A date scene as it is wired: the model and the view share a channel, the model listens to the container.
 class DateStorySteppingTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Engine::FrameLoop::Reset();
-        Build();
-    }
-    void TearDown() override { Engine::FrameLoop::Reset(); }
+    void SetUp() override { Build(); }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     void Build() {
         Engine::Scene& scene = Engine::SceneManager::CreateScene("Dating");
@@ -54,6 +52,7 @@ protected:
         Engine::FrameLoop::Step(0.02);
     }
 
+    StoryTesting::FreshProcess fresh; // first, so the bus recorder below listens to a fresh process
     std::shared_ptr<DatingController> channel = std::make_shared<DatingController>();
     std::shared_ptr<DatingContainer> container = std::make_shared<DatingContainer>();
     DatingModel* model = nullptr;
@@ -176,8 +175,8 @@ TEST_F(DateStorySteppingTest, AChannelForgetsDestroyedModelsAndViews) {
 
 class OnBoardingSteppingTest : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::FrameLoop::Reset(); }
-    void TearDown() override { Engine::FrameLoop::Reset(); }
+    void SetUp() override { Engine::ProcessState::ResetAll(); }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     RecordingView& Start(std::shared_ptr<const Assets::TextAsset> story) {
         Engine::GameObject& onboarding = Engine::SceneManager::CreateScene("Onboarding").CreateGameObject("Chat");

@@ -11,6 +11,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/common/ExpectedErrors.h"
@@ -26,8 +27,6 @@ using StoryTesting::BusRecorder;
 class StoryAssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
-        Assets::AssetStore::Instance().Reset();
         content.Write("dates/anna/ANNA-LEE-DATE3.json", StoryTesting::FixtureText("steps"));
         content.Write("dates/anna/broken.json", "{\"inkVersion\": 3}");
         content.Write("images/Cafe.png", "not really a picture");
@@ -50,15 +49,20 @@ protected:
             "Anna Lee Date 2": {"file": "dates/anna/date2.date.json", "type": "DatingData"},
             "Chapters": {"file": "chats/chapters.json", "type": "ChapterData"},
             "Broken Chapters": {"file": "dates/anna/broken.json", "type": "ChapterData"}}})");
+        Boot();
+    }
+
+    // A fresh process over the content: the catalogue and its loaders in the asset store, the bus recorder
+    // listening.
+    void Boot() {
+        Engine::ProcessState::ResetAll();
         auto& store = Assets::AssetStore::Instance();
         ASSERT_TRUE(store.LoadCatalogue(content.Path() / "catalogue.json"));
         Parlune::Chat::DatingData::RegisterLoader(store, content.Path());
         Parlune::Tools::ChapterData::RegisterLoader(store, content.Path());
+        bus.Listen();
     }
-    void TearDown() override {
-        Engine::FrameLoop::Reset();
-        Assets::AssetStore::Instance().Reset();
-    }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     // The dating overlay's objects with the selected character at the given chapter.
     void BuildDate(int storyProgress) {
@@ -116,7 +120,7 @@ TEST_F(StoryAssetsTest, AFailedDateLoadIsReportedAndKeepsNothingLoaded) {
     for (const Case& c : {Case{4, "no date at the address"}, Case{1, "a story the runtime rejects"},
                           Case{0, "a manifest naming a file outside the content"}}) {
         SCOPED_TRACE(c.why);
-        Engine::FrameLoop::Reset();
+        Boot();
         bus.dateStates.clear();
         Engine::LogCapture log;
         BuildDate(c.storyProgress);

@@ -7,6 +7,7 @@
 #include "foundation/types/IDateStateListener.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Settings.h"
 #include "tests/common/TestFolder.h"
 
@@ -54,12 +55,19 @@ public:
     const std::vector<std::string>& Shown() const { return steps.back(); }
 };
 
-// Records the story events of the bus while it lives.
+// A fixture's first member: the process state is forgotten before the members after it set the save folder's
+// settings or subscribe to the bus.
+struct FreshProcess {
+    FreshProcess() { Engine::ProcessState::ResetAll(); }
+};
+
+// Records the story events of the bus while it lives (Listen again after a reset of the process).
 class BusRecorder : public Parlune::Types::IDateStateListener,
                     public Parlune::Types::IChapterStartListener,
                     public Parlune::Types::IChapterEndListener {
 public:
-    BusRecorder() { Parlune::Core::Events::EventBus::Subscribe(this); }
+    BusRecorder() { Listen(); }
+    void Listen() { Parlune::Core::Events::EventBus::Subscribe(this); }
     ~BusRecorder() override { Parlune::Core::Events::EventBus::Unsubscribe(this); }
     BusRecorder(const BusRecorder&) = delete;
     BusRecorder& operator=(const BusRecorder&) = delete;

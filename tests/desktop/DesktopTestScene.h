@@ -4,6 +4,7 @@
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -29,10 +30,7 @@ protected:
     static constexpr int HEIGHT = 640;
 
     void SetUp() override {
-        Engine::FrameLoop::Reset();
-        Ui::Screen::Reset();
-        Ui::EventSystem::Reset();
-        Assets::AssetStore::Instance().Reset();
+        Engine::ProcessState::ResetAll();
         Desktop::DesktopRunner::Options options;
         options.window.offscreen = true;
         options.window.width = WIDTH;
@@ -50,11 +48,9 @@ protected:
         if (shot != nullptr) {
             SDL_FreeSurface(shot);
         }
-        Engine::FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         runner.reset();
-        Ui::EventSystem::Reset();
-        Ui::Screen::Reset();
-        Assets::AssetStore::Instance().Reset();
+        Engine::ProcessState::ResetAll();
     }
 
     Engine::GameObject& Panel(Engine::GameObject& parent, const std::string& name, Ui::Vector2 min, Ui::Vector2 size,

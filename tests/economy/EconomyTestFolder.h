@@ -4,6 +4,7 @@
 #include "foundation/services/ServiceLocator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameLoop.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Settings.h"
 #include "tests/common/TestFolder.h"
 
@@ -17,16 +18,14 @@ namespace EconomyTesting {
 class EconomyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
-        Parlune::Core::Events::EventBus::ClearForTests();
-        Parlune::Core::ServiceLocator::ClearForTests();
-        _dataFolder.UseAsDataFolder("economy-test-phrase");
+        Engine::ProcessState::ResetAll();
+        Engine::Application::SetPersistentDataPath(_folder);
+        ApplySettings();
     }
-    void TearDown() override {
-        Engine::FrameLoop::Reset();
-        Parlune::Core::Events::EventBus::ClearForTests();
-        Parlune::Core::ServiceLocator::ClearForTests();
-    }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
+
+    // What the settings file of a boot would give the save manager; a reset of the process forgets it.
+    static void ApplySettings() { Engine::Settings::Current().Set("save.passPhrase", "economy-test-phrase"); }
 
     Testing::TestFolder _dataFolder{"economy"};
     const std::filesystem::path _folder = _dataFolder.Path();

@@ -157,7 +157,6 @@ TEST_F(GemDataTest, EveryChangeIsSavedBeforeTheViewsHearOfItAndSurvivesARestart)
 }
 
 TEST_F(GemDataTest, EveryBalanceChangeTicksTheHapticsWhereTheDeviceHasThem) {
-    Services::Haptics::ResetForTests();
     _wallet->Add(10);
     EXPECT_EQ(Services::Haptics::SelectionCount(), 0) << "no haptics on a device without them";
 

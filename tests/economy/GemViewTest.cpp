@@ -4,6 +4,7 @@
 #include "economy/gems/GemData.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Canvas.h"
@@ -39,7 +40,7 @@ protected:
         _view->OnGemViewUpdated.Subscribe([this] { ++_updates; });
     }
     void TearDown() override {
-        Engine::FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         _wallet->Disable();
         EconomyTest::TearDown();
     }

@@ -3,6 +3,7 @@
 #include "economy/notifications/PushNotification.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "tests/common/ExpectedErrors.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST_F(NotificationManagerTest, TheLogShowsTheFireTimeInTheCulturesGeneralForm) 
         Engine::Application::SetCultureName(c.culture);
         EXPECT_EQ(NotificationManager::GeneralDateTime(c.time), c.text) << c.culture;
     }
-    Engine::Application::ResetRuntimeState();
+    Engine::ProcessState::ResetAll();
 }
 
 TEST_F(NotificationManagerTest, ThePermissionIsAskedForOnlyWhenMissing) {

@@ -6,6 +6,7 @@
 #include "foundation/services/IPlayerInfoService.h"
 #include "foundation/services/ServiceLocator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/services/notifications/LocalNotificationCenter.h"
 #include "platform/services/notifications/NotificationDeliveryPump.h"
@@ -25,7 +26,7 @@ using FakePlayerInfo = Testing::FakePlayerInfo;
 class NotificationScene : public EconomyTesting::EconomyTest {
 protected:
     void TearDown() override {
-        Engine::FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         _center.reset();
         EconomyTest::TearDown();
     }
@@ -33,7 +34,7 @@ protected:
     // A run of the game: a new centre over the same folder (what fell due meanwhile is delivered), then the
     // scene's first frame.
     void Launch(bool withService = true) {
-        Engine::FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         _center.reset();
         _center = std::make_unique<::Services::LocalNotificationCenter>(
             ::Services::LocalNotificationCenter::Options{_folder, permissionGranted, [this] { return now; }});

@@ -13,6 +13,7 @@
 #include "foundation/types/ITryPurchaseDebugListener.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/services/purchases/PurchasingService.h"
 
@@ -58,7 +59,12 @@ struct PendingListener : Services::IStoreListener {
 class PurchaserScene : public EconomyTest {
 protected:
     void SetUp() override {
-        EconomyTest::SetUp();
+        EconomyTest::SetUp(); // a fresh process state first
+        ApplyStoreSettings();
+    }
+
+    // What the settings file of a boot gives the store; a reset of the process forgets it with the rest.
+    static void ApplyStoreSettings() {
         Engine::Settings::Current().Set("purchases.receiptKey", RECEIPT_KEY);
         Engine::Settings::Current().Set("purchases.catalogue",
                                         nlohmann::json::parse(R"({"currency": "USD", "products": [
@@ -66,18 +72,14 @@ protected:
                 {"id": "gems_500", "type": "Consumable", "price": "4.99"},
                 {"id": "no_ads", "type": "NonConsumable", "price": "2.99"},
                 {"id": "gems_legacy", "type": "Consumable", "price": "1.99"}]})"));
-        ForgetProcess();
-    }
-    void TearDown() override {
-        Engine::FrameLoop::Reset();
-        ForgetProcess();
-        EconomyTest::TearDown();
     }
 
-    static void ForgetProcess() {
-        Parlune::Store::Purchaser::ResetForTests();
-        Services::PurchasingService::ResetInstanceForTests();
-        Parlune::Core::ApplicationStats::ResetForTests();
+    // The process ends (scenes, the store's instance, every process-wide value) and the next boot reads the
+    // settings again; the files stay.
+    void ForgetProcess() {
+        Engine::ProcessState::ResetAll();
+        ApplySettings();
+        ApplyStoreSettings();
     }
 
     static std::vector<std::shared_ptr<Parlune::Store::BaseStoreItem>> DefaultItems() {
@@ -112,9 +114,6 @@ protected:
     // The end of the process: nothing is saved on the way out, the files stay.
     void Crash() {
         Parlune::Core::Events::EventBus::Unsubscribe(&_journal);
-        Engine::FrameLoop::Reset();
-        Parlune::Core::Events::EventBus::ClearForTests();
-        Parlune::Core::ServiceLocator::ClearForTests();
         ForgetProcess();
         _wallet.reset();
     }

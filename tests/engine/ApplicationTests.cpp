@@ -1,6 +1,7 @@
 #include "EngineTestSupport.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Time.h"
 
 #include <thread>
@@ -69,7 +70,7 @@ TEST_F(ApplicationTest, FoldersAndDeviceFactsAreSettable) {
     Application::SetTargetFrameRate(30);
     EXPECT_EQ(Application::TargetFrameRate(), 30);
 
-    FrameLoop::Reset(); // runtime state back to defaults, folders kept
+    Engine::ProcessState::ResetAll(); // runtime state back to defaults, folders kept
     EXPECT_EQ(Application::Platform(), RuntimePlatform::LinuxPlayer);
     EXPECT_EQ(Application::InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
     EXPECT_EQ(Application::TargetFrameRate(), 60);

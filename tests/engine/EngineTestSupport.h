@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +37,10 @@ public:
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         Journal().clear();
     }
-    void TearDown() override { Engine::FrameLoop::Reset(); }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     static void Step(int frames = 1, double delta = 0.1) {
         for (int i = 0; i < frames; ++i) {

@@ -1,6 +1,7 @@
 #include "EngineTestSupport.h"
 #include "platform/engine/ExecutionOrder.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "tests/common/ExpectedErrors.h"
 
 using namespace Engine;
@@ -20,7 +21,7 @@ public:
 class LifecycleTest : public EngineTest {
 protected:
     void TearDown() override {
-        ExecutionOrder::Clear();
+        Engine::ProcessState::ResetAll();
         EngineTest::TearDown();
     }
 };

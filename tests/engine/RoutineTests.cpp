@@ -1,6 +1,7 @@
 #include "EngineTestSupport.h"
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Time.h"
 #include "tests/common/ExpectedErrors.h"
 
@@ -98,7 +99,7 @@ TEST_F(RoutineTest, TimedWaitsResumeOnTheFrameTheirClockReachesTheDelay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << " realtime " << c.realtime << " seconds "
                                         << c.seconds);
-        FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         auto& host = SceneManager::CreateScene("Test").CreateGameObject("Host").AddComponent<Runner>();
         Time::SetTimeScale(c.timeScale);
         host.StartCoroutine(host.Seconds(c.seconds, c.realtime));
@@ -185,7 +186,7 @@ TEST_F(RoutineTest, RoutinesStopWhenTheirObjectIsDeactivatedDisabledOrDestroyed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         auto& parent = SceneManager::CreateScene("Test").CreateGameObject("Parent");
         auto& host = parent.CreateChild("Child").AddComponent<Runner>();
         int live = 0;

@@ -1,5 +1,6 @@
 #include "EngineTestSupport.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Time.h"
 #include "tests/common/ExpectedErrors.h"
 
@@ -140,7 +141,7 @@ TEST_F(SceneTest, ResetUnloadsEverySceneWithItsHooks) {
     SceneManager::LoadScene("Loading");
     Step();
     TakeJournal();
-    FrameLoop::Reset();
+    Engine::ProcessState::ResetAll();
     EXPECT_EQ(Entries("OnDestroy").size(), 2u) << "keep-alive objects go too";
     EXPECT_TRUE(SceneManager::LoadedScenes().empty());
     EXPECT_EQ(Time::FrameCount(), 0);

@@ -9,6 +9,7 @@
 #include "foundation/types/IAfterAppStatsChangedListener.h"
 #include "foundation/types/IFirstStartListener.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/ui/Text.h"
 
 #include <memory>
@@ -34,16 +35,12 @@ struct StatsListener : Parlune::Types::IFirstStartListener, Parlune::Types::IAft
 class ApplicationStatsTest : public SaveManagerTesting::SaveManagerScene {
 protected:
     void SetUp() override {
-        SaveManagerScene::SetUp();
-        EventBus::ClearForTests();
-        ApplicationStats::ResetForTests();
+        SaveManagerScene::SetUp(); // a fresh process state first
         EventBus::Subscribe(&_listener);
     }
     void TearDown() override {
         EventBus::Unsubscribe(&_listener);
-        ApplicationStats::ResetForTests();
         SaveManagerScene::TearDown();
-        EventBus::ClearForTests();
     }
 
     // The component as a scene starts it: enabled, then its first frame.
@@ -52,11 +49,10 @@ protected:
         Engine::FrameLoop::Step(0.02);
         return stats;
     }
-    // A later run of the game: the process-wide flags start over, the files stay.
+    // A later run of the game: the process-wide flags start over, the files stay, the settings are read again.
     ApplicationStats& Restart() {
-        Engine::FrameLoop::Reset();
-        ApplicationStats::ResetForTests();
-        EventBus::ClearForTests();
+        Engine::ProcessState::ResetAll();
+        ApplySettings();
         EventBus::Subscribe(&_listener);
         _scene = &Engine::SceneManager::CreateScene("Restarted");
         return StartStats();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -14,13 +15,13 @@ namespace {
 class DelayedEventTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         delayed =
             &Engine::SceneManager::CreateScene("Main").CreateGameObject("Match").AddComponent<Korvex::DelayedEvent>(
                 1.0f);
         delayed->OnEvent = [this] { firedAt.push_back(Engine::Time::ScaledTime()); };
     }
-    void TearDown() override { Engine::FrameLoop::Reset(); }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     static void StepSeconds(double seconds) {
         for (int frames = static_cast<int>(seconds * 10 + 0.5); frames > 0; --frames) {

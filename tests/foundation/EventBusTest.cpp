@@ -7,6 +7,7 @@
 #include "foundation/types/IRelationChangedListener.h"
 #include "foundation/types/ITimerListener.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "tests/common/ExpectedErrors.h"
 
 #include <functional>
@@ -66,8 +67,8 @@ size_t RelationListSize() {
 
 class EventBusTest : public ::testing::Test {
 protected:
-    void SetUp() override { EventBus::ClearForTests(); }
-    void TearDown() override { EventBus::ClearForTests(); }
+    void SetUp() override { Engine::ProcessState::ResetAll(); }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     std::vector<std::string> journal;
     Recorder a{"a", journal}, b{"b", journal}, c{"c", journal};

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameLoop.h"
+#include "platform/engine/ProcessState.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -14,11 +15,8 @@ using Parlune::Tools::InternetConnection;
 
 class InternetConnectionTest : public ::testing::Test {
 protected:
-    void SetUp() override { InternetConnection::ResetForTests(); }
-    void TearDown() override {
-        InternetConnection::ResetForTests();
-        Engine::FrameLoop::Reset();
-    }
+    void SetUp() override { Engine::ProcessState::ResetAll(); }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 };
 
 TEST_F(InternetConnectionTest, FollowsThePlatformAndTellsEveryListenerEachTime) {

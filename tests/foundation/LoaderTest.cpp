@@ -8,6 +8,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/HttpClient.h"
@@ -33,11 +34,7 @@ using Parlune::Core::Loader;
 class LoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FrameLoop::Reset();
-        Parlune::Core::Events::EventBus::ClearForTests();
-        Parlune::Timers::TimeManager::ResetForTests();
-        Parlune::Tools::InternetConnection::ResetForTests();
-        Services::OnlineServices::ResetForTests();
+        Engine::ProcessState::ResetAll();
         Engine::Settings::Current().Set("time.endpoint", "");
         folder = _tempFolder / "data";
         std::filesystem::remove_all(folder); // fresh for each case where a test runs SetUp again
@@ -60,12 +57,9 @@ protected:
         FrameLoop::Step(0.0);
     }
     void TearDown() override {
-        FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         Net::HttpClient::Shutdown();
-        Parlune::Core::Events::EventBus::ClearForTests();
-        Parlune::Timers::TimeManager::ResetForTests();
-        Parlune::Tools::InternetConnection::ResetForTests();
-        Services::OnlineServices::ResetForTests();
+        Engine::ProcessState::ResetAll();
         Application::SetPersistentDataPath(savedData);
     }
 

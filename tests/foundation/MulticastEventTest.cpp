@@ -2,6 +2,7 @@
 
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 
@@ -20,8 +21,8 @@ public:
 
 class MulticastEventTest : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::FrameLoop::Reset(); }
-    void TearDown() override { Engine::FrameLoop::Reset(); }
+    void SetUp() override { Engine::ProcessState::ResetAll(); }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     Listener& AddListener(Engine::Scene& scene, int mark) {
         auto& listener = scene.CreateGameObject("Listener" + std::to_string(mark)).AddComponent<Listener>();

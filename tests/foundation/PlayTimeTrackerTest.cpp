@@ -5,6 +5,7 @@
 #include "foundation/save/SaveStrings.h"
 #include "foundation/types/IPlayTimeListener.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ProcessState.h"
 
 #include <vector>
 
@@ -28,16 +29,13 @@ struct PlayTimeListener : Parlune::Types::IPlayTimeListener {
 class PlayTimeTrackerTest : public SaveManagerTesting::SaveManagerScene {
 protected:
     void SetUp() override {
-        SaveManagerScene::SetUp();
-        EventBus::ClearForTests();
-        PlayTimeTracker::ResetForTests();
+        SaveManagerScene::SetUp(); // a fresh process state first
         EventBus::Subscribe(&_listener);
     }
     void TearDown() override {
         EventBus::Unsubscribe(&_listener);
-        PlayTimeTracker::ResetForTests();
         SaveManagerScene::TearDown();
-        EventBus::ClearForTests();
+        Engine::ProcessState::ResetAll();
     }
 
     // A tracker that has started over the saved total (its first frame counts as well).

@@ -6,6 +6,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/RemoteConfigService.h"
@@ -37,19 +38,18 @@ const char* const DEFAULT_LIST = R"([{"Name":"Lou","Id":1},{"Name":"Ada","Id":3}
 class RemoteConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FrameLoop::Reset();
-        Parlune::Core::ServiceLocator::ClearForTests();
+        Engine::ProcessState::ResetAll();
         folder = _tempFolder.Path();
         std::filesystem::create_directories(folder / "content");
         savedStreamingAssets = Application::StreamingAssetsPath();
         Application::SetStreamingAssetsPath(folder / "content");
     }
     void TearDown() override {
-        FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         Net::HttpClient::Shutdown();
         Engine::MainThreadQueue::Main().Drain();
         service.reset();
-        Parlune::Core::ServiceLocator::ClearForTests();
+        Engine::ProcessState::ResetAll();
         Application::SetStreamingAssetsPath(savedStreamingAssets);
     }
 
@@ -69,8 +69,7 @@ protected:
 
     // Starts remote configuration in a fresh loading scene and steps frames until its outcome is out.
     RemoteConfig& Run(std::function<void(RemoteConfig&)> wire = {}) {
-        FrameLoop::Reset();
-        Parlune::Core::ServiceLocator::ClearForTests();
+        Engine::ProcessState::ResetAll();
         outcomes.clear();
         service = std::make_unique<Services::RemoteConfigService>(Services::RemoteConfigService::Options{
             (folder / "remote.json").string(), folder / "data" / Services::RemoteConfigService::CACHE_FILENAME, 5s});

@@ -8,6 +8,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/common/ExpectedErrors.h"
@@ -42,9 +43,7 @@ struct ErrorJournal : Parlune::Types::IGameErrorListener {
 class ResourceServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
-        EventBus::ClearForTests();
-        ServiceLocator::ClearForTests();
+        Engine::ProcessState::ResetAll();
         folder = _tempFolder.Path();
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "bio.txt") << "Corvina likes tea.";
@@ -56,12 +55,7 @@ protected:
             &Engine::SceneManager::CreateScene("Main").CreateGameObject("Services").AddComponent<ResourceService>();
         EventBus::Subscribe(&errors);
     }
-    void TearDown() override {
-        EventBus::ClearForTests();
-        Engine::FrameLoop::Reset();
-        ServiceLocator::ClearForTests();
-        AssetStore::Instance().Reset();
-    }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     static void StepFrames(int frames) {
         for (int i = 0; i < frames; ++i) {

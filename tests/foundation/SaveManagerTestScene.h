@@ -5,6 +5,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Settings.h"
 #include "tests/common/TestFolder.h"
@@ -47,15 +48,18 @@ public:
 class SaveManagerScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         _folder = _tempFolder.Path();
         std::filesystem::create_directories(_folder);
         Engine::Application::SetPersistentDataPath(_folder);
-        Engine::Settings::Current().Set("save.passPhrase", "manager-test-phrase");
+        ApplySettings();
         _scene = &Engine::SceneManager::CreateScene("SaveManagerTest");
         _manager = &AddManager();
     }
-    void TearDown() override { Engine::FrameLoop::Reset(); }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
+
+    // What the settings file of a boot would give the save manager; a reset of the process forgets it.
+    static void ApplySettings() { Engine::Settings::Current().Set("save.passPhrase", "manager-test-phrase"); }
 
     // A save manager on its own object; the settings apply when it is enabled.
     Parlune::Core::SaveManager& AddManager(bool eraseSaveOnStart = false, bool disableSave = false) {

@@ -21,6 +21,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -104,17 +105,7 @@ protected:
     }
     void TearDown() override { ResetRuntime(); }
 
-    static void ResetRuntime() {
-        Engine::FrameLoop::Reset();
-        Engine::ExecutionOrder::Clear();
-        Parlune::Core::Events::EventBus::ClearForTests();
-        Parlune::Core::ServiceLocator::ClearForTests();
-        Parlune::Tools::InternetConnection::ResetForTests();
-        Parlune::Core::ApplicationStats::ResetForTests();
-        Ui::EventSystem::Reset();
-        Ui::Screen::Reset();
-        Assets::AssetStore::Instance().Reset();
-    }
+    static void ResetRuntime() { Engine::ProcessState::ResetAll(); }
 
     // Builds and loads the scene; `extra` adds to the scene while it is built. The first frame runs.
     void Load(Layout layout, const std::function<void(Engine::Scene&)>& extra = {}) {

@@ -2,6 +2,7 @@
 
 #include "foundation/services/LazyService.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "tests/common/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
@@ -64,8 +65,8 @@ std::vector<std::string> ErrorLines(const LogCapture& log) {
 
 class ServiceLocatorTest : public ::testing::Test {
 protected:
-    void SetUp() override { ServiceLocator::ClearForTests(); }
-    void TearDown() override { ServiceLocator::ClearForTests(); }
+    void SetUp() override { Engine::ProcessState::ResetAll(); }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     LogCapture log;
 };

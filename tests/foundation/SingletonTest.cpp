@@ -3,6 +3,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/common/ExpectedErrors.h"
@@ -24,10 +25,10 @@ using FoundationTests::Navigator;
 class SingletonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         scene = &Engine::SceneManager::CreateScene("Main");
     }
-    void TearDown() override { Engine::FrameLoop::Reset(); }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     Navigator& AddNavigator() { return scene->CreateGameObject("Navigator").AddComponent<Navigator>(); }
 

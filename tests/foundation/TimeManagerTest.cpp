@@ -8,6 +8,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/HttpClient.h"
@@ -56,16 +57,9 @@ std::string TimeReply(DateTime internetTime) {
 class TimeManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FrameLoop::Reset();
-        EventBus::ClearForTests();
-        TimeManager::ResetForTests();
-        InternetConnection::ResetForTests();
-        TimeManager::SetDeviceClockForTests([] { return DEVICE_NOW; });
-        Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+        Engine::ProcessState::ResetAll();
         savedSettings = Engine::Settings::Current();
-        Engine::Settings::Current().Set("time.endpoint", server.Url("/"));
-        Engine::Settings::Current().Set("time.token", "loopback-token");
-        Engine::Settings::Current().Set("time.userAgent", "Parlune-Test/1");
+        Configure();
         server.Http().Get(TimeManager::TIME_PATH, [this](const httplib::Request&, httplib::Response& res) {
             Reply reply;
             {
@@ -78,16 +72,22 @@ protected:
             res.status = reply.status;
             res.set_content(reply.body, "application/json");
         });
+    }
+    // What every case starts from after a process reset: the device clock, the network, the endpoint.
+    void Configure() {
+        TimeManager::SetDeviceClockForTests([] { return DEVICE_NOW; });
+        Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+        Engine::Settings::Current().Set("time.endpoint", server.Url("/"));
+        Engine::Settings::Current().Set("time.token", "loopback-token");
+        Engine::Settings::Current().Set("time.userAgent", "Parlune-Test/1");
         EventBus::Subscribe(&counter);
     }
     void TearDown() override {
         EventBus::Unsubscribe(&counter);
-        FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         Net::HttpClient::Shutdown();
         Engine::MainThreadQueue::Main().Drain();
-        EventBus::ClearForTests();
-        InternetConnection::ResetForTests();
-        TimeManager::ResetForTests();
+        Engine::ProcessState::ResetAll();
         Engine::Settings::Current() = savedSettings;
     }
 
@@ -166,8 +166,8 @@ TEST_F(TimeManagerTest, AReadableReplyIsCorrectWithinOneMinuteAndBrokenFromIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FrameLoop::Reset();
-        TimeManager::ResetForTests();
+        Engine::ProcessState::ResetAll();
+        Configure();
         TimeManager::SetDeviceClockForTests([] { return DEVICE_NOW; });
         Answer([&](int) { return Reply{200, R"({"utc_time":")" + c.utcTime + R"("})"}; });
 
@@ -218,8 +218,8 @@ TEST_F(TimeManagerTest, AnUnusableLaterReplyKeepsTheLastGoodOffset) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FrameLoop::Reset();
-        TimeManager::ResetForTests();
+        Engine::ProcessState::ResetAll();
+        Configure();
         TimeManager::SetDeviceClockForTests([] { return DEVICE_NOW; });
         Engine::Settings::Current().Set("time.endpoint", server.Url(""));
         Engine::Settings::Current().Set("time.timeoutSeconds", 10);

@@ -2,6 +2,7 @@
 #include "foundation/utils/RectTransformExtensions.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 
@@ -15,7 +16,7 @@ TEST(ColorUtilsTest, SetAlphaKeepsTheColourAndReplacesOnlyAlpha) {
 }
 
 TEST(RectTransformExtensionsTest, EachEdgeMovesOneCoordinateOfOneCorner) {
-    Engine::FrameLoop::Reset();
+    Engine::ProcessState::ResetAll();
     auto& rt = Engine::SceneManager::CreateScene("Main").CreateGameObject("Panel").AddComponent<Ui::RectTransform>();
     rt.SetAnchorMin({0.0f, 0.0f});
     rt.SetAnchorMax({1.0f, 1.0f});
@@ -33,7 +34,7 @@ TEST(RectTransformExtensionsTest, EachEdgeMovesOneCoordinateOfOneCorner) {
     RectTransformExtensions::SetTop(rt, 40.0f);
     EXPECT_EQ(rt.OffsetMax(), Ui::Vector2(-30.0f, -40.0f));
     EXPECT_EQ(rt.OffsetMin(), Ui::Vector2(10.0f, 20.0f));
-    Engine::FrameLoop::Reset();
+    Engine::ProcessState::ResetAll();
 }
 
 } // namespace

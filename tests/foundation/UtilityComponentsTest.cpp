@@ -7,6 +7,7 @@
 #include "platform/engine/ExecutionOrder.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 
@@ -20,11 +21,8 @@ using Engine::RuntimePlatform;
 
 class UtilityComponentsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::FrameLoop::Reset(); }
-    void TearDown() override {
-        Engine::FrameLoop::Reset();
-        Engine::ExecutionOrder::Clear();
-    }
+    void SetUp() override { Engine::ProcessState::ResetAll(); }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 };
 
 TEST_F(UtilityComponentsTest, DontDestroyKeepsItsObjectAcrossASceneLoad) {
@@ -59,7 +57,7 @@ TEST_F(UtilityComponentsTest, KeepByTargetPlatformRemovesItsObjectOnOtherPlatfor
         {RuntimePlatform::LinuxPlayer, RuntimePlatform::IPhonePlayer, false},
     };
     for (const auto& c : cases) {
-        Engine::FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         Engine::Application::SetPlatform(c.running);
         Engine::GameObject& object = Engine::SceneManager::CreateScene("Main").CreateGameObject("Consent");
         object.AddComponent<Parlune::KeepByTargetPlatform>(c.keptFor);

@@ -1,5 +1,6 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/lists/RecyclingList.h"
 #include "platform/lists/VariableHeightList.h"
@@ -68,16 +69,11 @@ public:
 class ListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
-        Ui::Screen::Reset();
-        Ui::EventSystem::Reset();
+        Engine::ProcessState::ResetAll();
         canvas = &Engine::SceneManager::CreateScene("Lists").CreateGameObject("Canvas");
         canvas->AddComponent<Ui::Canvas>();
     }
-    void TearDown() override {
-        Engine::FrameLoop::Reset();
-        Ui::EventSystem::Reset();
-    }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
     // A viewport `width` x `height` units with its lower-left corner at (0, 100).
     Engine::GameObject& Viewport(float width, float height) {
         Engine::GameObject& object = canvas->CreateChild("List");

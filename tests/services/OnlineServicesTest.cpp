@@ -1,6 +1,7 @@
 #include "platform/services/OnlineServices.h"
 
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/ProcessState.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -12,8 +13,8 @@ using Services::OnlineServices;
 
 class OnlineServicesTest : public ::testing::Test {
 protected:
-    void SetUp() override { OnlineServices::ResetForTests(); }
-    void TearDown() override { OnlineServices::ResetForTests(); }
+    void SetUp() override { Engine::ProcessState::ResetAll(); }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 };
 
 TEST_F(OnlineServicesTest, StartsInTheGivenEnvironmentOnALaterDrain) {

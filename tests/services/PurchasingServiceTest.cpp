@@ -3,6 +3,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Settings.h"
 #include "platform/services/purchases/PurchaseCatalogue.h"
 #include "platform/services/purchases/ReceiptSigner.h"
@@ -62,13 +63,12 @@ protected:
     void SetUp() override {
         _folder = _tempFolder.Path();
         std::filesystem::create_directories(_folder);
-        Engine::MainThreadQueue::Main().Clear();
+        Engine::ProcessState::ResetAll();
         Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
     }
     void TearDown() override {
         _store.reset();
-        Engine::MainThreadQueue::Main().Clear();
-        Engine::Application::ResetRuntimeState();
+        Engine::ProcessState::ResetAll();
     }
 
     static PurchaseCatalogue Catalogue() {
@@ -268,17 +268,17 @@ TEST_F(PurchasingServiceTest, EveryPurchaseIsRecordedWithoutItsReceipt) {
 }
 
 TEST_F(PurchasingServiceTest, TheGameServiceReadsItsSettings) {
+    Engine::ProcessState::ResetAll(); // the next Instance() is built from the settings below
     Engine::Application::SetPersistentDataPath(_folder);
     Engine::Settings::Current().Set("purchases.receiptKey", KEY);
     Engine::Settings::Current().Set("purchases.catalogue",
                                     nlohmann::json::parse(R"({"products": [{"id": "p", "type": "Consumable",
                                                           "price": "1"}]})"));
-    PurchasingService::ResetInstanceForTests();
     PurchasingService::Instance().Initialize(_journal, Services::ConfigurationBuilder().AddProduct("p", {}));
     Drain();
     EXPECT_EQ(_journal.lines, (std::vector<std::string>{"initialized"}));
     EXPECT_EQ(PurchasingService::Instance().WithID("p")->Metadata.LocalizedPriceString, "$1");
-    PurchasingService::ResetInstanceForTests();
+    Engine::ProcessState::ResetAll();
 }
 
 } // namespace

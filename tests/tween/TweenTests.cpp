@@ -1,5 +1,6 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
@@ -23,11 +24,11 @@ constexpr double FRAME = 0.125;
 class TweenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         card = &Engine::SceneManager::CreateScene("Tween").CreateGameObject("Card");
         rect = &card->AddComponent<Ui::RectTransform>();
     }
-    void TearDown() override { Engine::FrameLoop::Reset(); }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
     static void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             Engine::FrameLoop::Step(FRAME);

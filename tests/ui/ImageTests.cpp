@@ -1,6 +1,7 @@
 #include "UiTestScene.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "tests/common/ExpectedErrors.h"
 
 #include <memory>
@@ -23,7 +24,7 @@ protected:
         });
     }
     void TearDown() override {
-        Assets::AssetStore::Instance().Reset();
+        Engine::ProcessState::ResetAll();
         UiTest::TearDown();
     }
     static int References(const char* address) {

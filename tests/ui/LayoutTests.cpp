@@ -85,7 +85,9 @@ TEST_F(LayoutTest, TheSafeAreaKeepsContentClearOfTheNotch) {
     EXPECT_NEAR(rect.y, 40.0f, 1e-3); // in canvas units (1.5 px each)
     EXPECT_NEAR(rect.y + rect.height, 1600.0f - 100.0f / 1.5f, 1e-3);
 
-    Ui::Screen::Reset(); // the desktop: the whole window
+    // The desktop: the whole window is safe.
+    Ui::Screen::SetResolution(Ui::Screen::DEFAULT_WIDTH, Ui::Screen::DEFAULT_HEIGHT);
+    Ui::Screen::SetSafeArea({0, 0, Ui::Screen::DEFAULT_WIDTH, Ui::Screen::DEFAULT_HEIGHT});
     canvas->UpdateLayout();
     EXPECT_EQ(CanvasRectOf(safe), Ui::Rect(0, 0, 720, 1280));
 }

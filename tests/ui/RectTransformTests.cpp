@@ -1,5 +1,6 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 
@@ -13,10 +14,10 @@ namespace {
 class RectTransformTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
+        Engine::ProcessState::ResetAll();
         rect = &Engine::SceneManager::CreateScene("Test").CreateGameObject("Panel").AddComponent<RectTransform>();
     }
-    void TearDown() override { Engine::FrameLoop::Reset(); }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
     RectTransform* rect = nullptr;
 };
 

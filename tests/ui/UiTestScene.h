@@ -2,6 +2,7 @@
 
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -18,17 +19,11 @@
 class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::Reset();
-        Ui::Screen::Reset();
-        Ui::EventSystem::Reset();
+        Engine::ProcessState::ResetAll();
         canvasObject = &Engine::SceneManager::CreateScene("Ui").CreateGameObject("Canvas");
         canvas = &canvasObject->AddComponent<Ui::Canvas>();
     }
-    void TearDown() override {
-        Engine::FrameLoop::Reset();
-        Ui::EventSystem::Reset();
-        Ui::Screen::Reset();
-    }
+    void TearDown() override { Engine::ProcessState::ResetAll(); }
 
     // A child with its lower-left corner at `min` and the given size, in the parent's lower-left space.
     Engine::GameObject& Panel(Engine::GameObject& parent, const std::string& name, Ui::Vector2 min, Ui::Vector2 size,

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Settings.h"
 
 #include <algorithm>
@@ -14,6 +15,11 @@ namespace {
 
 std::unique_ptr<LocalNotificationCenter>& GameInstance() {
     static std::unique_ptr<LocalNotificationCenter> instance;
+    // Ends the game's instance as the end of the process would (the files stay); the next Instance() builds a
+    // new one from the settings of that moment.
+    static const bool registered =
+        Engine::ProcessState::Register("Services::LocalNotificationCenter", [] { instance.reset(); });
+    (void)registered;
     return instance;
 }
 
@@ -102,10 +108,6 @@ LocalNotificationCenter& LocalNotificationCenter::Instance() {
         instance = std::make_unique<LocalNotificationCenter>(OptionsFromSettings(Engine::Settings::Current()));
     }
     return *instance;
-}
-
-void LocalNotificationCenter::ResetInstanceForTests() {
-    GameInstance().reset();
 }
 
 LocalNotificationCenter::LocalNotificationCenter(Options options)

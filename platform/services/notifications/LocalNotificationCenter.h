@@ -51,9 +51,6 @@ public:
     static Options OptionsFromSettings(const Engine::Settings& settings);
     // The centre the game uses, built from the current settings on first use.
     static LocalNotificationCenter& Instance();
-    // Ends the game's centre as the end of the process would (the files stay); the next Instance() builds a
-    // new one from the settings of that moment. Tests only.
-    static void ResetInstanceForTests();
 
     explicit LocalNotificationCenter(Options options);
     LocalNotificationCenter(const LocalNotificationCenter&) = delete;

@@ -4,6 +4,7 @@
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Settings.h"
 
 #include <algorithm>
@@ -17,6 +18,11 @@ namespace {
 
 std::unique_ptr<PurchasingService>& GameInstance() {
     static std::unique_ptr<PurchasingService> instance;
+    // Ends the game's instance as the end of the process would (the files stay); the next Instance() builds a
+    // new one from the settings of that moment.
+    static const bool registered =
+        Engine::ProcessState::Register("Services::PurchasingService", [] { instance.reset(); });
+    (void)registered;
     return instance;
 }
 
@@ -87,10 +93,6 @@ PurchasingService& PurchasingService::Instance() {
         instance = std::make_unique<PurchasingService>(OptionsFromSettings(Engine::Settings::Current()));
     }
     return *instance;
-}
-
-void PurchasingService::ResetInstanceForTests() {
-    GameInstance().reset();
 }
 
 PurchasingService::PurchasingService(Options options)

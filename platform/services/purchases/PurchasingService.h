@@ -68,9 +68,6 @@ public:
     static Options OptionsFromSettings(const Engine::Settings& settings);
     // The service the game uses, built from the current settings on first use.
     static PurchasingService& Instance();
-    // Ends the game's service as the end of the process would (queued answers are dropped, the files stay);
-    // the next Instance() builds a new one from the settings of that moment. Tests only.
-    static void ResetInstanceForTests();
 
     explicit PurchasingService(Options options);
     ~PurchasingService() override;
