@@ -56,19 +56,19 @@ void Story::ResetState() {
 }
 
 int32_t Story::StorySeed() const {
-    return _machine->State().storySeed;
+    return _machine->State().StorySeed;
 }
 
 void Story::SetStorySeed(int32_t seed) {
-    _machine->State().storySeed = seed;
+    _machine->State().StorySeed = seed;
 }
 
 int32_t Story::PreviousRandom() const {
-    return _machine->State().previousRandom;
+    return _machine->State().PreviousRandom;
 }
 
 void Story::SetPreviousRandom(int32_t value) {
-    _machine->State().previousRandom = value;
+    _machine->State().PreviousRandom = value;
 }
 
 void Story::SetStepBudget(int64_t steps) {

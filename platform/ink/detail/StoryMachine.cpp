@@ -44,7 +44,7 @@ void StoryMachine::ResetState() {
     _openStrings = 0;
     // A fresh seed per story, as the reference runtime takes one from the clock; players that need
     // repeatable play set it with SetStorySeed().
-    _state.storySeed = static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count() % 100);
+    _state.StorySeed = static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count() % 100);
     _snapshot.reset();
     _hasError = false;
     _currentText.clear();
@@ -62,11 +62,11 @@ void StoryMachine::ResetGlobals() {
         ContinueUntilLineEnds();
         CurrentPointer() = original;
     }
-    _defaultGlobals = _state.globals;
+    _defaultGlobals = _state.Globals;
 }
 
 bool StoryMachine::CanContinue() const {
-    return !_hasError && !CurrentElement().pointer.IsNull();
+    return !_hasError && !CurrentElement().Pointer.IsNull();
 }
 
 void StoryMachine::Continue() {
@@ -77,8 +77,8 @@ void StoryMachine::Continue() {
 }
 
 void StoryMachine::ContinueUntilLineEnds() {
-    _state.didSafeExit = false;
-    _state.output.clear();
+    _state.DidSafeExit = false;
+    _state.Output.clear();
     _openStrings = 0;
     OutputChanged();
     _stepsUsed = 0;
@@ -112,7 +112,7 @@ void StoryMachine::CheckEndOfContent() {
     if (CanPopThread()) {
         Error("Thread available to pop, threads should always be flat by the end of evaluation?");
     }
-    if (!_state.choices.empty() || _state.didSafeExit) {
+    if (!_state.Choices.empty() || _state.DidSafeExit) {
         return;
     }
     if (CanPop(PushPopType::Tunnel)) {
@@ -121,7 +121,7 @@ void StoryMachine::CheckEndOfContent() {
     if (CanPop(PushPopType::Function)) {
         Error("unexpectedly reached end of content. Do you need a '~ return'?");
     }
-    if (CurrentThread().elements.size() <= 1) {
+    if (CurrentThread().Elements.size() <= 1) {
         Error("ran out of content. Do you need a '-> DONE' or '-> END'?");
     }
     Error("unexpectedly reached end of content for unknown reason.");
@@ -136,12 +136,12 @@ void StoryMachine::FailContinue() {
 }
 
 void StoryMachine::FinishContinue() {
-    _state.didSafeExit = false;
+    _state.DidSafeExit = false;
     _currentText = OutputText();
     _currentTags.clear();
-    for (const auto& item : _state.output) {
-        if (item.kind == OutputItem::TAG) {
-            _currentTags.push_back(*item.text);
+    for (const auto& item : _state.Output) {
+        if (item.Kind == OutputItem::TAG) {
+            _currentTags.push_back(*item.Text);
         }
     }
 }
@@ -149,7 +149,7 @@ void StoryMachine::FinishContinue() {
 bool StoryMachine::ContinueSingleStep() {
     // Each step looks through the output of the line so far (newline and tag checks): a line that keeps
     // growing without a break costs more and more, and is charged for it.
-    ChargeSteps(_state.output.size() / 16);
+    ChargeSteps(_state.Output.size() / 16);
     Step();
     if (!CanContinue()) {
         TryFollowDefaultInvisibleChoice();
@@ -175,9 +175,9 @@ bool StoryMachine::LookaheadCompletedLine() {
         return false;
     }
     if (_textDirty) {
-        ChargeSteps(_state.output.size());
+        ChargeSteps(_state.Output.size());
     }
-    NewlineChange change = CalculateNewlineChange(_snapshot->text, OutputText(), _snapshot->tagCount, OutputTagCount());
+    NewlineChange change = CalculateNewlineChange(_snapshot->Text, OutputText(), _snapshot->TagCount, OutputTagCount());
     if (change == NewlineChange::ExtendedBeyondNewline) {
         // Something that starts a new line came after the newline: the line in the snapshot is complete.
         RestoreSnapshot();
@@ -207,10 +207,10 @@ void StoryMachine::LoadStateJson(std::string_view json) {
 }
 
 void StoryMachine::Error(const std::string& message) const {
-    bool hasElement = !_state.threads.empty() && !_state.threads.back().elements.empty();
-    Pointer where = hasElement ? CurrentElement().pointer : Pointer{};
-    if (where.IsNull() && !_state.threads.empty()) {
-        where = _state.threads.back().previousPointer;
+    bool hasElement = !_state.Threads.empty() && !_state.Threads.back().Elements.empty();
+    Pointer where = hasElement ? CurrentElement().Pointer : Pointer{};
+    if (where.IsNull() && !_state.Threads.empty()) {
+        where = _state.Threads.back().PreviousPointer;
     }
     std::string location = where.IsNull() ? std::string() : " (at " + StoryContent::PathOf(where) + ")";
     throw StoryException("RUNTIME ERROR: " + message + location);

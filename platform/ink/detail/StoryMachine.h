@@ -52,18 +52,18 @@ private:
     // What the lookahead past a newline may take back: the whole state but the globals and counts, which
     // are journaled instead (StoryState), plus the line as it was when the newline arrived.
     struct Snapshot {
-        std::vector<StoryThread> threads;
-        int32_t threadCounter;
-        std::vector<OutputItem> output;
-        std::vector<Choice> choices;
-        std::vector<Value> evaluationStack;
-        Pointer divertedPointer;
-        bool didSafeExit;
-        int32_t currentTurnIndex;
-        int32_t storySeed;
-        int32_t previousRandom;
-        std::string text;
-        size_t tagCount;
+        std::vector<StoryThread> Threads;
+        int32_t ThreadCounter;
+        std::vector<OutputItem> Output;
+        std::vector<Choice> Choices;
+        std::vector<Value> EvaluationStack;
+        Pointer DivertedPointer;
+        bool DidSafeExit;
+        int32_t CurrentTurnIndex;
+        int32_t StorySeed;
+        int32_t PreviousRandom;
+        std::string Text;
+        size_t TagCount;
     };
 
     // Continuing (StoryMachine.cpp)
@@ -115,15 +115,15 @@ private:
     int TurnsSince(const Container* container);
 
     // Call stack, threads, evaluation stack (StoryMachineCallStack.cpp)
-    CallStackElement& CurrentElement() { return _state.threads.back().elements.back(); }
-    const CallStackElement& CurrentElement() const { return _state.threads.back().elements.back(); }
-    StoryThread& CurrentThread() { return _state.threads.back(); }
-    Pointer& CurrentPointer() { return CurrentElement().pointer; }
-    bool InExpression() const { return CurrentElement().inExpressionEvaluation; }
+    CallStackElement& CurrentElement() { return _state.Threads.back().Elements.back(); }
+    const CallStackElement& CurrentElement() const { return _state.Threads.back().Elements.back(); }
+    StoryThread& CurrentThread() { return _state.Threads.back(); }
+    Pointer& CurrentPointer() { return CurrentElement().Pointer; }
+    bool InExpression() const { return CurrentElement().InExpressionEvaluation; }
     void PushCallStack(PushPopType type);
     void PopCallStack();
     bool CanPop(PushPopType type) const;
-    bool CanPopThread() const { return _state.threads.size() > 1; }
+    bool CanPopThread() const { return _state.Threads.size() > 1; }
     void PushThread();
     StoryThread ForkThread();
     void ResetCallStack();

@@ -3,56 +3,56 @@
 namespace Ink {
 
 void StoryMachine::PushCallStack(PushPopType type) {
-    if (CurrentThread().elements.size() >= Story::MAX_CALL_STACK_DEPTH) {
+    if (CurrentThread().Elements.size() >= Story::MAX_CALL_STACK_DEPTH) {
         Error("Call stack deeper than " + std::to_string(Story::MAX_CALL_STACK_DEPTH) +
               " (endless recursion of a function or tunnel?)");
     }
     CallStackElement element;
-    element.pointer = CurrentPointer();
-    element.type = type;
-    element.inExpressionEvaluation = false;
+    element.Pointer = CurrentPointer();
+    element.Type = type;
+    element.InExpressionEvaluation = false;
     // Where the function's output begins: its leading and trailing whitespace is trimmed from there.
-    element.functionStartInOutputStream = static_cast<int32_t>(_state.output.size());
-    CurrentThread().elements.push_back(std::move(element));
+    element.FunctionStartInOutputStream = static_cast<int32_t>(_state.Output.size());
+    CurrentThread().Elements.push_back(std::move(element));
 }
 
 void StoryMachine::PopCallStack() {
-    if (CurrentElement().type == PushPopType::Function) {
+    if (CurrentElement().Type == PushPopType::Function) {
         TrimWhitespaceFromFunctionEnd();
     }
-    if (CurrentThread().elements.size() <= 1) {
+    if (CurrentThread().Elements.size() <= 1) {
         Error("Mismatched push/pop in the call stack");
     }
-    CurrentThread().elements.pop_back();
+    CurrentThread().Elements.pop_back();
 }
 
 bool StoryMachine::CanPop(PushPopType type) const {
-    return _state.threads.back().elements.size() > 1 && CurrentElement().type == type;
+    return _state.Threads.back().Elements.size() > 1 && CurrentElement().Type == type;
 }
 
 void StoryMachine::PushThread() {
-    if (_state.threads.size() >= Story::MAX_THREADS) {
+    if (_state.Threads.size() >= Story::MAX_THREADS) {
         Error("More than " + std::to_string(Story::MAX_THREADS) +
               " threads at once (threads started in an endless loop?)");
     }
-    _state.threads.push_back(ForkThread());
+    _state.Threads.push_back(ForkThread());
 }
 
 StoryThread StoryMachine::ForkThread() {
-    ChargeSteps(CurrentThread().elements.size());
+    ChargeSteps(CurrentThread().Elements.size());
     StoryThread fork = CurrentThread();
-    fork.threadIndex = ++_state.threadCounter;
+    fork.ThreadIndex = ++_state.ThreadCounter;
     return fork;
 }
 
 void StoryMachine::ResetCallStack() {
-    _state.threads.clear();
+    _state.Threads.clear();
     StoryThread thread;
     CallStackElement element;
-    element.pointer = Pointer::StartOf(_content->Root());
-    element.type = PushPopType::Tunnel;
-    thread.elements.push_back(std::move(element));
-    _state.threads.push_back(std::move(thread));
+    element.Pointer = Pointer::StartOf(_content->Root());
+    element.Type = PushPopType::Tunnel;
+    thread.Elements.push_back(std::move(element));
+    _state.Threads.push_back(std::move(thread));
 }
 
 void StoryMachine::ChargeSteps(size_t steps) {
@@ -66,25 +66,25 @@ void StoryMachine::ChargeSteps(size_t steps) {
 }
 
 void StoryMachine::PushEval(Value value) {
-    if (_state.evaluationStack.size() >= Story::MAX_EVALUATION_STACK) {
+    if (_state.EvaluationStack.size() >= Story::MAX_EVALUATION_STACK) {
         Error("Evaluation stack overflow (values pushed in an endless loop?)");
     }
-    _state.evaluationStack.push_back(std::move(value));
+    _state.EvaluationStack.push_back(std::move(value));
 }
 
 Value StoryMachine::PopEval() {
-    if (_state.evaluationStack.empty()) {
+    if (_state.EvaluationStack.empty()) {
         Error("Trying to pop from an empty evaluation stack");
     }
-    Value value = std::move(_state.evaluationStack.back());
-    _state.evaluationStack.pop_back();
+    Value value = std::move(_state.EvaluationStack.back());
+    _state.EvaluationStack.pop_back();
     return value;
 }
 
 bool StoryMachine::PopCondition() {
     Value condition = PopEval();
-    if (condition.type == ValueType::DivertTarget) {
-        Error("Shouldn't use a divert target (to " + *condition.text + ") as a conditional value.");
+    if (condition.Type == ValueType::DivertTarget) {
+        Error("Shouldn't use a divert target (to " + *condition.Text + ") as a conditional value.");
     }
     return condition.IsTruthy();
 }

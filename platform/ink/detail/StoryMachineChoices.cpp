@@ -20,12 +20,12 @@ std::vector<Choice> StoryMachine::CurrentChoices() const {
     if (CanContinue()) {
         return visible;
     }
-    for (const auto& choice : _state.choices) {
-        if (choice.isInvisibleDefault) {
+    for (const auto& choice : _state.Choices) {
+        if (choice.IsInvisibleDefault) {
             continue;
         }
         visible.push_back(choice);
-        visible.back().index = static_cast<int>(visible.size() - 1);
+        visible.back().Index = static_cast<int>(visible.size() - 1);
     }
     return visible;
 }
@@ -35,8 +35,8 @@ void StoryMachine::ChooseChoiceIndex(int index) {
     const Choice* chosen = nullptr;
     int visibleCount = 0;
     if (!CanContinue()) {
-        for (const auto& choice : _state.choices) {
-            if (choice.isInvisibleDefault) {
+        for (const auto& choice : _state.Choices) {
+            if (choice.IsInvisibleDefault) {
                 continue;
             }
             if (visibleCount == index) {
@@ -51,9 +51,9 @@ void StoryMachine::ChooseChoiceIndex(int index) {
     }
     // A copy: clearing the threads below may free what `chosen` points into.
     Choice choice = *chosen;
-    _state.threads.clear();
-    _state.threads.push_back(*choice.threadAtGeneration);
-    ChoosePath(Pointer::StartOf(choice.target), true);
+    _state.Threads.clear();
+    _state.Threads.push_back(*choice.ThreadAtGeneration);
+    ChoosePath(Pointer::StartOf(choice.Target), true);
 }
 
 void StoryMachine::ChoosePathString(std::string_view path) {
@@ -70,91 +70,91 @@ void StoryMachine::ChoosePathString(std::string_view path) {
 void StoryMachine::ProcessChoice(const ChoicePointObject* choicePoint) {
     // The choice's parts were evaluated onto the stack in this order: start text, choice-only text, condition.
     bool show = true;
-    if ((choicePoint->flags & ChoicePointObject::HAS_CONDITION) && !PopCondition()) {
+    if ((choicePoint->Flags & ChoicePointObject::HAS_CONDITION) && !PopCondition()) {
         show = false;
     }
     std::string startText;
     std::string choiceOnlyText;
-    if (choicePoint->flags & ChoicePointObject::HAS_CHOICE_ONLY_CONTENT) {
+    if (choicePoint->Flags & ChoicePointObject::HAS_CHOICE_ONLY_CONTENT) {
         Value text = PopEval();
-        if (text.type == ValueType::String) {
-            choiceOnlyText = *text.text;
+        if (text.Type == ValueType::String) {
+            choiceOnlyText = *text.Text;
         }
     }
-    if (choicePoint->flags & ChoicePointObject::HAS_START_CONTENT) {
+    if (choicePoint->Flags & ChoicePointObject::HAS_START_CONTENT) {
         Value text = PopEval();
-        if (text.type == ValueType::String) {
-            startText = *text.text;
+        if (text.Type == ValueType::String) {
+            startText = *text.Text;
         }
     }
-    if (!choicePoint->target) {
-        Error("Choice target doesn't exist: " + choicePoint->pathOnChoice);
+    if (!choicePoint->Target) {
+        Error("Choice target doesn't exist: " + choicePoint->PathOnChoice);
     }
-    if ((choicePoint->flags & ChoicePointObject::ONCE_ONLY) && VisitCount(choicePoint->target) > 0) {
+    if ((choicePoint->Flags & ChoicePointObject::ONCE_ONLY) && VisitCount(choicePoint->Target) > 0) {
         show = false;
     }
     if (!show) {
         return;
     }
-    if (_state.choices.size() >= Story::MAX_CHOICES) {
+    if (_state.Choices.size() >= Story::MAX_CHOICES) {
         Error("More than " + std::to_string(Story::MAX_CHOICES) +
               " choices at once (choices made in an endless loop?)");
     }
     Choice choice;
-    choice.target = choicePoint->target;
-    choice.source = choicePoint;
-    choice.isInvisibleDefault = choicePoint->flags & ChoicePointObject::INVISIBLE_DEFAULT;
+    choice.Target = choicePoint->Target;
+    choice.Source = choicePoint;
+    choice.IsInvisibleDefault = choicePoint->Flags & ChoicePointObject::INVISIBLE_DEFAULT;
     // The choice resumes in a copy of the thread it was made in, so that content after a thread start
     // still runs once it is taken.
     auto thread = std::make_shared<StoryThread>(ForkThread());
-    choice.originalThreadIndex = thread->threadIndex;
-    choice.threadAtGeneration = std::move(thread);
-    choice.text = TrimSpacesAndTabs(startText + choiceOnlyText);
-    _state.choices.push_back(std::move(choice));
+    choice.OriginalThreadIndex = thread->ThreadIndex;
+    choice.ThreadAtGeneration = std::move(thread);
+    choice.Text = TrimSpacesAndTabs(startText + choiceOnlyText);
+    _state.Choices.push_back(std::move(choice));
 }
 
 bool StoryMachine::TryFollowDefaultInvisibleChoice() {
     // Only when every choice generated is an invisible default does the story take the first by itself.
-    const auto& choices = _state.choices;
+    const auto& choices = _state.Choices;
     if (choices.empty()) {
         return false;
     }
     for (const auto& choice : choices) {
-        if (!choice.isInvisibleDefault) {
+        if (!choice.IsInvisibleDefault) {
             return false;
         }
     }
     Choice choice = choices.front();
-    _state.threads.clear();
-    _state.threads.push_back(*choice.threadAtGeneration);
+    _state.Threads.clear();
+    _state.Threads.push_back(*choice.ThreadAtGeneration);
     if (_snapshot) {
         // During the lookahead the story runs on a fork of the choice's thread (with an index of its own),
         // so that the choice kept in the snapshot stays as it was.
-        _state.threads.back() = ForkThread();
+        _state.Threads.back() = ForkThread();
     }
-    ChoosePath(Pointer::StartOf(choice.target), false);
+    ChoosePath(Pointer::StartOf(choice.Target), false);
     return true;
 }
 
 void StoryMachine::ChoosePath(const Pointer& target, bool incrementTurnIndex) {
-    _state.choices.clear();
+    _state.Choices.clear();
     Pointer start = target;
-    if (!start.IsNull() && start.index == -1) {
-        start.index = 0;
+    if (!start.IsNull() && start.Index == -1) {
+        start.Index = 0;
     }
     CurrentPointer() = start;
     if (incrementTurnIndex) {
-        _state.currentTurnIndex++;
+        _state.CurrentTurnIndex++;
     }
     VisitChangedContainersDueToDivert();
 }
 
 void StoryMachine::ForceEnd() {
     ResetCallStack();
-    _state.choices.clear();
+    _state.Choices.clear();
     CurrentPointer() = Pointer{};
-    CurrentThread().previousPointer = Pointer{};
-    _state.didSafeExit = true;
+    CurrentThread().PreviousPointer = Pointer{};
+    _state.DidSafeExit = true;
 }
 
 int StoryMachine::VisitCount(const Container* container) {
@@ -162,15 +162,15 @@ int StoryMachine::VisitCount(const Container* container) {
         Error("Read count for target (" + (container ? StoryContent::PathOf(container) : std::string("?")) +
               ") unknown.");
     }
-    return _state.visitCounts[static_cast<size_t>(container->countSlot)];
+    return _state.VisitCounts[static_cast<size_t>(container->CountSlot)];
 }
 
 int StoryMachine::TurnsSince(const Container* container) {
     if (!container->CountsTurns()) {
         Error("TURNS_SINCE() for target (" + StoryContent::PathOf(container) + ") unknown.");
     }
-    int32_t turn = _state.turnIndices[static_cast<size_t>(container->countSlot)];
-    return turn == StoryState::NEVER_VISITED ? -1 : _state.currentTurnIndex - turn;
+    int32_t turn = _state.TurnIndices[static_cast<size_t>(container->CountSlot)];
+    return turn == StoryState::NEVER_VISITED ? -1 : _state.CurrentTurnIndex - turn;
 }
 
 } // namespace Ink

@@ -75,12 +75,12 @@ std::string PopStatementName(PushPopType type) {
 } // namespace
 
 void StoryMachine::PerformCommand(const CommandObject* command) {
-    switch (command->command) {
+    switch (command->Command) {
     case CommandType::EvalStart:
-        CurrentElement().inExpressionEvaluation = true;
+        CurrentElement().InExpressionEvaluation = true;
         break;
     case CommandType::EvalEnd:
-        CurrentElement().inExpressionEvaluation = false;
+        CurrentElement().InExpressionEvaluation = false;
         break;
     case CommandType::EvalOutput:
         OutputEvaluatedValue();
@@ -88,10 +88,10 @@ void StoryMachine::PerformCommand(const CommandObject* command) {
     case CommandType::NoOp:
         break;
     case CommandType::Duplicate:
-        if (_state.evaluationStack.empty()) {
+        if (_state.EvaluationStack.empty()) {
             Error("Nothing on the evaluation stack to duplicate");
         }
-        PushEval(_state.evaluationStack.back());
+        PushEval(_state.EvaluationStack.back());
         break;
     case CommandType::PopEvaluatedValue:
         PopEval();
@@ -105,23 +105,23 @@ void StoryMachine::PerformCommand(const CommandObject* command) {
     case CommandType::BeginString: {
         // Output between here and EndString becomes a string value (string interpolation, choice text).
         OutputItem begin;
-        begin.kind = OutputItem::BEGIN_STRING;
+        begin.Kind = OutputItem::BEGIN_STRING;
         PushToOutputStream(begin);
-        CurrentElement().inExpressionEvaluation = false;
+        CurrentElement().InExpressionEvaluation = false;
         break;
     }
     case CommandType::EndString:
         EndStringEvaluation();
         break;
     case CommandType::ChoiceCount:
-        PushEval(Value::MakeInt(static_cast<int32_t>(_state.choices.size())));
+        PushEval(Value::MakeInt(static_cast<int32_t>(_state.Choices.size())));
         break;
     case CommandType::Turns:
-        PushEval(Value::MakeInt(_state.currentTurnIndex + 1));
+        PushEval(Value::MakeInt(_state.CurrentTurnIndex + 1));
         break;
     case CommandType::TurnsSince:
     case CommandType::ReadCount:
-        PushTurnsSinceOrReadCount(command->command);
+        PushTurnsSinceOrReadCount(command->Command);
         break;
     case CommandType::Random:
         PushRandom();
@@ -130,7 +130,7 @@ void StoryMachine::PerformCommand(const CommandObject* command) {
         SeedRandom();
         break;
     case CommandType::VisitIndex:
-        PushEval(Value::MakeInt(VisitCount(CurrentPointer().container) - 1));
+        PushEval(Value::MakeInt(VisitCount(CurrentPointer().Container) - 1));
         break;
     case CommandType::SequenceShuffleIndex:
         PushEval(Value::MakeInt(NextSequenceShuffleIndex()));
@@ -156,22 +156,22 @@ void StoryMachine::PerformCommand(const CommandObject* command) {
 }
 
 void StoryMachine::OutputEvaluatedValue() {
-    if (_state.evaluationStack.empty()) {
+    if (_state.EvaluationStack.empty()) {
         return;
     }
     Value value = PopEval();
-    if (value.type == ValueType::Void) {
+    if (value.Type == ValueType::Void) {
         return;
     }
-    if (value.type == ValueType::String) {
+    if (value.Type == ValueType::String) {
         // Evaluated text shares the string and is classified for the whitespace rules only now.
         OutputItem text;
-        text.kind = OutputItem::TEXT;
-        text.whitespace = StoryLoader::Classify(*value.text);
-        text.text = value.text;
+        text.Kind = OutputItem::TEXT;
+        text.Whitespace = StoryLoader::Classify(*value.Text);
+        text.Text = value.Text;
         PushToOutputStream(text);
     } else {
-        PushToOutputStream(OutputItem::Text(value.ToString()));
+        PushToOutputStream(OutputItem::MakeText(value.ToString()));
     }
 }
 
@@ -180,37 +180,37 @@ void StoryMachine::PopFunctionOrTunnel(PushPopType popType) {
     Value overrideTarget;
     if (popType == PushPopType::Tunnel) {
         Value popped = PopEval();
-        if (popped.type == ValueType::DivertTarget) {
+        if (popped.Type == ValueType::DivertTarget) {
             overrideTarget = popped;
-        } else if (popped.type != ValueType::Void) {
+        } else if (popped.Type != ValueType::Void) {
             Error("Expected void if ->-> doesn't override target");
         }
     }
-    bool atFlowBase = CurrentThread().elements.size() <= 1;
-    if (CurrentElement().type != popType || atFlowBase) {
+    bool atFlowBase = CurrentThread().Elements.size() <= 1;
+    if (CurrentElement().Type != popType || atFlowBase) {
         std::string expected =
-            atFlowBase ? std::string("end of flow (-> END or choice)") : PopStatementName(CurrentElement().type);
+            atFlowBase ? std::string("end of flow (-> END or choice)") : PopStatementName(CurrentElement().Type);
         Error("Found " + PopStatementName(popType) + ", when expected " + expected);
     }
     PopCallStack();
     if (!overrideTarget.IsNone()) {
-        _state.divertedPointer = _content->PointerAtPath(*overrideTarget.text);
-        if (_state.divertedPointer.IsNull()) {
-            Error("Divert target doesn't exist: " + *overrideTarget.text);
+        _state.DivertedPointer = _content->PointerAtPath(*overrideTarget.Text);
+        if (_state.DivertedPointer.IsNull()) {
+            Error("Divert target doesn't exist: " + *overrideTarget.Text);
         }
     }
 }
 
 void StoryMachine::EndStringEvaluation() {
-    auto& output = _state.output;
+    auto& output = _state.Output;
     size_t start = output.size();
-    while (start > 0 && output[start - 1].kind != OutputItem::BEGIN_STRING) {
+    while (start > 0 && output[start - 1].Kind != OutputItem::BEGIN_STRING) {
         --start;
     }
     std::string text;
     for (size_t i = start; i < output.size(); ++i) {
-        if (output[i].kind == OutputItem::TEXT) {
-            text += *output[i].text;
+        if (output[i].Kind == OutputItem::TEXT) {
+            text += *output[i].Text;
         }
     }
     if (start > 0) {
@@ -218,21 +218,21 @@ void StoryMachine::EndStringEvaluation() {
     }
     output.resize(start > 0 ? start - 1 : 0); // the string's output and its BEGIN_STRING marker
     OutputChanged();
-    CurrentElement().inExpressionEvaluation = true;
+    CurrentElement().InExpressionEvaluation = true;
     PushEval(Value::MakeString(std::move(text)));
 }
 
 void StoryMachine::PushTurnsSinceOrReadCount(CommandType command) {
     Value target = PopEval();
-    if (target.type != ValueType::DivertTarget) {
-        std::string extra = target.type == ValueType::Int
+    if (target.Type != ValueType::DivertTarget) {
+        std::string extra = target.Type == ValueType::Int
                                 ? ". Did you accidentally pass a read count ('knot_name') instead of a target "
                                   "('-> knot_name')?"
                                 : "";
         Error("TURNS_SINCE expected a divert target (knot, stitch, label name), but saw " + target.ToString() + extra);
     }
     bool turnsSince = command == CommandType::TurnsSince;
-    const Container* container = _content->ContainerAtPath(*target.text);
+    const Container* container = _content->ContainerAtPath(*target.Text);
     int count = 0;
     if (container) {
         count = turnsSince ? TurnsSince(container) : VisitCount(container);
@@ -245,38 +245,38 @@ void StoryMachine::PushTurnsSinceOrReadCount(CommandType command) {
 void StoryMachine::PushRandom() {
     Value maximum = PopEval();
     Value minimum = PopEval();
-    if (minimum.type != ValueType::Int) {
+    if (minimum.Type != ValueType::Int) {
         Error("Invalid value for minimum parameter of RANDOM(min, max)");
     }
-    if (maximum.type != ValueType::Int) {
+    if (maximum.Type != ValueType::Int) {
         Error("Invalid value for maximum parameter of RANDOM(min, max)");
     }
-    int64_t range = int64_t{maximum.intValue} - minimum.intValue + 1;
+    int64_t range = int64_t{maximum.IntValue} - minimum.IntValue + 1;
     if (range <= 0) {
-        Error("RANDOM was called with minimum as " + std::to_string(minimum.intValue) + " and maximum as " +
-              std::to_string(maximum.intValue) + ". The maximum must be larger");
+        Error("RANDOM was called with minimum as " + std::to_string(minimum.IntValue) + " and maximum as " +
+              std::to_string(maximum.IntValue) + ". The maximum must be larger");
     }
-    int64_t next = Prng(int64_t{_state.storySeed} + _state.previousRandom).Next();
-    PushEval(Value::MakeInt(static_cast<int32_t>(next % range + minimum.intValue)));
-    _state.previousRandom = static_cast<int32_t>(next);
+    int64_t next = Prng(int64_t{_state.StorySeed} + _state.PreviousRandom).Next();
+    PushEval(Value::MakeInt(static_cast<int32_t>(next % range + minimum.IntValue)));
+    _state.PreviousRandom = static_cast<int32_t>(next);
 }
 
 void StoryMachine::SeedRandom() {
     Value seed = PopEval();
-    if (seed.type != ValueType::Int) {
+    if (seed.Type != ValueType::Int) {
         Error("Invalid value passed to SEED_RANDOM");
     }
-    _state.storySeed = seed.intValue;
-    _state.previousRandom = 0;
+    _state.StorySeed = seed.IntValue;
+    _state.PreviousRandom = 0;
     PushEval(Value::MakeVoid());
 }
 
 void StoryMachine::FinishFlow() {
     // DONE ends the current thread; on the main thread it stops the flow here (safely, without an error).
     if (CanPopThread()) {
-        _state.threads.pop_back();
+        _state.Threads.pop_back();
     } else {
-        _state.didSafeExit = true;
+        _state.DidSafeExit = true;
         CurrentPointer() = Pointer{};
     }
 }
@@ -284,18 +284,18 @@ void StoryMachine::FinishFlow() {
 void StoryMachine::PushListFromInt() {
     Value intValue = PopEval();
     Value listName = PopEval();
-    if (intValue.type != ValueType::Int) {
+    if (intValue.Type != ValueType::Int) {
         Error("Passed non-integer when creating a list element from a numerical value.");
     }
-    if (listName.type != ValueType::String) {
+    if (listName.Type != ValueType::String) {
         Error("Expected a list name when creating a list element from a numerical value.");
     }
-    const ListDefinition* definition = _content->ListNamed(*listName.text);
+    const ListDefinition* definition = _content->ListNamed(*listName.Text);
     if (!definition) {
-        Error("Failed to find LIST called " + *listName.text);
+        Error("Failed to find LIST called " + *listName.Text);
     }
     auto list = std::make_shared<InkList>();
-    if (const auto* item = definition->ItemWithValue(intValue.intValue)) {
+    if (const auto* item = definition->ItemWithValue(intValue.IntValue)) {
         list->Add(item);
     }
     PushEval(Value::MakeList(std::move(list)));
@@ -305,43 +305,43 @@ void StoryMachine::PushListRange() {
     Value maximum = PopEval();
     Value minimum = PopEval();
     Value target = PopEval();
-    auto isBound = [](const Value& bound) { return bound.type == ValueType::Int || bound.type == ValueType::List; };
-    if (target.type != ValueType::List || !isBound(minimum) || !isBound(maximum)) {
+    auto isBound = [](const Value& bound) { return bound.Type == ValueType::Int || bound.Type == ValueType::List; };
+    if (target.Type != ValueType::List || !isBound(minimum) || !isBound(maximum)) {
         Error("Expected list, minimum and maximum for LIST_RANGE");
     }
     int minValue = 0;
     int maxValue = INT32_MAX;
-    if (minimum.type == ValueType::Int) {
-        minValue = minimum.intValue;
-    } else if (const auto* item = minimum.list->MinItem()) {
-        minValue = item->value;
+    if (minimum.Type == ValueType::Int) {
+        minValue = minimum.IntValue;
+    } else if (const auto* item = minimum.List->MinItem()) {
+        minValue = item->Value;
     }
     // The reference player takes a list's upper bound only when the lower bound is a non-empty list
     // too (LIST_RANGE(x, Empty, Three) keeps everything from the bottom up); the corpus records that.
-    if (maximum.type == ValueType::Int) {
-        maxValue = maximum.intValue;
-    } else if (minimum.type == ValueType::List && minimum.list->Count() > 0) {
-        const auto* item = maximum.list->MaxItem();
-        maxValue = item ? item->value : 0;
+    if (maximum.Type == ValueType::Int) {
+        maxValue = maximum.IntValue;
+    } else if (minimum.Type == ValueType::List && minimum.List->Count() > 0) {
+        const auto* item = maximum.List->MaxItem();
+        maxValue = item ? item->Value : 0;
     }
-    if (target.list->Count() == 0) {
+    if (target.List->Count() == 0) {
         PushEval(Value::MakeList(std::make_shared<InkList>()));
     } else {
-        PushEval(Value::MakeList(std::make_shared<InkList>(target.list->SubRange(minValue, maxValue))));
+        PushEval(Value::MakeList(std::make_shared<InkList>(target.List->SubRange(minValue, maxValue))));
     }
 }
 
 void StoryMachine::PushListRandom() {
     Value list = PopEval();
-    if (list.type != ValueType::List) {
+    if (list.Type != ValueType::List) {
         Error("Expected list for LIST_RANDOM");
     }
     auto result = std::make_shared<InkList>();
-    const auto& items = list.list->Items();
+    const auto& items = list.List->Items();
     if (!items.empty()) {
-        int64_t next = Prng(int64_t{_state.storySeed} + _state.previousRandom).Next();
+        int64_t next = Prng(int64_t{_state.StorySeed} + _state.PreviousRandom).Next();
         result->Add(items[static_cast<size_t>(next % static_cast<int64_t>(items.size()))]);
-        _state.previousRandom = static_cast<int32_t>(next);
+        _state.PreviousRandom = static_cast<int32_t>(next);
     }
     PushEval(Value::MakeList(std::move(result)));
 }
@@ -350,19 +350,19 @@ int StoryMachine::NextSequenceShuffleIndex() {
     // A shuffle's order is fixed per pass through the sequence: seeded by its path, the pass and the story
     // seed, then drawn without repeats up to this iteration.
     Value elementCount = PopEval();
-    if (elementCount.type != ValueType::Int || elementCount.intValue <= 0) {
+    if (elementCount.Type != ValueType::Int || elementCount.IntValue <= 0) {
         Error("Expected number of elements in sequence for shuffle index");
     }
-    const Container* sequence = CurrentPointer().container;
+    const Container* sequence = CurrentPointer().Container;
     Value sequenceCount = PopEval();
-    if (sequenceCount.type != ValueType::Int) {
+    if (sequenceCount.Type != ValueType::Int) {
         Error("Expected sequence count for shuffle index");
     }
-    int elements = elementCount.intValue;
-    int loopIndex = sequenceCount.intValue / elements;
-    int iteration = sequenceCount.intValue % elements;
+    int elements = elementCount.IntValue;
+    int loopIndex = sequenceCount.IntValue / elements;
+    int iteration = sequenceCount.IntValue % elements;
     int64_t pathHash = Utf16CodeUnitSum(StoryContent::PathOf(sequence));
-    Prng random(pathHash + loopIndex + _state.storySeed);
+    Prng random(pathHash + loopIndex + _state.StorySeed);
     std::vector<int> unpicked(static_cast<size_t>(elements));
     for (int i = 0; i < elements; ++i) {
         unpicked[static_cast<size_t>(i)] = i;

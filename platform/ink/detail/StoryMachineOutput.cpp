@@ -41,9 +41,9 @@ const SharedString& NewlineText() {
 
 OutputItem NewlineItem() {
     OutputItem newline;
-    newline.kind = OutputItem::TEXT;
-    newline.whitespace = ValueObject::NEWLINE;
-    newline.text = NewlineText();
+    newline.Kind = OutputItem::TEXT;
+    newline.Whitespace = ValueObject::NEWLINE;
+    newline.Text = NewlineText();
     return newline;
 }
 
@@ -89,19 +89,19 @@ NewlineRun TrailingNewlines(const std::string& text) {
 }
 
 OutputItem TextPiece(const std::string& text, int64_t from, int64_t to) {
-    return OutputItem::Text(text.substr(static_cast<size_t>(from), static_cast<size_t>(to - from)));
+    return OutputItem::MakeText(text.substr(static_cast<size_t>(from), static_cast<size_t>(to - from)));
 }
 
 } // namespace
 
 void StoryMachine::PushToOutputStream(const OutputItem& item) {
-    if (item.kind != OutputItem::TEXT || item.whitespace == ValueObject::NEWLINE ||
-        item.text->find('\n') == std::string::npos) {
+    if (item.Kind != OutputItem::TEXT || item.Whitespace == ValueObject::NEWLINE ||
+        item.Text->find('\n') == std::string::npos) {
         PushToOutputStreamIndividual(item);
         return;
     }
     // Split newlines off the head and tail, so that each is pushed (and de-duplicated) on its own.
-    const std::string& text = *item.text;
+    const std::string& text = *item.Text;
     NewlineRun head = LeadingNewlines(text);
     NewlineRun tail = TrailingNewlines(text);
     if (head.First == -1 && tail.Last == -1) {
@@ -137,20 +137,20 @@ void StoryMachine::PushToOutputStream(const OutputItem& item) {
 
 void StoryMachine::PushToOutputStreamIndividual(const OutputItem& item) {
     bool include = true;
-    if (item.kind == OutputItem::GLUE) {
+    if (item.Kind == OutputItem::GLUE) {
         TrimNewlinesFromOutputStream();
-    } else if (item.kind == OutputItem::TEXT) {
+    } else if (item.Kind == OutputItem::TEXT) {
         include = ShouldIncludeText(item);
     }
     if (!include) {
         return;
     }
-    auto& output = _state.output;
+    auto& output = _state.Output;
     if (output.size() >= Story::MAX_OUTPUT_ITEMS) {
         Error("More than " + std::to_string(Story::MAX_OUTPUT_ITEMS) +
               " pieces of output without a line break (text in an endless loop?)");
     }
-    if (item.kind == OutputItem::BEGIN_STRING) {
+    if (item.Kind == OutputItem::BEGIN_STRING) {
         ++_openStrings;
     }
     output.push_back(item);
@@ -160,21 +160,21 @@ void StoryMachine::PushToOutputStreamIndividual(const OutputItem& item) {
 bool StoryMachine::ShouldIncludeText(const OutputItem& item) {
     // Glue before the text, or the start of the function being run, marks where whitespace is trimmed: a
     // newline after either is dropped, and real text after either ends the trimming.
-    const auto& output = _state.output;
+    const auto& output = _state.Output;
     int64_t functionTrimIndex = -1;
     const CallStackElement& element = CurrentElement();
-    if (element.type == PushPopType::Function) {
-        functionTrimIndex = element.functionStartInOutputStream;
+    if (element.Type == PushPopType::Function) {
+        functionTrimIndex = element.FunctionStartInOutputStream;
     }
     int64_t glueTrimIndex = -1;
     int64_t i = static_cast<int64_t>(output.size()) - 1;
     for (; i >= 0; --i) {
         const OutputItem& earlier = output[static_cast<size_t>(i)];
-        if (earlier.kind == OutputItem::GLUE) {
+        if (earlier.Kind == OutputItem::GLUE) {
             glueTrimIndex = i;
             break;
         }
-        if (earlier.kind == OutputItem::BEGIN_STRING) {
+        if (earlier.Kind == OutputItem::BEGIN_STRING) {
             if (i >= functionTrimIndex) {
                 functionTrimIndex = -1;
             }
@@ -190,25 +190,25 @@ bool StoryMachine::ShouldIncludeText(const OutputItem& item) {
     }
     if (trimIndex == -1) {
         // A newline only after content, and never two in a row.
-        return item.whitespace != ValueObject::NEWLINE ||
+        return item.Whitespace != ValueObject::NEWLINE ||
                (!OutputStreamEndsInNewline() && OutputStreamContainsContent());
     }
-    if (item.whitespace == ValueObject::NEWLINE) {
+    if (item.Whitespace == ValueObject::NEWLINE) {
         return false;
     }
-    if (item.whitespace == ValueObject::NON_WHITESPACE) {
+    if (item.Whitespace == ValueObject::NON_WHITESPACE) {
         if (glueTrimIndex > -1) {
             RemoveExistingGlue();
         }
         if (functionTrimIndex > -1) {
             // The functions being run (innermost first) have all started their output now.
-            auto& elements = CurrentThread().elements;
+            auto& elements = CurrentThread().Elements;
             size_t visited = 0;
             for (auto frame = elements.rbegin(); frame != elements.rend(); ++frame, ++visited) {
-                if (frame->type != PushPopType::Function) {
+                if (frame->Type != PushPopType::Function) {
                     break;
                 }
-                frame->functionStartInOutputStream = -1;
+                frame->FunctionStartInOutputStream = -1;
             }
             ChargeSteps(visited);
         }
@@ -218,22 +218,22 @@ bool StoryMachine::ShouldIncludeText(const OutputItem& item) {
 
 void StoryMachine::TrimNewlinesFromOutputStream() {
     // Glue removes the newlines after the last real text (keeping tags and string markers in between).
-    auto& output = _state.output;
+    auto& output = _state.Output;
     int64_t removeFrom = -1;
     for (int64_t i = static_cast<int64_t>(output.size()) - 1; i >= 0; --i) {
         const OutputItem& item = output[static_cast<size_t>(i)];
-        if (item.kind == OutputItem::BEGIN_STRING ||
-            (item.kind == OutputItem::TEXT && item.whitespace == ValueObject::NON_WHITESPACE)) {
+        if (item.Kind == OutputItem::BEGIN_STRING ||
+            (item.Kind == OutputItem::TEXT && item.Whitespace == ValueObject::NON_WHITESPACE)) {
             break;
         }
-        if (item.kind == OutputItem::TEXT && item.whitespace == ValueObject::NEWLINE) {
+        if (item.Kind == OutputItem::TEXT && item.Whitespace == ValueObject::NEWLINE) {
             removeFrom = i;
         }
     }
     if (removeFrom >= 0) {
         size_t kept = static_cast<size_t>(removeFrom);
         for (size_t read = static_cast<size_t>(removeFrom); read < output.size(); ++read) {
-            if (output[read].kind != OutputItem::TEXT) {
+            if (output[read].Kind != OutputItem::TEXT) {
                 output[kept++] = std::move(output[read]);
             }
         }
@@ -243,12 +243,12 @@ void StoryMachine::TrimNewlinesFromOutputStream() {
 }
 
 void StoryMachine::RemoveExistingGlue() {
-    auto& output = _state.output;
+    auto& output = _state.Output;
     for (int64_t i = static_cast<int64_t>(output.size()) - 1; i >= 0; --i) {
         const OutputItem& item = output[static_cast<size_t>(i)];
-        if (item.kind == OutputItem::GLUE) {
+        if (item.Kind == OutputItem::GLUE) {
             output.erase(output.begin() + i);
-        } else if (item.kind == OutputItem::BEGIN_STRING) {
+        } else if (item.Kind == OutputItem::BEGIN_STRING) {
             break;
         }
     }
@@ -256,17 +256,17 @@ void StoryMachine::RemoveExistingGlue() {
 }
 
 void StoryMachine::TrimWhitespaceFromFunctionEnd() {
-    auto& output = _state.output;
-    int64_t start = CurrentElement().functionStartInOutputStream;
+    auto& output = _state.Output;
+    int64_t start = CurrentElement().FunctionStartInOutputStream;
     if (start == -1) {
         start = 0;
     }
     for (int64_t i = static_cast<int64_t>(output.size()) - 1; i >= start; --i) {
         const OutputItem& item = output[static_cast<size_t>(i)];
-        if (item.kind != OutputItem::TEXT) {
+        if (item.Kind != OutputItem::TEXT) {
             continue;
         }
-        if (item.whitespace == ValueObject::NON_WHITESPACE) {
+        if (item.Whitespace == ValueObject::NON_WHITESPACE) {
             break;
         }
         output.erase(output.begin() + i);
@@ -275,16 +275,16 @@ void StoryMachine::TrimWhitespaceFromFunctionEnd() {
 }
 
 bool StoryMachine::OutputStreamEndsInNewline() const {
-    const auto& output = _state.output;
+    const auto& output = _state.Output;
     for (auto item = output.rbegin(); item != output.rend(); ++item) {
-        if (item->kind == OutputItem::BEGIN_STRING) {
+        if (item->Kind == OutputItem::BEGIN_STRING) {
             break;
         }
-        if (item->kind == OutputItem::TEXT) {
-            if (item->whitespace == ValueObject::NEWLINE) {
+        if (item->Kind == OutputItem::TEXT) {
+            if (item->Whitespace == ValueObject::NEWLINE) {
                 return true;
             }
-            if (item->whitespace == ValueObject::NON_WHITESPACE) {
+            if (item->Whitespace == ValueObject::NON_WHITESPACE) {
                 break;
             }
         }
@@ -293,23 +293,23 @@ bool StoryMachine::OutputStreamEndsInNewline() const {
 }
 
 bool StoryMachine::OutputStreamContainsContent() const {
-    return std::any_of(_state.output.begin(), _state.output.end(),
-                       [](const OutputItem& item) { return item.kind == OutputItem::TEXT; });
+    return std::any_of(_state.Output.begin(), _state.Output.end(),
+                       [](const OutputItem& item) { return item.Kind == OutputItem::TEXT; });
 }
 
 void StoryMachine::CountOpenStrings() {
     _openStrings =
-        static_cast<int>(std::count_if(_state.output.begin(), _state.output.end(),
-                                       [](const OutputItem& item) { return item.kind == OutputItem::BEGIN_STRING; }));
+        static_cast<int>(std::count_if(_state.Output.begin(), _state.Output.end(),
+                                       [](const OutputItem& item) { return item.Kind == OutputItem::BEGIN_STRING; }));
 }
 
 const std::string& StoryMachine::OutputText() const {
     // Built only when the output changed since the last call: the lookahead asks after every step.
     if (_textDirty) {
         std::string raw;
-        for (const auto& item : _state.output) {
-            if (item.kind == OutputItem::TEXT) {
-                raw += *item.text;
+        for (const auto& item : _state.Output) {
+            if (item.Kind == OutputItem::TEXT) {
+                raw += *item.Text;
             }
         }
         _outputText = CleanOutputWhitespace(raw);
@@ -319,8 +319,8 @@ const std::string& StoryMachine::OutputText() const {
 }
 
 size_t StoryMachine::OutputTagCount() const {
-    return static_cast<size_t>(std::count_if(_state.output.begin(), _state.output.end(),
-                                             [](const OutputItem& item) { return item.kind == OutputItem::TAG; }));
+    return static_cast<size_t>(std::count_if(_state.Output.begin(), _state.Output.end(),
+                                             [](const OutputItem& item) { return item.Kind == OutputItem::TAG; }));
 }
 
 } // namespace Ink

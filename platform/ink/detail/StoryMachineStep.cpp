@@ -8,8 +8,8 @@ namespace Ink {
 namespace {
 
 bool StartsThread(const Object* content) {
-    return content && content->kind == ObjectKind::Command &&
-           static_cast<const CommandObject*>(content)->command == CommandType::StartThread;
+    return content && content->Kind == ObjectKind::Command &&
+           static_cast<const CommandObject*>(content)->Command == CommandType::StartThread;
 }
 
 } // namespace
@@ -26,9 +26,9 @@ void StoryMachine::Step() {
         return;
     }
     if (current && !isLogic) {
-        if (current->kind == ObjectKind::ChoicePoint) {
+        if (current->Kind == ObjectKind::ChoicePoint) {
             ProcessChoice(static_cast<const ChoicePointObject*>(current));
-        } else if (current->kind != ObjectKind::Container) {
+        } else if (current->Kind != ObjectKind::Container) {
             PushContent(current);
         }
     }
@@ -43,10 +43,10 @@ void StoryMachine::Step() {
 Pointer StoryMachine::EnterContainers(Pointer pointer) {
     // Stepping onto a container means entering it: counted at its start, then on to its first element.
     const Object* content = pointer.Resolve();
-    while (content && content->kind == ObjectKind::Container) {
+    while (content && content->Kind == ObjectKind::Container) {
         const auto* container = static_cast<const Container*>(content);
         VisitContainer(container, true);
-        if (container->content.empty()) {
+        if (container->Content.empty()) {
             break;
         }
         pointer = Pointer::StartOf(container);
@@ -56,21 +56,21 @@ Pointer StoryMachine::EnterContainers(Pointer pointer) {
 }
 
 void StoryMachine::PushContent(const Object* content) {
-    switch (content->kind) {
+    switch (content->Kind) {
     case ObjectKind::Value:
         PushValueContent(static_cast<const ValueObject*>(content));
         break;
     case ObjectKind::Glue: {
         OutputItem glue;
-        glue.kind = OutputItem::GLUE;
+        glue.Kind = OutputItem::GLUE;
         PushToOutputStream(glue);
         break;
     }
     case ObjectKind::Tag: {
         if (!InExpression()) {
             OutputItem tag;
-            tag.kind = OutputItem::TAG;
-            tag.text = static_cast<const TagObject*>(content)->text;
+            tag.Kind = OutputItem::TAG;
+            tag.Text = static_cast<const TagObject*>(content)->Text;
             PushToOutputStream(tag);
         }
         break;
@@ -86,27 +86,27 @@ void StoryMachine::PushContent(const Object* content) {
 }
 
 void StoryMachine::PushValueContent(const ValueObject* valueObject) {
-    const Value& value = valueObject->value;
-    if (value.type == ValueType::VariablePointer && value.contextIndex == -1) {
+    const Value& value = valueObject->Value;
+    if (value.Type == ValueType::VariablePointer && value.ContextIndex == -1) {
         // A pointer written as `ref x` learns here whether x is a temporary of this frame or a global.
         Value pointer = value;
-        pointer.contextIndex = ContextForVariableNamed(pointer.text);
+        pointer.ContextIndex = ContextForVariableNamed(pointer.Text);
         if (InExpression()) {
             PushEval(std::move(pointer));
         } else {
-            PushToOutputStream(OutputItem::Text(pointer.ToString()));
+            PushToOutputStream(OutputItem::MakeText(pointer.ToString()));
         }
     } else if (InExpression()) {
         PushEval(value);
-    } else if (value.type == ValueType::String) {
+    } else if (value.Type == ValueType::String) {
         // Literal text keeps the whitespace class the loader worked out once.
         OutputItem text;
-        text.kind = OutputItem::TEXT;
-        text.whitespace = valueObject->whitespace;
-        text.text = value.text;
+        text.Kind = OutputItem::TEXT;
+        text.Whitespace = valueObject->Whitespace;
+        text.Text = value.Text;
         PushToOutputStream(text);
     } else {
-        PushToOutputStream(OutputItem::Text(value.ToString()));
+        PushToOutputStream(OutputItem::MakeText(value.ToString()));
     }
 }
 
@@ -114,7 +114,7 @@ bool StoryMachine::PerformLogicAndFlowControl(const Object* content) {
     if (!content) {
         return false;
     }
-    switch (content->kind) {
+    switch (content->Kind) {
     case ObjectKind::Divert:
         PerformDivert(static_cast<const DivertObject*>(content));
         return true;
@@ -131,10 +131,10 @@ bool StoryMachine::PerformLogicAndFlowControl(const Object* content) {
         return true;
     case ObjectKind::ReadCount: {
         const auto* readCount = static_cast<const ReadCountObject*>(content);
-        if (!readCount->target) {
-            Error("Read count target doesn't exist: " + readCount->path);
+        if (!readCount->Target) {
+            Error("Read count target doesn't exist: " + readCount->Path);
         }
-        PushEval(Value::MakeInt(VisitCount(readCount->target)));
+        PushEval(Value::MakeInt(VisitCount(readCount->Target)));
         return true;
     }
     case ObjectKind::Native:
@@ -146,66 +146,66 @@ bool StoryMachine::PerformLogicAndFlowControl(const Object* content) {
 }
 
 void StoryMachine::PerformDivert(const DivertObject* divert) {
-    if (divert->conditional && !PopCondition()) {
+    if (divert->Conditional && !PopCondition()) {
         return;
     }
-    if (divert->variableTarget) {
+    if (divert->VariableTarget) {
         DivertToVariableTarget(divert);
-    } else if (divert->external) {
+    } else if (divert->External) {
         // No external functions are bound in this player: the ink function of the same name stands in.
-        const Container* fallback = _content->KnotNamed(divert->targetPath);
+        const Container* fallback = _content->KnotNamed(divert->TargetPath);
         if (!fallback) {
-            Error("Trying to call EXTERNAL function '" + divert->targetPath +
+            Error("Trying to call EXTERNAL function '" + divert->TargetPath +
                   "' which has not been bound, and fallback ink function could not be found.");
         }
         PushCallStack(PushPopType::Function);
-        _state.divertedPointer = Pointer::StartOf(fallback);
+        _state.DivertedPointer = Pointer::StartOf(fallback);
         return;
     } else {
-        _state.divertedPointer = divert->target;
-        if (_state.divertedPointer.IsNull()) {
-            Error("Divert target doesn't exist: " + divert->targetPath);
+        _state.DivertedPointer = divert->Target;
+        if (_state.DivertedPointer.IsNull()) {
+            Error("Divert target doesn't exist: " + divert->TargetPath);
         }
     }
-    if (divert->pushes) {
-        PushCallStack(divert->pushType);
+    if (divert->Pushes) {
+        PushCallStack(divert->PushType);
     }
 }
 
 void StoryMachine::DivertToVariableTarget(const DivertObject* divert) {
-    Value target = VariableValue(divert->variable, GlobalSlotOf(divert->variable), -1);
+    Value target = VariableValue(divert->Variable, GlobalSlotOf(divert->Variable), -1);
     if (target.IsNone()) {
-        Error("Tried to divert using a target from a variable that could not be found (" + *divert->variable + ")");
+        Error("Tried to divert using a target from a variable that could not be found (" + *divert->Variable + ")");
     }
-    if (target.type != ValueType::DivertTarget) {
-        std::string message = "Tried to divert to a target from a variable, but the variable (" + *divert->variable +
+    if (target.Type != ValueType::DivertTarget) {
+        std::string message = "Tried to divert to a target from a variable, but the variable (" + *divert->Variable +
                               ") didn't contain a divert target, it ";
-        if (target.type == ValueType::Int && target.intValue == 0) {
+        if (target.Type == ValueType::Int && target.IntValue == 0) {
             message += "was empty/null (the value 0).";
         } else {
             message += "contained '" + target.ToString() + "'.";
         }
         Error(message);
     }
-    _state.divertedPointer = _content->PointerAtPath(*target.text);
-    if (_state.divertedPointer.IsNull()) {
-        Error("Divert target doesn't exist: " + *target.text);
+    _state.DivertedPointer = _content->PointerAtPath(*target.Text);
+    if (_state.DivertedPointer.IsNull()) {
+        Error("Divert target doesn't exist: " + *target.Text);
     }
 }
 
 void StoryMachine::PushVariableReference(const VariableReferenceObject* reference) {
     Value value;
-    if (const Value* global = GlobalOrDefault(reference->globalSlot)) {
+    if (const Value* global = GlobalOrDefault(reference->GlobalSlot)) {
         value = *global;
-    } else if (!reference->listItem.IsNone()) {
-        value = reference->listItem;
-    } else if (const Value* temporary = CurrentElement().FindTemporary(reference->name)) {
+    } else if (!reference->ListItem.IsNone()) {
+        value = reference->ListItem;
+    } else if (const Value* temporary = CurrentElement().FindTemporary(reference->Name)) {
         value = *temporary;
     } else {
         value = Value::MakeInt(0); // an undeclared variable reads as 0, as in the reference runtime
     }
-    if (value.type == ValueType::VariablePointer) {
-        value = VariableValue(value.text, GlobalSlotOf(value.text), value.contextIndex);
+    if (value.Type == ValueType::VariablePointer) {
+        value = VariableValue(value.Text, GlobalSlotOf(value.Text), value.ContextIndex);
     }
     if (value.IsNone()) {
         value = Value::MakeInt(0);
@@ -214,27 +214,27 @@ void StoryMachine::PushVariableReference(const VariableReferenceObject* referenc
 }
 
 void StoryMachine::CallNativeFunction(const NativeObject* function) {
-    auto& stack = _state.evaluationStack;
-    if (stack.size() < function->arity) {
-        Error(std::string("Not enough values on the evaluation stack for '") + NativeFunctions::Name(function->op) +
+    auto& stack = _state.EvaluationStack;
+    if (stack.size() < function->Arity) {
+        Error(std::string("Not enough values on the evaluation stack for '") + NativeFunctions::Name(function->Op) +
               "'");
     }
     // The arguments are used where they lie on the stack, first parameter deepest.
     Value result;
     try {
-        result = NativeFunctions::Call(function->op, function->arity, stack.data() + (stack.size() - function->arity));
+        result = NativeFunctions::Call(function->Op, function->Arity, stack.data() + (stack.size() - function->Arity));
     } catch (const StoryException& error) {
         Error(error.what()); // again, with the story path
     }
-    stack.resize(stack.size() - function->arity);
+    stack.resize(stack.size() - function->Arity);
     PushEval(std::move(result));
 }
 
 void StoryMachine::NextContent() {
-    CurrentThread().previousPointer = CurrentPointer();
-    if (!_state.divertedPointer.IsNull()) {
-        CurrentPointer() = _state.divertedPointer;
-        _state.divertedPointer = Pointer{};
+    CurrentThread().PreviousPointer = CurrentPointer();
+    if (!_state.DivertedPointer.IsNull()) {
+        CurrentPointer() = _state.DivertedPointer;
+        _state.DivertedPointer = Pointer{};
         VisitChangedContainersDueToDivert();
         if (!CurrentPointer().IsNull()) {
             return;
@@ -252,7 +252,7 @@ void StoryMachine::NextContent() {
         }
         didPop = true;
     } else if (CanPopThread()) {
-        _state.threads.pop_back();
+        _state.Threads.pop_back();
         didPop = true;
     }
     if (didPop && !CurrentPointer().IsNull()) {
@@ -264,14 +264,14 @@ bool StoryMachine::IncrementContentPointer() {
     // Past the last element of a container, on to the element after it in its parent, up to the root.
     bool success = true;
     Pointer pointer = CurrentPointer();
-    pointer.index++;
-    while (static_cast<size_t>(pointer.index) >= pointer.container->content.size()) {
+    pointer.Index++;
+    while (static_cast<size_t>(pointer.Index) >= pointer.Container->Content.size()) {
         success = false;
-        const Container* ancestor = pointer.container->parent;
+        const Container* ancestor = pointer.Container->Parent;
         if (!ancestor) {
             break;
         }
-        int32_t indexInAncestor = pointer.container->indexInParent;
+        int32_t indexInAncestor = pointer.Container->IndexInParent;
         if (indexInAncestor < 0) {
             break;
         }
@@ -286,55 +286,55 @@ bool StoryMachine::IncrementContentPointer() {
 }
 
 void StoryMachine::VisitContainer(const Container* container, bool atStart) {
-    if (container->countSlot < 0) {
+    if (container->CountSlot < 0) {
         return;
     }
     if (!container->CountsAtStartOnly() || atStart) {
         if (container->CountsVisits()) {
-            _state.IncrementVisit(container->countSlot);
+            _state.IncrementVisit(container->CountSlot);
         }
         if (container->CountsTurns()) {
-            _state.RecordTurn(container->countSlot);
+            _state.RecordTurn(container->CountSlot);
         }
     }
 }
 
 void StoryMachine::VisitChangedContainersDueToDivert() {
     // A divert counts a visit to every container it enters that the previous position was not already in.
-    Pointer previous = CurrentThread().previousPointer;
+    Pointer previous = CurrentThread().PreviousPointer;
     Pointer pointer = CurrentPointer();
-    if (pointer.IsNull() || pointer.index == -1) {
+    if (pointer.IsNull() || pointer.Index == -1) {
         return;
     }
     _previousContainers.clear();
     if (!previous.IsNull()) {
         const Object* resolved = previous.Resolve();
-        const Container* ancestor = resolved && resolved->kind == ObjectKind::Container
+        const Container* ancestor = resolved && resolved->Kind == ObjectKind::Container
                                         ? static_cast<const Container*>(resolved)
-                                        : previous.container;
+                                        : previous.Container;
         while (ancestor) {
             _previousContainers.push_back(ancestor);
-            ancestor = ancestor->parent;
+            ancestor = ancestor->Parent;
         }
     }
     const Object* child = pointer.Resolve();
     if (!child) {
         return;
     }
-    const Container* ancestor = child->parent;
+    const Container* ancestor = child->Parent;
     bool allChildrenEnteredAtStart = true;
     auto wasInside = [this](const Container* container) {
         return std::find(_previousContainers.begin(), _previousContainers.end(), container) !=
                _previousContainers.end();
     };
     while (ancestor && (!wasInside(ancestor) || ancestor->CountsAtStartOnly())) {
-        bool enteringAtStart = !ancestor->content.empty() && child == ancestor->content[0] && allChildrenEnteredAtStart;
+        bool enteringAtStart = !ancestor->Content.empty() && child == ancestor->Content[0] && allChildrenEnteredAtStart;
         if (!enteringAtStart) {
             allChildrenEnteredAtStart = false;
         }
         VisitContainer(ancestor, enteringAtStart);
         child = ancestor;
-        ancestor = ancestor->parent;
+        ancestor = ancestor->Parent;
     }
 }
 

@@ -11,11 +11,11 @@ constexpr int MAX_POINTER_CHAIN = 1000;
 // An empty list assigned to a list variable keeps the variable's list type, so that LIST_ALL and
 // LIST_INVERT on it still know the declaration.
 void KeepListType(const Value& old, Value& value) {
-    if (old.type == ValueType::List && value.type == ValueType::List && value.list->Count() == 0 &&
-        value.list->ExplicitOrigins().empty()) {
-        auto typed = std::make_shared<InkList>(*value.list);
-        typed->SetOrigins(old.list->Origins());
-        value.list = std::move(typed);
+    if (old.Type == ValueType::List && value.Type == ValueType::List && value.List->Count() == 0 &&
+        value.List->ExplicitOrigins().empty()) {
+        auto typed = std::make_shared<InkList>(*value.List);
+        typed->SetOrigins(old.List->Origins());
+        value.List = std::move(typed);
     }
 }
 
@@ -34,7 +34,7 @@ const Value* StoryMachine::GlobalOrDefault(int slot) const {
     if (slot < 0) {
         return nullptr;
     }
-    const Value& current = _state.globals[static_cast<size_t>(slot)];
+    const Value& current = _state.Globals[static_cast<size_t>(slot)];
     if (!current.IsNone()) {
         return &current;
     }
@@ -58,7 +58,7 @@ const Value* StoryMachine::RawVariable(const SharedString& name, int slot, int c
             return nullptr;
         }
     }
-    const auto& elements = _state.threads.back().elements;
+    const auto& elements = _state.Threads.back().Elements;
     size_t frame = contextIndex == -1 ? elements.size() : static_cast<size_t>(contextIndex);
     if (frame < 1 || frame > elements.size()) {
         return nullptr;
@@ -69,44 +69,44 @@ const Value* StoryMachine::RawVariable(const SharedString& name, int slot, int c
 Value StoryMachine::VariableValue(const SharedString& name, int slot, int contextIndex) const {
     Value scratch;
     const Value* raw = RawVariable(name, slot, contextIndex, scratch);
-    for (int depth = 0; raw && raw->type == ValueType::VariablePointer; ++depth) {
+    for (int depth = 0; raw && raw->Type == ValueType::VariablePointer; ++depth) {
         if (depth > MAX_POINTER_CHAIN) {
             Error("Variable pointers refer to each other in a loop");
         }
-        raw = RawVariable(raw->text, GlobalSlotOf(raw->text), raw->contextIndex, scratch);
+        raw = RawVariable(raw->Text, GlobalSlotOf(raw->Text), raw->ContextIndex, scratch);
     }
     return raw ? *raw : Value();
 }
 
 int StoryMachine::ContextForVariableNamed(const SharedString& name) const {
     if (CurrentElement().FindTemporary(name)) {
-        return static_cast<int>(_state.threads.back().elements.size());
+        return static_cast<int>(_state.Threads.back().Elements.size());
     }
     return 0;
 }
 
 Value StoryMachine::ResolveVariablePointer(const Value& pointer) const {
     // A pointer passed on (a `ref` parameter handed to another function) points at the original variable.
-    int contextIndex = pointer.contextIndex;
+    int contextIndex = pointer.ContextIndex;
     if (contextIndex == -1) {
         contextIndex =
-            GlobalExists(GlobalSlotOf(pointer.text)) ? 0 : static_cast<int>(_state.threads.back().elements.size());
+            GlobalExists(GlobalSlotOf(pointer.Text)) ? 0 : static_cast<int>(_state.Threads.back().Elements.size());
     }
     Value scratch;
-    const Value* target = RawVariable(pointer.text, GlobalSlotOf(pointer.text), contextIndex, scratch);
-    if (target && target->type == ValueType::VariablePointer) {
+    const Value* target = RawVariable(pointer.Text, GlobalSlotOf(pointer.Text), contextIndex, scratch);
+    if (target && target->Type == ValueType::VariablePointer) {
         return *target;
     }
-    return Value::MakeVariablePointer(pointer.text, contextIndex);
+    return Value::MakeVariablePointer(pointer.Text, contextIndex);
 }
 
 void StoryMachine::Assign(const VariableAssignmentObject* assignment, Value value) {
-    SharedString name = assignment->name;
-    int slot = assignment->globalSlot;
+    SharedString name = assignment->Name;
+    int slot = assignment->GlobalSlot;
     int contextIndex = -1;
-    bool setGlobal = assignment->newDeclaration ? assignment->global : GlobalExists(slot);
-    if (assignment->newDeclaration) {
-        if (value.type == ValueType::VariablePointer) {
+    bool setGlobal = assignment->NewDeclaration ? assignment->Global : GlobalExists(slot);
+    if (assignment->NewDeclaration) {
+        if (value.Type == ValueType::VariablePointer) {
             value = ResolveVariablePointer(value);
         }
     } else {
@@ -114,14 +114,14 @@ void StoryMachine::Assign(const VariableAssignmentObject* assignment, Value valu
         Value scratch;
         for (int depth = 0;; ++depth) {
             const Value* existing = RawVariable(name, slot, contextIndex, scratch);
-            if (!existing || existing->type != ValueType::VariablePointer) {
+            if (!existing || existing->Type != ValueType::VariablePointer) {
                 break;
             }
             if (depth > MAX_POINTER_CHAIN) {
                 Error("Variable pointers refer to each other in a loop");
             }
-            contextIndex = existing->contextIndex;
-            name = existing->text;
+            contextIndex = existing->ContextIndex;
+            name = existing->Text;
             slot = GlobalSlotOf(name);
             setGlobal = contextIndex == 0;
         }
@@ -132,22 +132,22 @@ void StoryMachine::Assign(const VariableAssignmentObject* assignment, Value valu
         }
         SetGlobal(slot, std::move(value));
     } else {
-        SetTemporary(name, std::move(value), assignment->newDeclaration, contextIndex);
+        SetTemporary(name, std::move(value), assignment->NewDeclaration, contextIndex);
     }
 }
 
 void StoryMachine::SetGlobal(int slot, Value value) {
-    KeepListType(_state.globals[static_cast<size_t>(slot)], value);
+    KeepListType(_state.Globals[static_cast<size_t>(slot)], value);
     _state.SetGlobal(slot, std::move(value));
 }
 
 void StoryMachine::SetTemporary(const SharedString& name, Value value, bool declareNew, int contextIndex) {
-    auto& elements = CurrentThread().elements;
+    auto& elements = CurrentThread().Elements;
     size_t frame = contextIndex == -1 ? elements.size() : static_cast<size_t>(contextIndex);
     if (frame < 1 || frame > elements.size()) {
         Error("Temporary variable '" + *name + "' has no call stack frame");
     }
-    auto& temporaries = elements[frame - 1].temporaries;
+    auto& temporaries = elements[frame - 1].Temporaries;
     for (auto& [existingName, existingValue] : temporaries) {
         if (existingName == name || *existingName == *name) {
             KeepListType(existingValue, value);
