@@ -157,8 +157,22 @@ bool StoryMachine::ContinueSingleStep() {
     if (InStringEvaluation()) {
         return false;
     }
-    if (LookaheadCompletedLine()) {
-        return true;
+    // Looking past a newline: what followed decides whether the line in the snapshot is complete.
+    if (_snapshot) {
+        if (_textDirty) {
+            ChargeSteps(_state.Output.size());
+        }
+        NewlineChange change =
+            CalculateNewlineChange(_snapshot->Text, OutputText(), _snapshot->TagCount, OutputTagCount());
+        if (change == NewlineChange::ExtendedBeyondNewline) {
+            // Something that starts a new line came after the newline: the snapshot's line is complete.
+            RestoreSnapshot();
+            return true;
+        }
+        if (change == NewlineChange::NewlineRemoved) {
+            // Glue took the newline back: the line goes on, and a later newline takes a new snapshot.
+            DiscardSnapshot();
+        }
     }
     if (OutputStreamEndsInNewline()) {
         if (!CanContinue()) {
@@ -166,26 +180,6 @@ bool StoryMachine::ContinueSingleStep() {
         } else if (!_snapshot) {
             TakeSnapshot();
         }
-    }
-    return false;
-}
-
-bool StoryMachine::LookaheadCompletedLine() {
-    if (!_snapshot) {
-        return false;
-    }
-    if (_textDirty) {
-        ChargeSteps(_state.Output.size());
-    }
-    NewlineChange change = CalculateNewlineChange(_snapshot->Text, OutputText(), _snapshot->TagCount, OutputTagCount());
-    if (change == NewlineChange::ExtendedBeyondNewline) {
-        // Something that starts a new line came after the newline: the line in the snapshot is complete.
-        RestoreSnapshot();
-        return true;
-    }
-    if (change == NewlineChange::NewlineRemoved) {
-        // Glue took the newline back: the line goes on, and a later newline takes a new snapshot.
-        DiscardSnapshot();
     }
     return false;
 }

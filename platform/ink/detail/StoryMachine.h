@@ -68,18 +68,16 @@ private:
 
     // Continuing (StoryMachine.cpp)
     void ResetGlobals();
-    // One line: steps until the line is known to be complete (see LookaheadCompletedLine()).
+    // One line: steps until the line is known to be complete (see ContinueSingleStep()).
     void ContinueUntilLineEnds();
     void CheckEndOfContent();
     void FailContinue();
     void FinishContinue();
     bool ContinueSingleStep();
-    bool LookaheadCompletedLine();
     [[noreturn]] void Error(const std::string& message) const;
 
     // One step (StoryMachineStep.cpp)
     void Step();
-    Pointer EnterContainers(Pointer pointer);
     void PushContent(const Object* content);
     void PushValueContent(const ValueObject* valueObject);
     bool PerformLogicAndFlowControl(const Object* content);
@@ -130,7 +128,14 @@ private:
     void PushEval(Value value);
     Value PopEval();
     bool PopCondition();
-    void ChargeSteps(size_t steps);
+    // Work proportional to the state's size counts against the step budget (hot: once or more per step).
+    void ChargeSteps(size_t steps) {
+        _stepsUsed += static_cast<int64_t>(steps);
+        if (_stepsUsed > _stepBudget) {
+            StepBudgetExceeded();
+        }
+    }
+    [[noreturn]] void StepBudgetExceeded() const;
 
     // Variables (StoryMachineVariables.cpp)
     void Assign(const VariableAssignmentObject* assignment, Value value);

@@ -55,14 +55,10 @@ void StoryMachine::ResetCallStack() {
     _state.Threads.push_back(std::move(thread));
 }
 
-void StoryMachine::ChargeSteps(size_t steps) {
-    // Copies of deep call stacks and long scans of the output count against the step budget, so content
+void StoryMachine::StepBudgetExceeded() const {
+    // Copies of deep call stacks and long scans of the output count against the step budget too, so content
     // that forks threads or piles up output inside an endless loop is stopped as quickly as a plain one.
-    _stepsUsed += static_cast<int64_t>(steps);
-    if (_stepsUsed > _stepBudget) {
-        Error("The story ran " + std::to_string(_stepBudget) +
-              " steps without producing a line (an endless divert loop?)");
-    }
+    Error("The story ran " + std::to_string(_stepBudget) + " steps without producing a line (an endless divert loop?)");
 }
 
 void StoryMachine::PushEval(Value value) {

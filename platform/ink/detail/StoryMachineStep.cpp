@@ -18,7 +18,18 @@ void StoryMachine::Step() {
     if (CurrentPointer().IsNull()) {
         return;
     }
-    Pointer pointer = EnterContainers(CurrentPointer());
+    // Stepping onto a container means entering it: counted at its start, then on to its first element.
+    Pointer pointer = CurrentPointer();
+    const Object* content = pointer.Resolve();
+    while (content && content->Kind == ObjectKind::Container) {
+        const auto* container = static_cast<const Container*>(content);
+        VisitContainer(container, true);
+        if (container->Content.empty()) {
+            break;
+        }
+        pointer = Pointer::StartOf(container);
+        content = pointer.Resolve();
+    }
     CurrentPointer() = pointer;
     const Object* current = pointer.Resolve();
     bool isLogic = PerformLogicAndFlowControl(current);
@@ -38,21 +49,6 @@ void StoryMachine::Step() {
     if (StartsThread(current)) {
         PushThread();
     }
-}
-
-Pointer StoryMachine::EnterContainers(Pointer pointer) {
-    // Stepping onto a container means entering it: counted at its start, then on to its first element.
-    const Object* content = pointer.Resolve();
-    while (content && content->Kind == ObjectKind::Container) {
-        const auto* container = static_cast<const Container*>(content);
-        VisitContainer(container, true);
-        if (container->Content.empty()) {
-            break;
-        }
-        pointer = Pointer::StartOf(container);
-        content = pointer.Resolve();
-    }
-    return pointer;
 }
 
 void StoryMachine::PushContent(const Object* content) {
