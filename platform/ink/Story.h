@@ -47,7 +47,8 @@ public:
     Story& operator=(Story&& other) noexcept;
     ~Story();
 
-    // True while there is text to produce before the next choice point or the end.
+    // True while there is content to run before the next choice point or the end (false after a content
+    // error, until the state is reset or loaded or a path is chosen).
     bool CanContinue() const;
     // The next line with its "\n". Throws StoryException when it cannot continue (check CanContinue()
     // first) or the content fails.
@@ -78,6 +79,7 @@ public:
     // All or nothing: on any error the story is left exactly as it was.
     void LoadStateJson(std::string_view json);
 
+    // The compiled content this story plays, shared with every story made from it.
     const StoryContent& Content() const;
     const std::shared_ptr<const StoryContent>& SharedContent() const;
 
