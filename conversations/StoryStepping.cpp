@@ -36,7 +36,7 @@ StoryStepping::Step StoryStepping::FillMessage(Ink::Story& story, Message& messa
     }
     const auto choices = story.CurrentChoices();
     for (const auto& choice : choices) {
-        message.Answers.push_back(choice.text);
+        message.Answers.push_back(choice.Text);
     }
     return choices.empty() ? Step::Nothing : Step::Choices;
 }

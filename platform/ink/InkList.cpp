@@ -5,16 +5,16 @@
 namespace Ink {
 
 const ListItemDefinition* ListDefinition::ItemWithValue(int value) const {
-    for (const auto* item : items) {
-        if (item->value == value)
+    for (const auto* item : Items) {
+        if (item->Value == value)
             return item;
     }
     return nullptr;
 }
 
 const ListItemDefinition* ListDefinition::ItemNamed(const std::string& itemName) const {
-    for (const auto* item : items) {
-        if (item->name == itemName)
+    for (const auto* item : Items) {
+        if (item->Name == itemName)
             return item;
     }
     return nullptr;
@@ -45,8 +45,8 @@ std::vector<const ListDefinition*> InkList::Origins() const {
         return _origins;
     std::vector<const ListDefinition*> out;
     for (const auto* item : _items) {
-        if (std::find(out.begin(), out.end(), item->origin) == out.end())
-            out.push_back(item->origin);
+        if (std::find(out.begin(), out.end(), item->Origin) == out.end())
+            out.push_back(item->Origin);
     }
     return out;
 }
@@ -54,7 +54,7 @@ std::vector<const ListDefinition*> InkList::Origins() const {
 const ListItemDefinition* InkList::MaxItem() const {
     const ListItemDefinition* best = nullptr;
     for (const auto* item : _items) {
-        if (!best || item->value > best->value)
+        if (!best || item->Value > best->Value)
             best = item;
     }
     return best;
@@ -63,7 +63,7 @@ const ListItemDefinition* InkList::MaxItem() const {
 const ListItemDefinition* InkList::MinItem() const {
     const ListItemDefinition* best = nullptr;
     for (const auto* item : _items) {
-        if (!best || item->value < best->value)
+        if (!best || item->Value < best->Value)
             best = item;
     }
     return best;
@@ -72,9 +72,9 @@ const ListItemDefinition* InkList::MinItem() const {
 std::vector<const ListItemDefinition*> InkList::Ordered() const {
     std::vector<const ListItemDefinition*> out = _items;
     std::stable_sort(out.begin(), out.end(), [](const ListItemDefinition* a, const ListItemDefinition* b) {
-        if (a->value != b->value)
-            return a->value < b->value;
-        return a->origin->name < b->origin->name;
+        if (a->Value != b->Value)
+            return a->Value < b->Value;
+        return a->Origin->Name < b->Origin->Name;
     });
     return out;
 }
@@ -124,7 +124,7 @@ bool InkList::GreaterThan(const InkList& other) const {
         return false;
     if (other.Count() == 0)
         return true;
-    return MinItem()->value > other.MaxItem()->value;
+    return MinItem()->Value > other.MaxItem()->Value;
 }
 
 bool InkList::GreaterThanOrEquals(const InkList& other) const {
@@ -132,7 +132,7 @@ bool InkList::GreaterThanOrEquals(const InkList& other) const {
         return false;
     if (other.Count() == 0)
         return true;
-    return MinItem()->value >= other.MinItem()->value && MaxItem()->value >= other.MaxItem()->value;
+    return MinItem()->Value >= other.MinItem()->Value && MaxItem()->Value >= other.MaxItem()->Value;
 }
 
 bool InkList::LessThan(const InkList& other) const {
@@ -140,7 +140,7 @@ bool InkList::LessThan(const InkList& other) const {
         return false;
     if (Count() == 0)
         return true;
-    return MaxItem()->value < other.MinItem()->value;
+    return MaxItem()->Value < other.MinItem()->Value;
 }
 
 bool InkList::LessThanOrEquals(const InkList& other) const {
@@ -148,13 +148,13 @@ bool InkList::LessThanOrEquals(const InkList& other) const {
         return false;
     if (Count() == 0)
         return true;
-    return MaxItem()->value <= other.MaxItem()->value && MinItem()->value <= other.MinItem()->value;
+    return MaxItem()->Value <= other.MaxItem()->Value && MinItem()->Value <= other.MinItem()->Value;
 }
 
 InkList InkList::All() const {
     InkList r;
     for (const auto* origin : Origins()) {
-        for (const auto* item : origin->items)
+        for (const auto* item : origin->Items)
             r.Add(item);
     }
     return r;
@@ -163,7 +163,7 @@ InkList InkList::All() const {
 InkList InkList::Inverse() const {
     InkList r;
     for (const auto* origin : Origins()) {
-        for (const auto* item : origin->items) {
+        for (const auto* item : origin->Items) {
             if (!Contains(item))
                 r.Add(item);
         }
@@ -175,7 +175,7 @@ InkList InkList::SubRange(int minValue, int maxValue) const {
     InkList r;
     r._origins = Origins();
     for (const auto* item : Ordered()) {
-        if (item->value >= minValue && item->value <= maxValue)
+        if (item->Value >= minValue && item->Value <= maxValue)
             r._items.push_back(item);
     }
     return r;
@@ -187,7 +187,7 @@ std::string InkList::ToString() const {
     for (const auto* item : Ordered()) {
         if (!first)
             out += ", ";
-        out += item->name;
+        out += item->Name;
         first = false;
     }
     return out;

@@ -9,16 +9,16 @@ struct ListDefinition;
 
 // One item of a LIST declaration: its name, its value and the list it belongs to.
 struct ListItemDefinition {
-    std::string name;     // "item"
-    std::string fullName; // "List.item"
-    int value = 0;
-    const ListDefinition* origin = nullptr;
+    std::string Name;     // "item"
+    std::string FullName; // "List.item"
+    int Value = 0;
+    const ListDefinition* Origin = nullptr;
 };
 
 // One LIST declaration with its items in declaration order.
 struct ListDefinition {
-    std::string name;
-    std::vector<const ListItemDefinition*> items;
+    std::string Name;
+    std::vector<const ListItemDefinition*> Items;
 
     const ListItemDefinition* ItemWithValue(int value) const;
     const ListItemDefinition* ItemNamed(const std::string& itemName) const;

@@ -50,9 +50,9 @@ JsonDocument::JsonDocument(std::string_view text) : _text(text) {
 }
 
 const JsonDocument::Node* JsonDocument::Find(const Node& object, std::string_view key) const {
-    if (object.type != Type::Object)
+    if (object.Type != Type::Object)
         return nullptr;
-    for (uint32_t i = 0; i < object.count; ++i) {
+    for (uint32_t i = 0; i < object.Count; ++i) {
         if (KeyAt(object, i).text() == key)
             return &ValueAt(object, i);
     }
@@ -119,10 +119,10 @@ uint32_t JsonDocument::ParseValue(int depth) {
             }
         }
         Node node;
-        node.type = isObject ? Type::Object : Type::Array;
-        node.first = static_cast<uint32_t>(_children.size());
+        node.Type = isObject ? Type::Object : Type::Array;
+        node.First = static_cast<uint32_t>(_children.size());
         size_t n = _scratch.size() - scratchStart;
-        node.count = static_cast<uint32_t>(isObject ? n / 2 : n);
+        node.Count = static_cast<uint32_t>(isObject ? n / 2 : n);
         _children.insert(_children.end(), _scratch.begin() + static_cast<std::ptrdiff_t>(scratchStart), _scratch.end());
         _scratch.resize(scratchStart);
         _nodes.push_back(node);
@@ -130,14 +130,14 @@ uint32_t JsonDocument::ParseValue(int depth) {
     }
     Node node;
     if (_text.compare(_pos, 4, "true") == 0) {
-        node.type = Type::Bool;
-        node.boolean = true;
+        node.Type = Type::Bool;
+        node.Boolean = true;
         _pos += 4;
     } else if (_text.compare(_pos, 5, "false") == 0) {
-        node.type = Type::Bool;
+        node.Type = Type::Bool;
         _pos += 5;
     } else if (_text.compare(_pos, 4, "null") == 0) {
-        node.type = Type::Null;
+        node.Type = Type::Null;
         _pos += 4;
     } else {
         Fail("unexpected character");
@@ -177,10 +177,10 @@ uint32_t JsonDocument::ParseString() {
     if (_pos >= _text.size())
         Fail("unterminated string");
     Node node;
-    node.type = Type::String;
+    node.Type = Type::String;
     if (!escaped) {
-        node.chars = _text.data() + start;
-        node.count = static_cast<uint32_t>(_pos - start);
+        node.Chars = _text.data() + start;
+        node.Count = static_cast<uint32_t>(_pos - start);
     } else {
         std::string out;
         out.reserve(_pos - start);
@@ -248,8 +248,8 @@ uint32_t JsonDocument::ParseString() {
             }
         }
         _unescaped.push_back(std::move(out));
-        node.chars = _unescaped.back().data();
-        node.count = static_cast<uint32_t>(_unescaped.back().size());
+        node.Chars = _unescaped.back().data();
+        node.Count = static_cast<uint32_t>(_unescaped.back().size());
     }
     ++_pos; // closing quote
     _nodes.push_back(node);
@@ -276,17 +276,17 @@ uint32_t JsonDocument::ParseNumber() {
     const char* e = _text.data() + _pos;
     Node node;
     if (!isFloat) {
-        auto [ptr, ec] = std::from_chars(b, e, node.integer);
+        auto [ptr, ec] = std::from_chars(b, e, node.Integer);
         if (ec == std::errc() && ptr == e) {
-            node.type = Type::Int;
+            node.Type = Type::Int;
             _nodes.push_back(node);
             return static_cast<uint32_t>(_nodes.size() - 1);
         }
     }
-    auto [ptr, ec] = std::from_chars(b, e, node.number);
+    auto [ptr, ec] = std::from_chars(b, e, node.Number);
     if (ptr != e || (ec != std::errc() && ec != std::errc::result_out_of_range))
         Fail("bad number");
-    node.type = Type::Float;
+    node.Type = Type::Float;
     _nodes.push_back(node);
     return static_cast<uint32_t>(_nodes.size() - 1);
 }

@@ -17,18 +17,18 @@ public:
 
     // 16 bytes: strings keep pointer and length, arrays and objects the index of their first child and a count.
     struct Node {
-        Type type = Type::Null;
-        bool boolean = false;
-        uint32_t count = 0; // Array: children; Object: members (keys and values alternate); String: length
+        JsonDocument::Type Type = JsonDocument::Type::Null;
+        bool Boolean = false;
+        uint32_t Count = 0; // Array: children; Object: members (keys and values alternate); String: length
         union {
-            int64_t integer;
-            double number;
-            uint32_t first;
-            const char* chars;
+            int64_t Integer;
+            double Number;
+            uint32_t First;
+            const char* Chars;
         };
-        Node() : integer(0) {}
+        Node() : Integer(0) {}
         std::string_view text() const {
-            return type == Type::String ? std::string_view(chars, count) : std::string_view();
+            return Type == JsonDocument::Type::String ? std::string_view(Chars, Count) : std::string_view();
         }
     };
 
@@ -38,10 +38,10 @@ public:
 
     const Node& Root() const { return _nodes[_root]; }
     // The i-th element of an array.
-    const Node& At(const Node& array, uint32_t i) const { return _nodes[_children[array.first + i]]; }
+    const Node& At(const Node& array, uint32_t i) const { return _nodes[_children[array.First + i]]; }
     // Key and value of the i-th member of an object.
-    const Node& KeyAt(const Node& object, uint32_t i) const { return _nodes[_children[object.first + 2 * i]]; }
-    const Node& ValueAt(const Node& object, uint32_t i) const { return _nodes[_children[object.first + 2 * i + 1]]; }
+    const Node& KeyAt(const Node& object, uint32_t i) const { return _nodes[_children[object.First + 2 * i]]; }
+    const Node& ValueAt(const Node& object, uint32_t i) const { return _nodes[_children[object.First + 2 * i + 1]]; }
     // The value of a member, or nullptr.
     const Node* Find(const Node& object, std::string_view key) const;
 

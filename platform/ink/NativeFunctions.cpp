@@ -178,7 +178,7 @@ Value CallListUnary(NativeOp op, const InkList& x) {
         return Value::MakeInt(static_cast<int32_t>(x.Count()));
     case NativeOp::ValueOfList: {
         const auto* item = x.MaxItem();
-        return Value::MakeInt(item ? item->value : 0);
+        return Value::MakeInt(item ? item->Value : 0);
     }
     case NativeOp::Invert:
         return ListValue(x.Inverse());
@@ -216,10 +216,10 @@ Value CallListBinary(NativeOp op, const InkList& x, const InkList& y) {
     case NativeOp::Or:
         return Value::MakeBool(x.Count() > 0 || y.Count() > 0);
     case NativeOp::Min:
-        return x.MaxItem() && y.MaxItem() && y.MaxItem()->value < x.MaxItem()->value ? ListValue(InkList(y))
+        return x.MaxItem() && y.MaxItem() && y.MaxItem()->Value < x.MaxItem()->Value ? ListValue(InkList(y))
                                                                                      : ListValue(InkList(x));
     case NativeOp::Max:
-        return x.MaxItem() && y.MaxItem() && y.MaxItem()->value > x.MaxItem()->value ? ListValue(InkList(y))
+        return x.MaxItem() && y.MaxItem() && y.MaxItem()->Value > x.MaxItem()->Value ? ListValue(InkList(y))
                                                                                      : ListValue(InkList(x));
     default:
         Unsupported(op, ValueType::List);
@@ -231,8 +231,8 @@ Value CallListBinary(NativeOp op, const InkList& x, const InkList& y) {
 Value ListIncrement(NativeOp op, const InkList& list, int32_t n) {
     InkList result;
     for (const auto* item : list.Items()) {
-        int target = op == NativeOp::Add ? item->value + n : item->value - n;
-        if (const auto* moved = item->origin->ItemWithValue(target))
+        int target = op == NativeOp::Add ? item->Value + n : item->Value - n;
+        if (const auto* moved = item->Origin->ItemWithValue(target))
             result.Add(moved);
     }
     return ListValue(std::move(result));
@@ -311,39 +311,39 @@ const char* NativeFunctions::Name(NativeOp op) {
 Value NativeFunctions::Call(NativeOp op, int arity, const Value* args) {
     bool hasList = false;
     for (int i = 0; i < arity; ++i) {
-        if (args[i].type == ValueType::Void || args[i].type == ValueType::None)
+        if (args[i].Type == ValueType::Void || args[i].Type == ValueType::None)
             throw StoryException("Attempting to perform operation on a void value. Did you forget to 'return' a "
                                  "value from a function you called here?");
-        if (args[i].type == ValueType::List)
+        if (args[i].Type == ValueType::List)
             hasList = true;
     }
     if (arity == 2 && hasList) {
         const Value& a = args[0];
         const Value& b = args[1];
-        if ((op == NativeOp::Add || op == NativeOp::Subtract) && a.type == ValueType::List && b.type == ValueType::Int)
-            return ListIncrement(op, *a.list, b.intValue);
-        if ((op == NativeOp::And || op == NativeOp::Or) && (a.type != ValueType::List || b.type != ValueType::List)) {
+        if ((op == NativeOp::Add || op == NativeOp::Subtract) && a.Type == ValueType::List && b.Type == ValueType::Int)
+            return ListIncrement(op, *a.List, b.IntValue);
+        if ((op == NativeOp::And || op == NativeOp::Or) && (a.Type != ValueType::List || b.Type != ValueType::List)) {
             bool x = a.IsTruthy();
             bool y = b.IsTruthy();
             return Value::MakeBool(op == NativeOp::And ? (x && y) : (x || y));
         }
-        if (a.type == ValueType::List && b.type == ValueType::List)
-            return CallListBinary(op, *a.list, *b.list);
+        if (a.Type == ValueType::List && b.Type == ValueType::List)
+            return CallListBinary(op, *a.List, *b.List);
         throw StoryException(std::string("Can not call use '") + Name(op) + "' operation on " +
-                             Value::TypeName(a.type) + " and " + Value::TypeName(b.type));
+                             Value::TypeName(a.Type) + " and " + Value::TypeName(b.Type));
     }
     ValueType type = ValueType::Int;
     for (int i = 0; i < arity; ++i)
-        type = std::max(type, args[i].type);
+        type = std::max(type, args[i].Type);
     if (arity == 1) {
         Value x = args[0].Cast(type);
         switch (type) {
         case ValueType::Int:
-            return CallInt(op, x.intValue, 0);
+            return CallInt(op, x.IntValue, 0);
         case ValueType::Float:
-            return CallFloat(op, x.floatValue, 0);
+            return CallFloat(op, x.FloatValue, 0);
         case ValueType::List:
-            return CallListUnary(op, *x.list);
+            return CallListUnary(op, *x.List);
         default:
             Unsupported(op, type);
         }
@@ -352,16 +352,16 @@ Value NativeFunctions::Call(NativeOp op, int arity, const Value* args) {
     Value y = args[1].Cast(type);
     switch (type) {
     case ValueType::Int:
-        return CallInt(op, x.intValue, y.intValue);
+        return CallInt(op, x.IntValue, y.IntValue);
     case ValueType::Float:
-        return CallFloat(op, x.floatValue, y.floatValue);
+        return CallFloat(op, x.FloatValue, y.FloatValue);
     case ValueType::String:
-        return CallString(op, *x.text, *y.text);
+        return CallString(op, *x.Text, *y.Text);
     case ValueType::DivertTarget:
         if (op == NativeOp::Equal)
-            return Value::MakeBool(*x.text == *y.text);
+            return Value::MakeBool(*x.Text == *y.Text);
         if (op == NativeOp::NotEquals)
-            return Value::MakeBool(*x.text != *y.text);
+            return Value::MakeBool(*x.Text != *y.Text);
         Unsupported(op, type);
     default:
         Unsupported(op, type);

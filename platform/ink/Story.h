@@ -6,12 +6,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Ink {
+
+class StoryMachine;
 
 // A compiled ink story being played: the shared immutable content, the state, and the stepping that moves
 // one through the other. Made from the JSON text the ink compiler writes (inkVersion 18 to 20).
@@ -34,132 +35,58 @@ public:
     static constexpr size_t MAX_CHOICES = 10'000;
     static constexpr size_t MAX_THREADS = 10'000;
 
+    // Parses the compiled JSON (StoryException when it is malformed or of an unsupported inkVersion).
     explicit Story(std::string_view json);
+    // A story over already loaded content, which may be shared with other stories.
     explicit Story(std::shared_ptr<const StoryContent> content);
+    // A copy plays on from exactly where the original is, independently of it. A moved-from story may
+    // only be assigned to or destroyed.
+    Story(const Story& other);
+    Story& operator=(const Story& other);
+    Story(Story&& other) noexcept;
+    Story& operator=(Story&& other) noexcept;
+    ~Story();
 
+    // True while there is content to run before the next choice point or the end (false after a content
+    // error, until the state is reset or loaded or a path is chosen).
     bool CanContinue() const;
+    // The next line with its "\n". Throws StoryException when it cannot continue (check CanContinue()
+    // first) or the content fails.
     std::string Continue();
     // The text of the last Continue() (also what Continue() returned).
-    const std::string& CurrentText() const { return _currentText; }
-    const std::vector<std::string>& CurrentTags() const { return _currentTags; }
+    const std::string& CurrentText() const;
+    // The tags of the line the last Continue() gave.
+    const std::vector<std::string>& CurrentTags() const;
+    // The choices on offer once the story cannot continue (empty while it can), indexed from 0.
     std::vector<Choice> CurrentChoices() const;
+    // Takes the choice with this index in CurrentChoices(); StoryException when it is not offered.
     void ChooseChoiceIndex(int index);
     // Jumps to a knot, stitch or other path ("knot.stitch"), leaving the call stack empty.
     void ChoosePathString(std::string_view path);
     // Back to the start: new state with the globals' initial values.
     void ResetState();
 
-    int32_t StorySeed() const { return _state.storySeed; }
-    void SetStorySeed(int32_t seed) { _state.storySeed = seed; }
-    int32_t PreviousRandom() const { return _state.previousRandom; }
-    void SetPreviousRandom(int32_t value) { _state.previousRandom = value; }
-    void SetStepBudget(int64_t steps) { _stepBudget = steps; }
+    // The seed of shuffles and RANDOM, and the last random number drawn (both saved with the state).
+    int32_t StorySeed() const;
+    void SetStorySeed(int32_t seed);
+    int32_t PreviousRandom() const;
+    void SetPreviousRandom(int32_t value);
+    // The limit of single steps inside one Continue() (DEFAULT_STEP_BUDGET unless set).
+    void SetStepBudget(int64_t steps);
 
+    // The state as ink's save JSON.
     std::string StateToJson() const;
     // All or nothing: on any error the story is left exactly as it was.
     void LoadStateJson(std::string_view json);
 
-    const StoryContent& Content() const { return *_content; }
-    const std::shared_ptr<const StoryContent>& SharedContent() const { return _content; }
+    // The compiled content this story plays, shared with every story made from it.
+    const StoryContent& Content() const;
+    const std::shared_ptr<const StoryContent>& SharedContent() const;
 
 private:
-    struct Snapshot {
-        std::vector<StoryThread> threads;
-        int32_t threadCounter;
-        std::vector<OutputItem> output;
-        std::vector<Choice> choices;
-        std::vector<Value> evaluationStack;
-        Pointer divertedPointer;
-        bool didSafeExit;
-        int32_t currentTurnIndex;
-        int32_t storySeed;
-        int32_t previousRandom;
-        std::string text;
-        size_t tagCount;
-    };
-
-    void ResetGlobals();
-    void ContinueInternal();
-    void FinishContinue();
-    bool ContinueSingleStep();
-    void Step();
-    bool PerformLogicAndFlowControl(const Object* obj);
-    void PerformCommand(const CommandObject* cmd);
-    void NextContent();
-    bool IncrementContentPointer();
-    void VisitContainer(const Container* c, bool atStart);
-    void VisitChangedContainersDueToDivert();
-    bool TryFollowDefaultInvisibleChoice();
-    void ProcessChoice(const ChoicePointObject* cp);
-    void ChoosePath(const Pointer& target, bool incrementTurnIndex);
-    void ForceEnd();
-    int NextSequenceShuffleIndex();
-    int VisitCount(const Container* c);
-    int TurnsSince(const Container* c);
-
-    // Call stack
-    CallStackElement& CurrentElement() { return _state.threads.back().elements.back(); }
-    const CallStackElement& CurrentElement() const { return _state.threads.back().elements.back(); }
-    StoryThread& CurrentThread() { return _state.threads.back(); }
-    Pointer& CurrentPointer() { return CurrentElement().pointer; }
-    bool InExpression() const { return CurrentElement().inExpressionEvaluation; }
-    void PushCallStack(PushPopType type);
-    void PopCallStack();
-    bool CanPop(PushPopType type) const;
-    bool CanPopThread() const { return _state.threads.size() > 1; }
-    void PushThread();
-    StoryThread ForkThread();
-    void ResetCallStack();
-
-    // Evaluation stack
-    void PushEval(Value v);
-    void ChargeCopy(size_t elements);
-    Value PopEval();
-
-    // Variables
-    void Assign(const VariableAssignmentObject* assign, Value value);
-    const Value* RawVariable(const SharedString& name, int slot, int contextIndex, Value& scratch) const;
-    Value VariableValue(const SharedString& name, int slot, int contextIndex) const;
-    Value ResolveVariablePointer(const Value& pointer) const;
-    int ContextForVariableNamed(const SharedString& name) const;
-    bool GlobalExists(int slot) const;
-    int GlobalSlotOf(const SharedString& name) const;
-    void SetTemporary(const SharedString& name, Value value, bool declareNew, int contextIndex);
-
-    // Output stream
-    void PushToOutputStream(const OutputItem& item);
-    void PushToOutputStreamIndividual(const OutputItem& item);
-    void TrimNewlinesFromOutputStream();
-    void RemoveExistingGlue();
-    void TrimWhitespaceFromFunctionEnd();
-    bool OutputStreamEndsInNewline() const;
-    bool OutputStreamContainsContent() const;
-    bool InStringEvaluation() const { return _openStrings > 0; }
-    void CountOpenStrings();
-    const std::string& OutputText() const;
-    size_t OutputTagCount() const;
-    void OutputChanged() { _textDirty = true; }
-
-    // Lookahead snapshot
-    void TakeSnapshot();
-    void RestoreSnapshot();
-    void DiscardSnapshot();
-
-    [[noreturn]] void Error(const std::string& message) const;
-
-    std::shared_ptr<const StoryContent> _content;
-    StoryState _state;
-    std::vector<Value> _defaultGlobals;
-    std::optional<Snapshot> _snapshot;
-    std::string _currentText;
-    std::vector<std::string> _currentTags;
-    mutable std::string _outputText;
-    mutable bool _textDirty = true;
-    int64_t _stepBudget = DEFAULT_STEP_BUDGET;
-    int64_t _stepsUsed = 0;
-    int _openStrings = 0; // BEGIN_STRING markers in the output stream
-    bool _hasError = false;
-    std::vector<const Container*> _prevContainers;
+    // The stepping machine lives behind this pointer (platform/ink/detail/StoryMachine.h), so that this
+    // header shows only what players use and changes to the machine rebuild platform/ink alone.
+    std::unique_ptr<StoryMachine> _machine;
 };
 
 } // namespace Ink

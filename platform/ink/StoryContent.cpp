@@ -8,20 +8,20 @@
 namespace Ink {
 
 const Object* Pointer::Resolve() const {
-    if (!container)
+    if (!Container)
         return nullptr;
-    if (index < 0)
-        return container;
-    if (static_cast<size_t>(index) >= container->content.size())
+    if (Index < 0)
+        return Container;
+    if (static_cast<size_t>(Index) >= Container->Content.size())
         return nullptr;
-    return container->content[static_cast<size_t>(index)];
+    return Container->Content[static_cast<size_t>(Index)];
 }
 
-Object* Container::Named(std::string_view n) const {
+Object* Container::ChildNamed(std::string_view n) const {
     auto it =
-        std::lower_bound(named.begin(), named.end(), n,
+        std::lower_bound(Named.begin(), Named.end(), n,
                          [](const std::pair<std::string_view, Object*>& a, std::string_view b) { return a.first < b; });
-    if (it != named.end() && it->first == n)
+    if (it != Named.end() && it->first == n)
         return it->second;
     return nullptr;
 }
@@ -38,18 +38,18 @@ const Object* StoryContent::ObjectAtPath(std::string_view path) const {
     StoryLoader::SplitPath(path, comps);
     const Object* current = _root;
     for (std::string_view comp : comps) {
-        if (!current || current->kind != ObjectKind::Container)
+        if (!current || current->Kind != ObjectKind::Container)
             return nullptr;
         const auto* c = static_cast<const Container*>(current);
         int idx = 0;
         auto [p, ec] = std::from_chars(comp.data(), comp.data() + comp.size(), idx);
         if (comp == "^")
-            current = c->parent;
+            current = c->Parent;
         else if (!comp.empty() && ec == std::errc() && p == comp.data() + comp.size())
-            current = idx >= 0 && static_cast<size_t>(idx) < c->content.size() ? c->content[static_cast<size_t>(idx)]
+            current = idx >= 0 && static_cast<size_t>(idx) < c->Content.size() ? c->Content[static_cast<size_t>(idx)]
                                                                                : nullptr;
         else
-            current = c->Named(comp);
+            current = c->ChildNamed(comp);
     }
     return current;
 }
@@ -63,30 +63,30 @@ Pointer StoryContent::PointerAtPath(std::string_view path) const {
     auto [p, ec] = std::from_chars(last.data(), last.data() + last.size(), idx);
     if (!last.empty() && ec == std::errc() && p == last.data() + last.size()) {
         const Object* parent = dot == std::string_view::npos ? _root : ObjectAtPath(path.substr(0, dot));
-        if (!parent || parent->kind != ObjectKind::Container || idx < 0 ||
-            static_cast<size_t>(idx) > static_cast<const Container*>(parent)->content.size())
+        if (!parent || parent->Kind != ObjectKind::Container || idx < 0 ||
+            static_cast<size_t>(idx) > static_cast<const Container*>(parent)->Content.size())
             return {};
         return Pointer{static_cast<const Container*>(parent), idx};
     }
     const Object* obj = ObjectAtPath(path);
-    if (!obj || obj->kind != ObjectKind::Container)
+    if (!obj || obj->Kind != ObjectKind::Container)
         return {};
     return Pointer{static_cast<const Container*>(obj), -1};
 }
 
 const Container* StoryContent::ContainerAtPath(std::string_view path) const {
     const Object* obj = ObjectAtPath(path);
-    return obj && obj->kind == ObjectKind::Container ? static_cast<const Container*>(obj) : nullptr;
+    return obj && obj->Kind == ObjectKind::Container ? static_cast<const Container*>(obj) : nullptr;
 }
 
 std::string StoryContent::PathOf(const Object* obj) {
     std::vector<std::string> comps;
-    while (obj && obj->parent) {
-        if (obj->kind == ObjectKind::Container && !static_cast<const Container*>(obj)->name.empty())
-            comps.push_back(static_cast<const Container*>(obj)->name);
+    while (obj && obj->Parent) {
+        if (obj->Kind == ObjectKind::Container && !static_cast<const Container*>(obj)->Name.empty())
+            comps.push_back(static_cast<const Container*>(obj)->Name);
         else
-            comps.push_back(std::to_string(obj->indexInParent));
-        obj = obj->parent;
+            comps.push_back(std::to_string(obj->IndexInParent));
+        obj = obj->Parent;
     }
     std::string out;
     for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
@@ -98,17 +98,17 @@ std::string StoryContent::PathOf(const Object* obj) {
 }
 
 std::string StoryContent::PathOf(const Pointer& p) {
-    if (!p.container)
+    if (!p.Container)
         return "";
-    std::string base = PathOf(p.container);
-    if (p.index < 0)
+    std::string base = PathOf(p.Container);
+    if (p.Index < 0)
         return base;
-    return base.empty() ? std::to_string(p.index) : base + "." + std::to_string(p.index);
+    return base.empty() ? std::to_string(p.Index) : base + "." + std::to_string(p.Index);
 }
 
 const Container* StoryContent::KnotNamed(std::string_view name) const {
-    Object* obj = _root->Named(name);
-    return obj && obj->kind == ObjectKind::Container ? static_cast<const Container*>(obj) : nullptr;
+    Object* obj = _root->ChildNamed(name);
+    return obj && obj->Kind == ObjectKind::Container ? static_cast<const Container*>(obj) : nullptr;
 }
 
 int StoryContent::GlobalSlot(std::string_view name) const {
@@ -118,7 +118,7 @@ int StoryContent::GlobalSlot(std::string_view name) const {
 
 const ListDefinition* StoryContent::ListNamed(std::string_view name) const {
     for (const auto& def : _lists) {
-        if (def.name == name)
+        if (def.Name == name)
             return &def;
     }
     return nullptr;

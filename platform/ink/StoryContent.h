@@ -96,21 +96,21 @@ enum class PushPopType : uint8_t { Tunnel = 0, Function = 1, FunctionEvaluationF
 struct Container;
 
 struct Object {
-    ObjectKind kind;
-    Container* parent = nullptr;
-    int32_t indexInParent = -1; // -1: a named-only child, not in the parent's ordered content
-    explicit Object(ObjectKind k) : kind(k) {}
+    ObjectKind Kind;
+    Container* Parent = nullptr;
+    int32_t IndexInParent = -1; // -1: a named-only child, not in the parent's ordered content
+    explicit Object(ObjectKind k) : Kind(k) {}
 };
 
 // A position in the content: an element of a container, or (index -1) the container itself.
 struct Pointer {
-    const Container* container = nullptr;
-    int32_t index = -1;
+    const Ink::Container* Container = nullptr;
+    int32_t Index = -1;
 
-    bool IsNull() const { return container == nullptr; }
+    bool IsNull() const { return Container == nullptr; }
     const Object* Resolve() const;
-    bool operator==(const Pointer& o) const { return container == o.container && index == o.index; }
-    static Pointer StartOf(const Container* c) { return Pointer{c, 0}; }
+    bool operator==(const Pointer& o) const { return Container == o.Container && Index == o.Index; }
+    static Pointer StartOf(const Ink::Container* c) { return Pointer{c, 0}; }
 };
 
 struct Container : Object {
@@ -118,48 +118,48 @@ struct Container : Object {
     static constexpr uint8_t TURNS = 0x2;
     static constexpr uint8_t COUNT_START_ONLY = 0x4;
 
-    std::vector<Object*> content;
+    std::vector<Object*> Content;
     // Sorted by name; array children with names included. Views of the children's own names.
-    std::vector<std::pair<std::string_view, Object*>> named;
-    std::string name;
-    uint8_t flags = 0;
-    int32_t countSlot = -1; // index into the state's visit and turn tables when counted
+    std::vector<std::pair<std::string_view, Object*>> Named;
+    std::string Name;
+    uint8_t Flags = 0;
+    int32_t CountSlot = -1; // index into the state's visit and turn tables when counted
 
     Container() : Object(ObjectKind::Container) {}
-    bool CountsVisits() const { return flags & VISITS; }
-    bool CountsTurns() const { return flags & TURNS; }
-    bool CountsAtStartOnly() const { return flags & COUNT_START_ONLY; }
-    Object* Named(std::string_view n) const;
+    bool CountsVisits() const { return Flags & VISITS; }
+    bool CountsTurns() const { return Flags & TURNS; }
+    bool CountsAtStartOnly() const { return Flags & COUNT_START_ONLY; }
+    Object* ChildNamed(std::string_view n) const;
 };
 
 struct ValueObject : Object {
-    enum Whitespace : uint8_t { NEWLINE, INLINE_WHITESPACE, NON_WHITESPACE };
-    Value value;
-    uint8_t whitespace = NON_WHITESPACE; // for strings
+    enum WhitespaceKind : uint8_t { NEWLINE, INLINE_WHITESPACE, NON_WHITESPACE };
+    Ink::Value Value;
+    uint8_t Whitespace = NON_WHITESPACE; // for strings
     ValueObject() : Object(ObjectKind::Value) {}
 };
 
 struct CommandObject : Object {
-    CommandType command;
-    explicit CommandObject(CommandType c) : Object(ObjectKind::Command), command(c) {}
+    CommandType Command;
+    explicit CommandObject(CommandType c) : Object(ObjectKind::Command), Command(c) {}
 };
 
 struct NativeObject : Object {
-    NativeOp op;
-    uint8_t arity;
-    NativeObject(NativeOp o, uint8_t a) : Object(ObjectKind::Native), op(o), arity(a) {}
+    NativeOp Op;
+    uint8_t Arity;
+    NativeObject(NativeOp o, uint8_t a) : Object(ObjectKind::Native), Op(o), Arity(a) {}
 };
 
 struct DivertObject : Object {
-    std::string targetPath; // as written (a variable name for variable targets, a function name for externals)
-    Pointer target;         // resolved at load for fixed targets
-    SharedString variable;  // variable holding the target
-    bool variableTarget = false;
-    bool conditional = false;
-    bool external = false;
-    bool pushes = false;
-    PushPopType pushType = PushPopType::Function;
-    int32_t externalArgs = 0;
+    std::string TargetPath; // as written (a variable name for variable targets, a function name for externals)
+    Pointer Target;         // resolved at load for fixed targets
+    SharedString Variable;  // variable holding the target
+    bool VariableTarget = false;
+    bool Conditional = false;
+    bool External = false;
+    bool Pushes = false;
+    PushPopType PushType = PushPopType::Function;
+    int32_t ExternalArgs = 0;
     DivertObject() : Object(ObjectKind::Divert) {}
 };
 
@@ -169,35 +169,35 @@ struct ChoicePointObject : Object {
     static constexpr int HAS_CHOICE_ONLY_CONTENT = 0x4;
     static constexpr int INVISIBLE_DEFAULT = 0x8;
     static constexpr int ONCE_ONLY = 0x10;
-    std::string pathOnChoice;
-    const Container* target = nullptr;
-    int flags = 0;
+    std::string PathOnChoice;
+    const Container* Target = nullptr;
+    int Flags = 0;
     ChoicePointObject() : Object(ObjectKind::ChoicePoint) {}
 };
 
 struct VariableReferenceObject : Object {
-    SharedString name;
-    int32_t globalSlot = -1;
-    Value listItem; // set when the name is a list item ("item" or "List.item")
+    SharedString Name;
+    int32_t GlobalSlot = -1;
+    Value ListItem; // set when the name is a list item ("item" or "List.item")
     VariableReferenceObject() : Object(ObjectKind::VariableReference) {}
 };
 
 struct ReadCountObject : Object {
-    std::string path;
-    const Container* target = nullptr;
+    std::string Path;
+    const Container* Target = nullptr;
     ReadCountObject() : Object(ObjectKind::ReadCount) {}
 };
 
 struct VariableAssignmentObject : Object {
-    SharedString name;
-    int32_t globalSlot = -1;
-    bool global = false;
-    bool newDeclaration = false;
+    SharedString Name;
+    int32_t GlobalSlot = -1;
+    bool Global = false;
+    bool NewDeclaration = false;
     VariableAssignmentObject() : Object(ObjectKind::VariableAssignment) {}
 };
 
 struct TagObject : Object {
-    SharedString text;
+    SharedString Text;
     TagObject() : Object(ObjectKind::Tag) {}
 };
 

@@ -10,9 +10,9 @@ namespace Ink {
 namespace {
 
 struct NamedCode {
-    ObjectKind kind;
-    uint8_t code;
-    uint8_t arity;
+    ObjectKind Kind;
+    uint8_t Code;
+    uint8_t Arity;
 };
 
 const std::unordered_map<std::string_view, NamedCode>& StringCodes() {
@@ -87,7 +87,7 @@ bool ParseIndex(std::string_view s, int& out) {
 
 } // namespace
 
-ValueObject::Whitespace StoryLoader::Classify(std::string_view text) {
+ValueObject::WhitespaceKind StoryLoader::Classify(std::string_view text) {
     if (text == "\n")
         return ValueObject::NEWLINE;
     for (char c : text) {
@@ -118,49 +118,49 @@ void StoryLoader::Load(std::string_view json) {
         json.remove_prefix(3);
     JsonDocument doc(json);
     const auto& top = doc.Root();
-    if (top.type != JsonDocument::Type::Object)
+    if (top.Type != JsonDocument::Type::Object)
         throw StoryException("Story JSON must be an object with \"inkVersion\" and \"root\"");
     const auto* version = doc.Find(top, "inkVersion");
-    if (!version || version->type != JsonDocument::Type::Int)
+    if (!version || version->Type != JsonDocument::Type::Int)
         throw StoryException("Story JSON has no \"inkVersion\"; this runtime reads inkVersion " +
                              std::to_string(StoryContent::MIN_INK_VERSION) + " to " +
                              std::to_string(StoryContent::MAX_INK_VERSION));
-    if (version->integer < StoryContent::MIN_INK_VERSION || version->integer > StoryContent::MAX_INK_VERSION)
-        throw StoryException("Story has inkVersion " + std::to_string(version->integer) +
+    if (version->Integer < StoryContent::MIN_INK_VERSION || version->Integer > StoryContent::MAX_INK_VERSION)
+        throw StoryException("Story has inkVersion " + std::to_string(version->Integer) +
                              "; this runtime reads inkVersion " + std::to_string(StoryContent::MIN_INK_VERSION) +
                              " to " + std::to_string(StoryContent::MAX_INK_VERSION));
     const auto* root = doc.Find(top, "root");
-    if (!root || root->type != JsonDocument::Type::Array)
+    if (!root || root->Type != JsonDocument::Type::Array)
         throw StoryException("Story JSON has no \"root\" container");
     if (const auto* lists = doc.Find(top, "listDefs"))
         LoadLists(doc, *lists);
     _content._root = BuildContainer(doc, *root, nullptr, -1, 0);
     Resolve(_content._root);
-    if (auto* decl = _content._root->Named("global decl"); decl && decl->kind == ObjectKind::Container)
+    if (auto* decl = _content._root->ChildNamed("global decl"); decl && decl->Kind == ObjectKind::Container)
         _content._globalDecl = static_cast<const Container*>(decl);
 }
 
 void StoryLoader::LoadLists(const JsonDocument& doc, const JsonDocument::Node& node) {
-    if (node.type != JsonDocument::Type::Object)
+    if (node.Type != JsonDocument::Type::Object)
         throw StoryException("\"listDefs\" must be an object");
-    for (uint32_t i = 0; i < node.count; ++i) {
+    for (uint32_t i = 0; i < node.Count; ++i) {
         auto& def = _content._lists.emplace_back();
-        def.name = std::string(doc.KeyAt(node, i).text());
+        def.Name = std::string(doc.KeyAt(node, i).text());
         const auto& items = doc.ValueAt(node, i);
-        if (items.type != JsonDocument::Type::Object)
-            throw StoryException("List definition \"" + def.name + "\" must be an object");
-        for (uint32_t k = 0; k < items.count; ++k) {
+        if (items.Type != JsonDocument::Type::Object)
+            throw StoryException("List definition \"" + def.Name + "\" must be an object");
+        for (uint32_t k = 0; k < items.Count; ++k) {
             const auto& v = doc.ValueAt(items, k);
-            if (v.type != JsonDocument::Type::Int)
-                throw StoryException("List item value in \"" + def.name + "\" must be an integer");
+            if (v.Type != JsonDocument::Type::Int)
+                throw StoryException("List item value in \"" + def.Name + "\" must be an integer");
             auto& item = _content._listItems.emplace_back();
-            item.name = std::string(doc.KeyAt(items, k).text());
-            item.fullName = def.name + "." + item.name;
-            item.value = static_cast<int>(v.integer);
-            item.origin = &def;
-            def.items.push_back(&item);
-            _content._listItemsByName.emplace(item.fullName, &item);
-            _content._listItemsByName.emplace(item.name, &item); // the first declaration keeps a bare name
+            item.Name = std::string(doc.KeyAt(items, k).text());
+            item.FullName = def.Name + "." + item.Name;
+            item.Value = static_cast<int>(v.Integer);
+            item.Origin = &def;
+            def.Items.push_back(&item);
+            _content._listItemsByName.emplace(item.FullName, &item);
+            _content._listItemsByName.emplace(item.Name, &item); // the first declaration keeps a bare name
         }
     }
 }
@@ -168,51 +168,51 @@ void StoryLoader::LoadLists(const JsonDocument& doc, const JsonDocument::Node& n
 Container* StoryLoader::BuildContainer(const JsonDocument& doc, const JsonDocument::Node& node, Container* parent,
                                        int32_t index, int depth) {
     Container* c = &_content._containers.emplace_back();
-    c->parent = parent;
-    c->indexInParent = index;
-    uint32_t n = node.count;
+    c->Parent = parent;
+    c->IndexInParent = index;
+    uint32_t n = node.Count;
     if (n > 0) {
         const auto& last = doc.At(node, n - 1);
         uint32_t contentCount = n - 1;
-        if (last.type != JsonDocument::Type::Null && last.type != JsonDocument::Type::Object)
+        if (last.Type != JsonDocument::Type::Null && last.Type != JsonDocument::Type::Object)
             throw StoryException("A container's last element must be null or an object");
-        c->content.reserve(contentCount);
+        c->Content.reserve(contentCount);
         for (uint32_t i = 0; i < contentCount; ++i) {
             Object* child = BuildObject(doc, doc.At(node, i), c, static_cast<int32_t>(i), depth + 1);
             if (!child)
                 throw StoryException("Unexpected null in container content");
-            c->content.push_back(child);
-            if (child->kind == ObjectKind::Container) {
+            c->Content.push_back(child);
+            if (child->Kind == ObjectKind::Container) {
                 auto* cc = static_cast<Container*>(child);
-                if (!cc->name.empty())
-                    c->named.emplace_back(cc->name, cc);
+                if (!cc->Name.empty())
+                    c->Named.emplace_back(cc->Name, cc);
             }
         }
-        if (last.type == JsonDocument::Type::Object) {
-            for (uint32_t i = 0; i < last.count; ++i) {
+        if (last.Type == JsonDocument::Type::Object) {
+            for (uint32_t i = 0; i < last.Count; ++i) {
                 std::string_view key = doc.KeyAt(last, i).text();
                 const auto& v = doc.ValueAt(last, i);
                 if (key == "#f") {
-                    if (v.type != JsonDocument::Type::Int)
+                    if (v.Type != JsonDocument::Type::Int)
                         throw StoryException("Container flags must be an integer");
-                    c->flags = static_cast<uint8_t>(v.integer);
+                    c->Flags = static_cast<uint8_t>(v.Integer);
                 } else if (key == "#n") {
-                    if (v.type != JsonDocument::Type::String)
+                    if (v.Type != JsonDocument::Type::String)
                         throw StoryException("Container name must be a string");
-                    c->name = std::string(v.text());
+                    c->Name = std::string(v.text());
                 } else {
-                    if (v.type != JsonDocument::Type::Array)
+                    if (v.Type != JsonDocument::Type::Array)
                         throw StoryException("Named content \"" + std::string(key) + "\" must be a container");
                     Container* child = BuildContainer(doc, v, c, -1, depth + 1);
-                    child->name = std::string(key);
-                    c->named.emplace_back(child->name, child);
+                    child->Name = std::string(key);
+                    c->Named.emplace_back(child->Name, child);
                 }
             }
         }
     }
-    std::sort(c->named.begin(), c->named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    if (c->flags & (Container::VISITS | Container::TURNS)) {
-        c->countSlot = static_cast<int32_t>(_content._counted.size());
+    std::sort(c->Named.begin(), c->Named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (c->Flags & (Container::VISITS | Container::TURNS)) {
+        c->CountSlot = static_cast<int32_t>(_content._counted.size());
         _content._counted.push_back(c);
     }
     return c;
@@ -221,7 +221,7 @@ Container* StoryLoader::BuildContainer(const JsonDocument& doc, const JsonDocume
 Object* StoryLoader::BuildObject(const JsonDocument& doc, const JsonDocument::Node& node, Container* parent,
                                  int32_t index, int depth) {
     Object* obj = nullptr;
-    switch (node.type) {
+    switch (node.Type) {
     case JsonDocument::Type::Array:
         return BuildContainer(doc, node, parent, index, depth);
     case JsonDocument::Type::String:
@@ -229,22 +229,22 @@ Object* StoryLoader::BuildObject(const JsonDocument& doc, const JsonDocument::No
         break;
     case JsonDocument::Type::Int: {
         auto* v = &_content._values.emplace_back();
-        if (node.integer >= INT32_MIN && node.integer <= INT32_MAX)
-            v->value = Value::MakeInt(static_cast<int32_t>(node.integer));
+        if (node.Integer >= INT32_MIN && node.Integer <= INT32_MAX)
+            v->Value = Value::MakeInt(static_cast<int32_t>(node.Integer));
         else
-            v->value = Value::MakeFloat(static_cast<double>(node.integer));
+            v->Value = Value::MakeFloat(static_cast<double>(node.Integer));
         obj = v;
         break;
     }
     case JsonDocument::Type::Float: {
         auto* v = &_content._values.emplace_back();
-        v->value = Value::MakeFloat(node.number);
+        v->Value = Value::MakeFloat(node.Number);
         obj = v;
         break;
     }
     case JsonDocument::Type::Bool: {
         auto* v = &_content._values.emplace_back();
-        v->value = Value::MakeBool(node.boolean);
+        v->Value = Value::MakeBool(node.Boolean);
         obj = v;
         break;
     }
@@ -254,23 +254,23 @@ Object* StoryLoader::BuildObject(const JsonDocument& doc, const JsonDocument::No
     case JsonDocument::Type::Null:
         return nullptr;
     }
-    obj->parent = parent;
-    obj->indexInParent = index;
+    obj->Parent = parent;
+    obj->IndexInParent = index;
     return obj;
 }
 
 Object* StoryLoader::BuildFromString(std::string_view s) {
     if (!s.empty() && s[0] == '^') {
         auto* v = &_content._values.emplace_back();
-        v->value = Value::MakeString(std::string(s.substr(1)));
-        v->whitespace = Classify(s.substr(1));
+        v->Value = Value::MakeString(std::string(s.substr(1)));
+        v->Whitespace = Classify(s.substr(1));
         return v;
     }
     if (s == "\n") {
         auto* v = &_content._values.emplace_back();
         static const SharedString newline = std::make_shared<const std::string>("\n");
-        v->value = Value::MakeString(newline);
-        v->whitespace = ValueObject::NEWLINE;
+        v->Value = Value::MakeString(newline);
+        v->Whitespace = ValueObject::NEWLINE;
         return v;
     }
     // The commands met most often, before the general table.
@@ -287,108 +287,108 @@ Object* StoryLoader::BuildFromString(std::string_view s) {
     if (it == codes.end())
         throw StoryException("Unknown content \"" + std::string(s) + "\" in story JSON");
     const NamedCode& code = it->second;
-    switch (code.kind) {
+    switch (code.Kind) {
     case ObjectKind::Command:
-        return &_content._commands.emplace_back(static_cast<CommandType>(code.code));
+        return &_content._commands.emplace_back(static_cast<CommandType>(code.Code));
     case ObjectKind::Native:
-        return &_content._natives.emplace_back(static_cast<NativeOp>(code.code), code.arity);
+        return &_content._natives.emplace_back(static_cast<NativeOp>(code.Code), code.Arity);
     default:
-        return &_content._simple.emplace_back(code.kind);
+        return &_content._simple.emplace_back(code.Kind);
     }
 }
 
 Object* StoryLoader::BuildFromObject(const JsonDocument& doc, const JsonDocument::Node& node) {
     auto str = [&](const JsonDocument::Node* n, const char* what) -> std::string_view {
-        if (!n || n->type != JsonDocument::Type::String)
+        if (!n || n->Type != JsonDocument::Type::String)
             throw StoryException(std::string("Expected a string for ") + what + " in story JSON");
         return n->text();
     };
     auto flag = [&](const char* key) {
         const auto* n = doc.Find(node, key);
-        return n && n->type == JsonDocument::Type::Bool && n->boolean;
+        return n && n->Type == JsonDocument::Type::Bool && n->Boolean;
     };
-    if (node.count == 0)
+    if (node.Count == 0)
         throw StoryException("Empty object in story content");
     std::string_view key = doc.KeyAt(node, 0).text();
     const auto& first = doc.ValueAt(node, 0);
     if (key == "^->") {
         auto* v = &_content._values.emplace_back();
-        v->value = Value::MakeDivertTarget(std::make_shared<const std::string>(str(&first, "a divert target")));
+        v->Value = Value::MakeDivertTarget(std::make_shared<const std::string>(str(&first, "a divert target")));
         return v;
     }
     if (key == "^var") {
         auto* v = &_content._values.emplace_back();
         const auto* ci = doc.Find(node, "ci");
-        v->value = Value::MakeVariablePointer(
+        v->Value = Value::MakeVariablePointer(
             _content.Intern(str(&first, "a variable pointer")),
-            ci && ci->type == JsonDocument::Type::Int ? static_cast<int32_t>(ci->integer) : -1);
+            ci && ci->Type == JsonDocument::Type::Int ? static_cast<int32_t>(ci->Integer) : -1);
         return v;
     }
     if (key == "->" || key == "f()" || key == "->t->" || key == "x()") {
         auto* d = &_content._diverts.emplace_back();
-        d->targetPath = std::string(str(&first, "a divert"));
-        d->conditional = flag("c");
+        d->TargetPath = std::string(str(&first, "a divert"));
+        d->Conditional = flag("c");
         if (key == "f()") {
-            d->pushes = true;
-            d->pushType = PushPopType::Function;
+            d->Pushes = true;
+            d->PushType = PushPopType::Function;
         } else if (key == "->t->") {
-            d->pushes = true;
-            d->pushType = PushPopType::Tunnel;
+            d->Pushes = true;
+            d->PushType = PushPopType::Tunnel;
         } else if (key == "x()") {
-            d->external = true;
-            d->pushes = false;
+            d->External = true;
+            d->Pushes = false;
             const auto* ex = doc.Find(node, "exArgs");
-            d->externalArgs = ex && ex->type == JsonDocument::Type::Int ? static_cast<int32_t>(ex->integer) : 0;
+            d->ExternalArgs = ex && ex->Type == JsonDocument::Type::Int ? static_cast<int32_t>(ex->Integer) : 0;
         }
         if (flag("var")) {
-            d->variableTarget = true;
-            d->variable = _content.Intern(d->targetPath);
+            d->VariableTarget = true;
+            d->Variable = _content.Intern(d->TargetPath);
         }
-        if (!d->variableTarget && !d->external)
+        if (!d->VariableTarget && !d->External)
             _pendingDiverts.push_back(d);
         return d;
     }
     if (key == "*") {
         auto* cp = &_content._choicePoints.emplace_back();
-        cp->pathOnChoice = std::string(str(&first, "a choice target"));
+        cp->PathOnChoice = std::string(str(&first, "a choice target"));
         const auto* flg = doc.Find(node, "flg");
-        cp->flags =
-            flg && flg->type == JsonDocument::Type::Int ? static_cast<int>(flg->integer) : ChoicePointObject::ONCE_ONLY;
+        cp->Flags =
+            flg && flg->Type == JsonDocument::Type::Int ? static_cast<int>(flg->Integer) : ChoicePointObject::ONCE_ONLY;
         _pendingChoices.push_back(cp);
         return cp;
     }
     if (key == "VAR?") {
         auto* r = &_content._varRefs.emplace_back();
-        r->name = _content.Intern(str(&first, "a variable reference"));
+        r->Name = _content.Intern(str(&first, "a variable reference"));
         _pendingRefs.push_back(r);
         return r;
     }
     if (key == "CNT?") {
         auto* r = &_content._readCounts.emplace_back();
-        r->path = std::string(str(&first, "a read count"));
+        r->Path = std::string(str(&first, "a read count"));
         _pendingReadCounts.push_back(r);
         return r;
     }
     if (key == "VAR=" || key == "temp=") {
         auto* a = &_content._varAssigns.emplace_back();
-        a->name = _content.Intern(str(&first, "a variable assignment"));
-        a->global = key == "VAR=";
-        a->newDeclaration = !flag("re");
-        if (a->global && !_content._globalSlots.count(*a->name)) {
-            _content._globalSlots.emplace(std::string_view(*a->name), static_cast<int>(_content._globalNames.size()));
-            _content._globalNames.push_back(a->name);
+        a->Name = _content.Intern(str(&first, "a variable assignment"));
+        a->Global = key == "VAR=";
+        a->NewDeclaration = !flag("re");
+        if (a->Global && !_content._globalSlots.count(*a->Name)) {
+            _content._globalSlots.emplace(std::string_view(*a->Name), static_cast<int>(_content._globalNames.size()));
+            _content._globalNames.push_back(a->Name);
         }
         _pendingAssigns.push_back(a);
         return a;
     }
     if (key == "#") {
         auto* t = &_content._tags.emplace_back();
-        t->text = std::make_shared<const std::string>(str(&first, "a tag"));
+        t->Text = std::make_shared<const std::string>(str(&first, "a tag"));
         return t;
     }
     if (key == "list") {
         auto* v = &_content._values.emplace_back();
-        v->value = ListFromJson(_content, doc, node);
+        v->Value = ListFromJson(_content, doc, node);
         return v;
     }
     throw StoryException("Unknown object \"" + std::string(key) + "\" in story JSON");
@@ -396,20 +396,20 @@ Object* StoryLoader::BuildFromObject(const JsonDocument& doc, const JsonDocument
 
 Value StoryLoader::ListFromJson(const StoryContent& content, const JsonDocument& doc, const JsonDocument::Node& node) {
     const auto* items = doc.Find(node, "list");
-    if (!items || items->type != JsonDocument::Type::Object)
+    if (!items || items->Type != JsonDocument::Type::Object)
         throw StoryException("A list value needs a \"list\" object");
     auto list = std::make_shared<InkList>();
-    for (uint32_t i = 0; i < items->count; ++i) {
+    for (uint32_t i = 0; i < items->Count; ++i) {
         std::string_view name = doc.KeyAt(*items, i).text();
         const ListItemDefinition* item = content.ListItemNamed(name);
         if (!item || name.find('.') == std::string_view::npos)
             throw StoryException("Unknown list item \"" + std::string(name) + "\"");
         list->Add(item);
     }
-    if (const auto* origins = doc.Find(node, "origins"); origins && origins->type == JsonDocument::Type::Array) {
-        for (uint32_t i = 0; i < origins->count; ++i) {
+    if (const auto* origins = doc.Find(node, "origins"); origins && origins->Type == JsonDocument::Type::Array) {
+        for (uint32_t i = 0; i < origins->Count; ++i) {
             const auto& o = doc.At(*origins, i);
-            if (o.type != JsonDocument::Type::String)
+            if (o.Type != JsonDocument::Type::String)
                 throw StoryException("List origins must be strings");
             if (const ListDefinition* def = content.ListNamed(o.text()))
                 list->AddOrigin(def);
@@ -427,8 +427,8 @@ const Object* StoryLoader::ResolveRelative(const Object* from, std::string_view 
     if (absolute) {
         current = _content._root;
     } else {
-        current = from->kind == ObjectKind::Container ? from : from->parent;
-        if (from->kind != ObjectKind::Container) {
+        current = from->Kind == ObjectKind::Container ? from : from->Parent;
+        if (from->Kind != ObjectKind::Container) {
             if (comps.empty() || comps[0] != "^")
                 return nullptr;
             start = 1;
@@ -437,7 +437,7 @@ const Object* StoryLoader::ResolveRelative(const Object* from, std::string_view 
     lastIsIndex = false;
     lastContainer = nullptr;
     for (size_t i = start; i < comps.size(); ++i) {
-        if (!current || current->kind != ObjectKind::Container)
+        if (!current || current->Kind != ObjectKind::Container)
             return nullptr;
         const auto* c = static_cast<const Container*>(current);
         lastContainer = c;
@@ -445,15 +445,15 @@ const Object* StoryLoader::ResolveRelative(const Object* from, std::string_view 
         int idx = 0;
         lastIsIndex = false;
         if (comp == "^") {
-            current = c->parent;
+            current = c->Parent;
         } else if (ParseIndex(comp, idx)) {
             lastIsIndex = true;
             lastIndex = idx;
-            if (idx < 0 || static_cast<size_t>(idx) >= c->content.size())
+            if (idx < 0 || static_cast<size_t>(idx) >= c->Content.size())
                 return i + 1 == comps.size() ? c : nullptr; // just past the end is still a position
-            current = c->content[static_cast<size_t>(idx)];
+            current = c->Content[static_cast<size_t>(idx)];
         } else {
-            current = c->Named(comp);
+            current = c->ChildNamed(comp);
         }
     }
     return current;
@@ -464,42 +464,42 @@ void StoryLoader::Resolve(Container*) {
         bool lastIsIndex = false;
         int lastIndex = 0;
         const Container* lastContainer = nullptr;
-        const Object* target = ResolveRelative(d, d->targetPath, lastIsIndex, lastIndex, lastContainer);
+        const Object* target = ResolveRelative(d, d->TargetPath, lastIsIndex, lastIndex, lastContainer);
         if (!target)
             continue;
         if (lastIsIndex) {
-            d->target = Pointer{lastContainer, lastIndex};
-        } else if (target->kind == ObjectKind::Container) {
-            d->target = Pointer::StartOf(static_cast<const Container*>(target));
+            d->Target = Pointer{lastContainer, lastIndex};
+        } else if (target->Kind == ObjectKind::Container) {
+            d->Target = Pointer::StartOf(static_cast<const Container*>(target));
         }
     }
     for (ChoicePointObject* cp : _pendingChoices) {
         bool lastIsIndex = false;
         int lastIndex = 0;
         const Container* lastContainer = nullptr;
-        const Object* target = ResolveRelative(cp, cp->pathOnChoice, lastIsIndex, lastIndex, lastContainer);
-        if (target && target->kind == ObjectKind::Container) {
-            cp->target = static_cast<const Container*>(target);
-            cp->pathOnChoice = StoryContent::PathOf(target);
+        const Object* target = ResolveRelative(cp, cp->PathOnChoice, lastIsIndex, lastIndex, lastContainer);
+        if (target && target->Kind == ObjectKind::Container) {
+            cp->Target = static_cast<const Container*>(target);
+            cp->PathOnChoice = StoryContent::PathOf(target);
         }
     }
     for (ReadCountObject* r : _pendingReadCounts) {
         bool lastIsIndex = false;
         int lastIndex = 0;
         const Container* lastContainer = nullptr;
-        const Object* target = ResolveRelative(r, r->path, lastIsIndex, lastIndex, lastContainer);
-        if (target && target->kind == ObjectKind::Container)
-            r->target = static_cast<const Container*>(target);
+        const Object* target = ResolveRelative(r, r->Path, lastIsIndex, lastIndex, lastContainer);
+        if (target && target->Kind == ObjectKind::Container)
+            r->Target = static_cast<const Container*>(target);
     }
     for (VariableReferenceObject* r : _pendingRefs) {
-        r->globalSlot = _content.GlobalSlot(*r->name);
-        if (r->globalSlot < 0) {
-            if (const ListItemDefinition* item = _content.ListItemNamed(*r->name))
-                r->listItem = Value::MakeList(std::make_shared<InkList>(item));
+        r->GlobalSlot = _content.GlobalSlot(*r->Name);
+        if (r->GlobalSlot < 0) {
+            if (const ListItemDefinition* item = _content.ListItemNamed(*r->Name))
+                r->ListItem = Value::MakeList(std::make_shared<InkList>(item));
         }
     }
     for (VariableAssignmentObject* a : _pendingAssigns)
-        a->globalSlot = _content.GlobalSlot(*a->name);
+        a->GlobalSlot = _content.GlobalSlot(*a->Name);
 }
 
 } // namespace Ink

@@ -18,7 +18,7 @@ public:
     static Value ListFromJson(const StoryContent& content, const JsonDocument& doc, const JsonDocument::Node& node);
     // Splits a path into components; returns false when it is relative (leading '.').
     static bool SplitPath(std::string_view path, std::vector<std::string_view>& components);
-    static ValueObject::Whitespace Classify(std::string_view text);
+    static ValueObject::WhitespaceKind Classify(std::string_view text);
 
 private:
     Container* BuildContainer(const JsonDocument& doc, const JsonDocument::Node& node, Container* parent, int32_t index,

@@ -54,53 +54,53 @@ void WriteKey(std::string& out, std::string_view key) {
 }
 
 void WriteValue(std::string& out, const Value& v) {
-    switch (v.type) {
+    switch (v.Type) {
     case ValueType::Int:
-        out += std::to_string(v.intValue);
+        out += std::to_string(v.IntValue);
         break;
     case ValueType::Float:
-        out += FormatFloatForJson(v.floatValue);
+        out += FormatFloatForJson(v.FloatValue);
         break;
     case ValueType::Bool:
-        out += v.boolValue ? "true" : "false";
+        out += v.BoolValue ? "true" : "false";
         break;
     case ValueType::String:
-        if (*v.text == "\n")
+        if (*v.Text == "\n")
             out += "\"\\n\"";
         else
-            WriteString(out, "^" + *v.text);
+            WriteString(out, "^" + *v.Text);
         break;
     case ValueType::DivertTarget:
         out += '{';
         WriteKey(out, "^->");
-        WriteString(out, *v.text);
+        WriteString(out, *v.Text);
         out += '}';
         break;
     case ValueType::VariablePointer:
         out += '{';
         WriteKey(out, "^var");
-        WriteString(out, *v.text);
-        out += ",\"ci\":" + std::to_string(v.contextIndex) + "}";
+        WriteString(out, *v.Text);
+        out += ",\"ci\":" + std::to_string(v.ContextIndex) + "}";
         break;
     case ValueType::List: {
         out += "{\"list\":{";
         bool first = true;
-        for (const auto* item : v.list->Items()) {
+        for (const auto* item : v.List->Items()) {
             if (!first)
                 out += ',';
             first = false;
-            WriteKey(out, item->fullName);
-            out += std::to_string(item->value);
+            WriteKey(out, item->FullName);
+            out += std::to_string(item->Value);
         }
         out += '}';
-        if (v.list->Count() == 0 && !v.list->ExplicitOrigins().empty()) {
+        if (v.List->Count() == 0 && !v.List->ExplicitOrigins().empty()) {
             out += ",\"origins\":[";
             bool firstOrigin = true;
-            for (const auto* origin : v.list->ExplicitOrigins()) {
+            for (const auto* origin : v.List->ExplicitOrigins()) {
                 if (!firstOrigin)
                     out += ',';
                 firstOrigin = false;
-                WriteString(out, origin->name);
+                WriteString(out, origin->Name);
             }
             out += ']';
         }
@@ -115,22 +115,22 @@ void WriteValue(std::string& out, const Value& v) {
 }
 
 bool SameValue(const Value& a, const Value& b) {
-    if (a.type != b.type)
+    if (a.Type != b.Type)
         return false;
-    switch (a.type) {
+    switch (a.Type) {
     case ValueType::Int:
-        return a.intValue == b.intValue;
+        return a.IntValue == b.IntValue;
     case ValueType::Float:
-        return a.floatValue == b.floatValue;
+        return a.FloatValue == b.FloatValue;
     case ValueType::Bool:
-        return a.boolValue == b.boolValue;
+        return a.BoolValue == b.BoolValue;
     case ValueType::String:
     case ValueType::DivertTarget:
-        return *a.text == *b.text;
+        return *a.Text == *b.Text;
     case ValueType::VariablePointer:
-        return *a.text == *b.text && a.contextIndex == b.contextIndex;
+        return *a.Text == *b.Text && a.ContextIndex == b.ContextIndex;
     case ValueType::List:
-        return a.list->Items() == b.list->Items() && a.list->Origins() == b.list->Origins();
+        return a.List->Items() == b.List->Items() && a.List->Origins() == b.List->Origins();
     default:
         return true;
     }
@@ -139,22 +139,22 @@ bool SameValue(const Value& a, const Value& b) {
 void WriteThread(std::string& out, const StoryThread& thread) {
     out += "{\"callstack\":[";
     bool first = true;
-    for (const auto& el : thread.elements) {
+    for (const auto& el : thread.Elements) {
         if (!first)
             out += ',';
         first = false;
         out += '{';
-        if (!el.pointer.IsNull()) {
+        if (!el.Pointer.IsNull()) {
             WriteKey(out, "cPath");
-            WriteString(out, StoryContent::PathOf(el.pointer.container));
-            out += ",\"idx\":" + std::to_string(el.pointer.index) + ",";
+            WriteString(out, StoryContent::PathOf(el.Pointer.Container));
+            out += ",\"idx\":" + std::to_string(el.Pointer.Index) + ",";
         }
-        out += std::string("\"exp\":") + (el.inExpressionEvaluation ? "true" : "false");
-        out += ",\"type\":" + std::to_string(static_cast<int>(el.type));
-        if (!el.temporaries.empty()) {
+        out += std::string("\"exp\":") + (el.InExpressionEvaluation ? "true" : "false");
+        out += ",\"type\":" + std::to_string(static_cast<int>(el.Type));
+        if (!el.Temporaries.empty()) {
             out += ",\"temp\":{";
             bool firstTemp = true;
-            for (const auto& [name, value] : el.temporaries) {
+            for (const auto& [name, value] : el.Temporaries) {
                 if (!firstTemp)
                     out += ',';
                 firstTemp = false;
@@ -165,11 +165,11 @@ void WriteThread(std::string& out, const StoryThread& thread) {
         }
         out += '}';
     }
-    out += "],\"threadIndex\":" + std::to_string(thread.threadIndex);
-    if (!thread.previousPointer.IsNull()) {
+    out += "],\"threadIndex\":" + std::to_string(thread.ThreadIndex);
+    if (!thread.PreviousPointer.IsNull()) {
         out += ',';
         WriteKey(out, "previousContentObject");
-        WriteString(out, StoryContent::PathOf(thread.previousPointer));
+        WriteString(out, StoryContent::PathOf(thread.PreviousPointer));
     }
     out += '}';
 }
@@ -185,28 +185,28 @@ using Type = JsonDocument::Type;
 
 const Node& Need(const JsonDocument& doc, const Node& obj, std::string_view key, Type type) {
     const Node* n = doc.Find(obj, key);
-    if (!n || n->type != type)
+    if (!n || n->Type != type)
         Bad("missing or malformed \"" + std::string(key) + "\"");
     return *n;
 }
 
 int32_t NeedInt(const JsonDocument& doc, const Node& obj, std::string_view key) {
     const Node& n = Need(doc, obj, key, Type::Int);
-    if (n.integer < INT32_MIN || n.integer > INT32_MAX)
+    if (n.Integer < INT32_MIN || n.Integer > INT32_MAX)
         Bad("\"" + std::string(key) + "\" out of range");
-    return static_cast<int32_t>(n.integer);
+    return static_cast<int32_t>(n.Integer);
 }
 
 Value ReadValue(const StoryContent& content, const JsonDocument& doc, const Node& n) {
-    switch (n.type) {
+    switch (n.Type) {
     case Type::Int:
-        if (n.integer < INT32_MIN || n.integer > INT32_MAX)
-            return Value::MakeFloat(static_cast<double>(n.integer));
-        return Value::MakeInt(static_cast<int32_t>(n.integer));
+        if (n.Integer < INT32_MIN || n.Integer > INT32_MAX)
+            return Value::MakeFloat(static_cast<double>(n.Integer));
+        return Value::MakeInt(static_cast<int32_t>(n.Integer));
     case Type::Float:
-        return Value::MakeFloat(n.number);
+        return Value::MakeFloat(n.Number);
     case Type::Bool:
-        return Value::MakeBool(n.boolean);
+        return Value::MakeBool(n.Boolean);
     case Type::String:
         if (!n.text().empty() && n.text()[0] == '^')
             return Value::MakeString(std::string(n.text().substr(1)));
@@ -216,15 +216,15 @@ Value ReadValue(const StoryContent& content, const JsonDocument& doc, const Node
             return Value::MakeVoid();
         Bad("unexpected value \"" + std::string(n.text()) + "\"");
     case Type::Object: {
-        if (const Node* t = doc.Find(n, "^->"); t && t->type == Type::String) {
+        if (const Node* t = doc.Find(n, "^->"); t && t->Type == Type::String) {
             if (content.PointerAtPath(t->text()).IsNull())
                 Bad("unknown divert target \"" + std::string(t->text()) + "\"");
             return Value::MakeDivertTarget(std::make_shared<const std::string>(t->text()));
         }
-        if (const Node* t = doc.Find(n, "^var"); t && t->type == Type::String) {
+        if (const Node* t = doc.Find(n, "^var"); t && t->Type == Type::String) {
             const Node* ci = doc.Find(n, "ci");
             return Value::MakeVariablePointer(content.Intern(t->text()),
-                                              ci && ci->type == Type::Int ? static_cast<int32_t>(ci->integer) : -1);
+                                              ci && ci->Type == Type::Int ? static_cast<int32_t>(ci->Integer) : -1);
         }
         if (doc.Find(n, "list"))
             return StoryLoader::ListFromJson(content, doc, n);
@@ -239,44 +239,44 @@ Pointer ReadPointer(const StoryContent& content, std::string_view path, int32_t 
     const Container* c = path.empty() ? content.Root() : content.ContainerAtPath(path);
     if (!c)
         Bad("unknown path \"" + std::string(path) + "\"");
-    if (index < -1 || index > static_cast<int32_t>(c->content.size()))
+    if (index < -1 || index > static_cast<int32_t>(c->Content.size()))
         Bad("index out of range at \"" + std::string(path) + "\"");
     return Pointer{c, index};
 }
 
 StoryThread ReadThread(const StoryContent& content, const JsonDocument& doc, const Node& n) {
-    if (n.type != Type::Object)
+    if (n.Type != Type::Object)
         Bad("a thread must be an object");
     StoryThread thread;
     const Node& stack = Need(doc, n, "callstack", Type::Array);
-    if (stack.count == 0)
+    if (stack.Count == 0)
         Bad("empty call stack");
-    for (uint32_t i = 0; i < stack.count; ++i) {
+    for (uint32_t i = 0; i < stack.Count; ++i) {
         const Node& e = doc.At(stack, i);
-        if (e.type != Type::Object)
+        if (e.Type != Type::Object)
             Bad("a call stack element must be an object");
         CallStackElement el;
-        if (const Node* path = doc.Find(e, "cPath"); path && path->type == Type::String)
-            el.pointer = ReadPointer(content, path->text(), NeedInt(doc, e, "idx"));
+        if (const Node* path = doc.Find(e, "cPath"); path && path->Type == Type::String)
+            el.Pointer = ReadPointer(content, path->text(), NeedInt(doc, e, "idx"));
         const Node* exp = doc.Find(e, "exp");
-        el.inExpressionEvaluation = exp && exp->type == Type::Bool && exp->boolean;
+        el.InExpressionEvaluation = exp && exp->Type == Type::Bool && exp->Boolean;
         int32_t type = NeedInt(doc, e, "type");
         if (type < 0 || type > 2)
             Bad("unknown call stack element type");
-        el.type = static_cast<PushPopType>(type);
+        el.Type = static_cast<PushPopType>(type);
         if (const Node* temps = doc.Find(e, "temp")) {
-            if (temps->type != Type::Object)
+            if (temps->Type != Type::Object)
                 Bad("temporaries must be an object");
-            for (uint32_t k = 0; k < temps->count; ++k)
-                el.temporaries.emplace_back(content.Intern(doc.KeyAt(*temps, k).text()),
+            for (uint32_t k = 0; k < temps->Count; ++k)
+                el.Temporaries.emplace_back(content.Intern(doc.KeyAt(*temps, k).text()),
                                             ReadValue(content, doc, doc.ValueAt(*temps, k)));
         }
-        thread.elements.push_back(std::move(el));
+        thread.Elements.push_back(std::move(el));
     }
-    thread.threadIndex = NeedInt(doc, n, "threadIndex");
-    if (const Node* prev = doc.Find(n, "previousContentObject"); prev && prev->type == Type::String) {
-        thread.previousPointer = content.PointerAtPath(prev->text());
-        if (thread.previousPointer.IsNull())
+    thread.ThreadIndex = NeedInt(doc, n, "threadIndex");
+    if (const Node* prev = doc.Find(n, "previousContentObject"); prev && prev->Type == Type::String) {
+        thread.PreviousPointer = content.PointerAtPath(prev->text());
+        if (thread.PreviousPointer.IsNull())
             Bad("unknown path \"" + std::string(prev->text()) + "\"");
     }
     return thread;
@@ -284,77 +284,77 @@ StoryThread ReadThread(const StoryContent& content, const JsonDocument& doc, con
 
 OutputItem ReadOutputItem(const StoryContent& content, const JsonDocument& doc, const Node& n) {
     OutputItem item;
-    if (n.type == Type::String) {
+    if (n.Type == Type::String) {
         if (n.text() == "<>") {
-            item.kind = OutputItem::GLUE;
+            item.Kind = OutputItem::GLUE;
             return item;
         }
         if (n.text() == "str") {
-            item.kind = OutputItem::BEGIN_STRING;
+            item.Kind = OutputItem::BEGIN_STRING;
             return item;
         }
     }
-    if (n.type == Type::Object) {
-        if (const Node* tag = doc.Find(n, "#"); tag && tag->type == Type::String) {
-            item.kind = OutputItem::TAG;
-            item.text = std::make_shared<const std::string>(tag->text());
+    if (n.Type == Type::Object) {
+        if (const Node* tag = doc.Find(n, "#"); tag && tag->Type == Type::String) {
+            item.Kind = OutputItem::TAG;
+            item.Text = std::make_shared<const std::string>(tag->text());
             return item;
         }
     }
     Value v = ReadValue(content, doc, n);
-    item.kind = OutputItem::TEXT;
-    item.text = v.type == ValueType::String ? v.text : std::make_shared<const std::string>(v.ToString());
-    item.whitespace = StoryLoader::Classify(*item.text);
+    item.Kind = OutputItem::TEXT;
+    item.Text = v.Type == ValueType::String ? v.Text : std::make_shared<const std::string>(v.ToString());
+    item.Whitespace = StoryLoader::Classify(*item.Text);
     return item;
 }
 
 } // namespace
 
-OutputItem OutputItem::Text(std::string text) {
+OutputItem OutputItem::MakeText(std::string text) {
     OutputItem item;
-    item.kind = TEXT;
-    item.whitespace = StoryLoader::Classify(text);
-    item.text = std::make_shared<const std::string>(std::move(text));
+    item.Kind = TEXT;
+    item.Whitespace = StoryLoader::Classify(text);
+    item.Text = std::make_shared<const std::string>(std::move(text));
     return item;
 }
 
 const Value* CallStackElement::FindTemporary(const SharedString& name) const {
-    for (const auto& [n, v] : temporaries) {
+    for (const auto& [n, v] : Temporaries) {
         if (n == name || *n == *name)
             return &v;
     }
     return nullptr;
 }
 
-StoryState::StoryState(const StoryContent& c) : content(&c) {
+StoryState::StoryState(const StoryContent& c) : Content(&c) {
     StoryThread thread;
     CallStackElement element;
-    element.pointer = Pointer::StartOf(c.Root());
-    element.type = PushPopType::Tunnel;
-    thread.elements.push_back(std::move(element));
-    threads.push_back(std::move(thread));
-    globals.resize(static_cast<size_t>(c.GlobalCount()));
-    visitCounts.assign(static_cast<size_t>(c.CountSlotCount()), 0);
-    turnIndices.assign(static_cast<size_t>(c.CountSlotCount()), NEVER_VISITED);
+    element.Pointer = Pointer::StartOf(c.Root());
+    element.Type = PushPopType::Tunnel;
+    thread.Elements.push_back(std::move(element));
+    Threads.push_back(std::move(thread));
+    Globals.resize(static_cast<size_t>(c.GlobalCount()));
+    VisitCounts.assign(static_cast<size_t>(c.CountSlotCount()), 0);
+    TurnIndices.assign(static_cast<size_t>(c.CountSlotCount()), NEVER_VISITED);
 }
 
 void StoryState::SetGlobal(int slot, Value v) {
-    auto& target = globals[static_cast<size_t>(slot)];
-    if (journaling)
-        globalJournal.emplace_back(slot, std::move(target));
+    auto& target = Globals[static_cast<size_t>(slot)];
+    if (Journaling)
+        GlobalJournal.emplace_back(slot, std::move(target));
     target = std::move(v);
 }
 
 void StoryState::IncrementVisit(int slot) {
-    if (journaling)
-        countJournal.push_back({slot, visitCounts[static_cast<size_t>(slot)], turnIndices[static_cast<size_t>(slot)]});
-    visitCounts[static_cast<size_t>(slot)]++;
+    if (Journaling)
+        CountJournal.push_back({slot, VisitCounts[static_cast<size_t>(slot)], TurnIndices[static_cast<size_t>(slot)]});
+    VisitCounts[static_cast<size_t>(slot)]++;
 }
 
 void StoryState::RecordTurn(int slot) {
-    if (journaling)
-        countJournal.push_back({slot, visitCounts[static_cast<size_t>(slot)], turnIndices[static_cast<size_t>(slot)]});
-    turnIndices[static_cast<size_t>(slot)] = currentTurnIndex;
+    if (Journaling)
+        CountJournal.push_back({slot, VisitCounts[static_cast<size_t>(slot)], TurnIndices[static_cast<size_t>(slot)]});
+    TurnIndices[static_cast<size_t>(slot)] = CurrentTurnIndex;
 }
 
 std::string StoryState::ToJson(const std::vector<Value>& defaultGlobals) const {
@@ -363,22 +363,22 @@ std::string StoryState::ToJson(const std::vector<Value>& defaultGlobals) const {
     out += "{\"flows\":{";
     WriteKey(out, DEFAULT_FLOW);
     out += "{\"callstack\":{\"threads\":[";
-    for (size_t i = 0; i < threads.size(); ++i) {
+    for (size_t i = 0; i < Threads.size(); ++i) {
         if (i)
             out += ',';
-        WriteThread(out, threads[i]);
+        WriteThread(out, Threads[i]);
     }
-    out += "],\"threadCounter\":" + std::to_string(threadCounter) + "},\"outputStream\":[";
-    for (size_t i = 0; i < output.size(); ++i) {
+    out += "],\"threadCounter\":" + std::to_string(ThreadCounter) + "},\"outputStream\":[";
+    for (size_t i = 0; i < Output.size(); ++i) {
         if (i)
             out += ',';
-        const OutputItem& item = output[i];
-        switch (item.kind) {
+        const OutputItem& item = Output[i];
+        switch (item.Kind) {
         case OutputItem::TEXT:
-            if (*item.text == "\n")
+            if (*item.Text == "\n")
                 out += "\"\\n\"";
             else
-                WriteString(out, "^" + *item.text);
+                WriteString(out, "^" + *item.Text);
             break;
         case OutputItem::GLUE:
             out += "\"<>\"";
@@ -388,7 +388,7 @@ std::string StoryState::ToJson(const std::vector<Value>& defaultGlobals) const {
             break;
         case OutputItem::TAG:
             out += "{\"#\":";
-            WriteString(out, *item.text);
+            WriteString(out, *item.Text);
             out += '}';
             break;
         }
@@ -396,32 +396,32 @@ std::string StoryState::ToJson(const std::vector<Value>& defaultGlobals) const {
     out += ']';
     std::vector<int32_t> written;
     bool anyThread = false;
-    for (const auto& c : choices) {
-        if (!c.threadAtGeneration || std::find(written.begin(), written.end(), c.originalThreadIndex) != written.end())
+    for (const auto& c : Choices) {
+        if (!c.ThreadAtGeneration || std::find(written.begin(), written.end(), c.OriginalThreadIndex) != written.end())
             continue;
         out += anyThread ? "," : ",\"choiceThreads\":{";
         anyThread = true;
-        written.push_back(c.originalThreadIndex);
-        WriteKey(out, std::to_string(c.originalThreadIndex));
-        WriteThread(out, *c.threadAtGeneration);
+        written.push_back(c.OriginalThreadIndex);
+        WriteKey(out, std::to_string(c.OriginalThreadIndex));
+        WriteThread(out, *c.ThreadAtGeneration);
     }
     if (anyThread)
         out += '}';
     out += ",\"currentChoices\":[";
-    for (size_t i = 0; i < choices.size(); ++i) {
-        const Choice& c = choices[i];
+    for (size_t i = 0; i < Choices.size(); ++i) {
+        const Choice& c = Choices[i];
         if (i)
             out += ',';
         out += '{';
         WriteKey(out, "text");
-        WriteString(out, c.text);
-        out += ",\"index\":" + std::to_string(c.index) + ",";
+        WriteString(out, c.Text);
+        out += ",\"index\":" + std::to_string(c.Index) + ",";
         WriteKey(out, "originalChoicePath");
-        WriteString(out, c.source ? StoryContent::PathOf(c.source) : std::string());
-        out += ",\"originalThreadIndex\":" + std::to_string(c.originalThreadIndex) + ",";
+        WriteString(out, c.Source ? StoryContent::PathOf(c.Source) : std::string());
+        out += ",\"originalThreadIndex\":" + std::to_string(c.OriginalThreadIndex) + ",";
         WriteKey(out, "targetPath");
-        WriteString(out, StoryContent::PathOf(c.target));
-        if (c.isInvisibleDefault)
+        WriteString(out, StoryContent::PathOf(c.Target));
+        if (c.IsInvisibleDefault)
             out += ",\"isInvisibleDefault\":true";
         out += '}';
     }
@@ -430,8 +430,8 @@ std::string StoryState::ToJson(const std::vector<Value>& defaultGlobals) const {
     WriteString(out, DEFAULT_FLOW);
     out += ",\"variablesState\":{";
     bool first = true;
-    for (size_t slot = 0; slot < globals.size(); ++slot) {
-        const Value& v = globals[slot];
+    for (size_t slot = 0; slot < Globals.size(); ++slot) {
+        const Value& v = Globals[slot];
         if (v.IsNone())
             continue;
         if (slot < defaultGlobals.size() && SameValue(v, defaultGlobals[slot]))
@@ -439,40 +439,40 @@ std::string StoryState::ToJson(const std::vector<Value>& defaultGlobals) const {
         if (!first)
             out += ',';
         first = false;
-        WriteKey(out, *content->GlobalName(static_cast<int>(slot)));
+        WriteKey(out, *Content->GlobalName(static_cast<int>(slot)));
         WriteValue(out, v);
     }
     out += "},\"evalStack\":[";
-    for (size_t i = 0; i < evaluationStack.size(); ++i) {
+    for (size_t i = 0; i < EvaluationStack.size(); ++i) {
         if (i)
             out += ',';
-        WriteValue(out, evaluationStack[i]);
+        WriteValue(out, EvaluationStack[i]);
     }
     out += "],\"visitCounts\":{";
     first = true;
-    for (size_t slot = 0; slot < visitCounts.size(); ++slot) {
-        if (visitCounts[slot] == 0)
+    for (size_t slot = 0; slot < VisitCounts.size(); ++slot) {
+        if (VisitCounts[slot] == 0)
             continue;
         if (!first)
             out += ',';
         first = false;
-        WriteKey(out, StoryContent::PathOf(content->CountedContainer(static_cast<int>(slot))));
-        out += std::to_string(visitCounts[slot]);
+        WriteKey(out, StoryContent::PathOf(Content->CountedContainer(static_cast<int>(slot))));
+        out += std::to_string(VisitCounts[slot]);
     }
     out += "},\"turnIndices\":{";
     first = true;
-    for (size_t slot = 0; slot < turnIndices.size(); ++slot) {
-        if (turnIndices[slot] == NEVER_VISITED)
+    for (size_t slot = 0; slot < TurnIndices.size(); ++slot) {
+        if (TurnIndices[slot] == NEVER_VISITED)
             continue;
         if (!first)
             out += ',';
         first = false;
-        WriteKey(out, StoryContent::PathOf(content->CountedContainer(static_cast<int>(slot))));
-        out += std::to_string(turnIndices[slot]);
+        WriteKey(out, StoryContent::PathOf(Content->CountedContainer(static_cast<int>(slot))));
+        out += std::to_string(TurnIndices[slot]);
     }
-    out += "},\"turnIdx\":" + std::to_string(currentTurnIndex);
-    out += ",\"storySeed\":" + std::to_string(storySeed);
-    out += ",\"previousRandom\":" + std::to_string(previousRandom);
+    out += "},\"turnIdx\":" + std::to_string(CurrentTurnIndex);
+    out += ",\"storySeed\":" + std::to_string(StorySeed);
+    out += ",\"previousRandom\":" + std::to_string(PreviousRandom);
     out += ",\"inkSaveVersion\":" + std::to_string(SAVE_VERSION);
     out += ",\"inkFormatVersion\":" + std::to_string(FORMAT_VERSION) + "}";
     return out;
@@ -488,33 +488,33 @@ StoryState StoryState::FromJson(const StoryContent& content, std::string_view js
         throw StoryException("Can't load an empty state");
     JsonDocument doc(json);
     const Node& top = doc.Root();
-    if (top.type != Type::Object)
+    if (top.Type != Type::Object)
         Bad("the state must be a JSON object");
     const Node* version = doc.Find(top, "inkSaveVersion");
-    if (!version || version->type != Type::Int)
+    if (!version || version->Type != Type::Int)
         Bad("no \"inkSaveVersion\"");
-    if (version->integer < MIN_COMPATIBLE_SAVE_VERSION)
+    if (version->Integer < MIN_COMPATIBLE_SAVE_VERSION)
         throw StoryException("Ink save format isn't compatible with the current version (saw '" +
-                             std::to_string(version->integer) + "', but minimum is " +
+                             std::to_string(version->Integer) + "', but minimum is " +
                              std::to_string(MIN_COMPATIBLE_SAVE_VERSION) + "), so can't load.");
 
     StoryState state(content);
     // Version 9 keeps the flow under "flows"; version 8 has its parts at the top level.
     const Node* flow = &top;
     if (const Node* flows = doc.Find(top, "flows")) {
-        if (flows->type != Type::Object || flows->count == 0)
+        if (flows->Type != Type::Object || flows->Count == 0)
             Bad("malformed \"flows\"");
         std::string_view name = DEFAULT_FLOW;
-        if (const Node* current = doc.Find(top, "currentFlowName"); current && current->type == Type::String)
+        if (const Node* current = doc.Find(top, "currentFlowName"); current && current->Type == Type::String)
             name = current->text();
         flow = doc.Find(*flows, name);
-        if (!flow || flow->type != Type::Object)
+        if (!flow || flow->Type != Type::Object)
             Bad("no flow \"" + std::string(name) + "\"");
     }
     const Node* threadsNode = nullptr;
     int32_t threadCounter = 0;
     if (const Node* cs = doc.Find(*flow, "callstack")) {
-        if (cs->type != Type::Object)
+        if (cs->Type != Type::Object)
             Bad("malformed \"callstack\"");
         threadsNode = &Need(doc, *cs, "threads", Type::Array);
         threadCounter = NeedInt(doc, *cs, "threadCounter");
@@ -523,22 +523,22 @@ StoryState StoryState::FromJson(const StoryContent& content, std::string_view js
         threadsNode = &Need(doc, old, "threads", Type::Array);
         threadCounter = NeedInt(doc, old, "threadCounter");
     }
-    if (threadsNode->count == 0)
+    if (threadsNode->Count == 0)
         Bad("no threads");
-    state.threads.clear();
-    for (uint32_t i = 0; i < threadsNode->count; ++i)
-        state.threads.push_back(ReadThread(content, doc, doc.At(*threadsNode, i)));
-    state.threadCounter = threadCounter;
+    state.Threads.clear();
+    for (uint32_t i = 0; i < threadsNode->Count; ++i)
+        state.Threads.push_back(ReadThread(content, doc, doc.At(*threadsNode, i)));
+    state.ThreadCounter = threadCounter;
 
     const Node& output = Need(doc, *flow, "outputStream", Type::Array);
-    for (uint32_t i = 0; i < output.count; ++i)
-        state.output.push_back(ReadOutputItem(content, doc, doc.At(output, i)));
+    for (uint32_t i = 0; i < output.Count; ++i)
+        state.Output.push_back(ReadOutputItem(content, doc, doc.At(output, i)));
 
     std::unordered_map<int32_t, std::shared_ptr<const StoryThread>> choiceThreads;
     if (const Node* ct = doc.Find(*flow, "choiceThreads")) {
-        if (ct->type != Type::Object)
+        if (ct->Type != Type::Object)
             Bad("malformed \"choiceThreads\"");
-        for (uint32_t i = 0; i < ct->count; ++i) {
+        for (uint32_t i = 0; i < ct->Count; ++i) {
             std::string_view key = doc.KeyAt(*ct, i).text();
             int32_t index = 0;
             auto [p, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
@@ -548,75 +548,75 @@ StoryState StoryState::FromJson(const StoryContent& content, std::string_view js
         }
     }
     const Node& choices = Need(doc, *flow, "currentChoices", Type::Array);
-    for (uint32_t i = 0; i < choices.count; ++i) {
+    for (uint32_t i = 0; i < choices.Count; ++i) {
         const Node& c = doc.At(choices, i);
-        if (c.type != Type::Object)
+        if (c.Type != Type::Object)
             Bad("a choice must be an object");
         Choice choice;
-        choice.text = std::string(Need(doc, c, "text", Type::String).text());
-        choice.index = NeedInt(doc, c, "index");
+        choice.Text = std::string(Need(doc, c, "text", Type::String).text());
+        choice.Index = NeedInt(doc, c, "index");
         std::string_view target = Need(doc, c, "targetPath", Type::String).text();
-        choice.target = content.ContainerAtPath(target);
-        if (!choice.target)
+        choice.Target = content.ContainerAtPath(target);
+        if (!choice.Target)
             Bad("unknown choice target \"" + std::string(target) + "\"");
-        if (const Node* source = doc.Find(c, "originalChoicePath"); source && source->type == Type::String) {
+        if (const Node* source = doc.Find(c, "originalChoicePath"); source && source->Type == Type::String) {
             const Object* obj = content.ObjectAtPath(source->text());
-            if (obj && obj->kind == ObjectKind::ChoicePoint)
-                choice.source = static_cast<const ChoicePointObject*>(obj);
+            if (obj && obj->Kind == ObjectKind::ChoicePoint)
+                choice.Source = static_cast<const ChoicePointObject*>(obj);
         }
         const Node* invisible = doc.Find(c, "isInvisibleDefault");
-        choice.isInvisibleDefault = invisible && invisible->type == Type::Bool && invisible->boolean;
-        choice.originalThreadIndex = NeedInt(doc, c, "originalThreadIndex");
-        if (auto it = choiceThreads.find(choice.originalThreadIndex); it != choiceThreads.end()) {
-            choice.threadAtGeneration = it->second;
+        choice.IsInvisibleDefault = invisible && invisible->Type == Type::Bool && invisible->Boolean;
+        choice.OriginalThreadIndex = NeedInt(doc, c, "originalThreadIndex");
+        if (auto it = choiceThreads.find(choice.OriginalThreadIndex); it != choiceThreads.end()) {
+            choice.ThreadAtGeneration = it->second;
         } else {
-            for (const auto& t : state.threads) {
-                if (t.threadIndex == choice.originalThreadIndex)
-                    choice.threadAtGeneration = std::make_shared<StoryThread>(t);
+            for (const auto& t : state.Threads) {
+                if (t.ThreadIndex == choice.OriginalThreadIndex)
+                    choice.ThreadAtGeneration = std::make_shared<StoryThread>(t);
             }
         }
-        if (!choice.threadAtGeneration)
+        if (!choice.ThreadAtGeneration)
             Bad("no thread for a choice");
-        state.choices.push_back(std::move(choice));
+        state.Choices.push_back(std::move(choice));
     }
 
-    for (size_t slot = 0; slot < defaultGlobals.size() && slot < state.globals.size(); ++slot)
-        state.globals[slot] = defaultGlobals[slot];
+    for (size_t slot = 0; slot < defaultGlobals.size() && slot < state.Globals.size(); ++slot)
+        state.Globals[slot] = defaultGlobals[slot];
     if (const Node* vars = doc.Find(top, "variablesState")) {
-        if (vars->type != Type::Object)
+        if (vars->Type != Type::Object)
             Bad("malformed \"variablesState\"");
-        for (uint32_t i = 0; i < vars->count; ++i) {
+        for (uint32_t i = 0; i < vars->Count; ++i) {
             int slot = content.GlobalSlot(doc.KeyAt(*vars, i).text());
             if (slot >= 0)
-                state.globals[static_cast<size_t>(slot)] = ReadValue(content, doc, doc.ValueAt(*vars, i));
+                state.Globals[static_cast<size_t>(slot)] = ReadValue(content, doc, doc.ValueAt(*vars, i));
         }
     }
     const Node& evalStack = Need(doc, top, "evalStack", Type::Array);
-    for (uint32_t i = 0; i < evalStack.count; ++i)
-        state.evaluationStack.push_back(ReadValue(content, doc, doc.At(evalStack, i)));
+    for (uint32_t i = 0; i < evalStack.Count; ++i)
+        state.EvaluationStack.push_back(ReadValue(content, doc, doc.At(evalStack, i)));
 
     auto readCounts = [&](const char* key, std::vector<int32_t>& table) {
         const Node* node = doc.Find(top, key);
         if (!node)
             return;
-        if (node->type != Type::Object)
+        if (node->Type != Type::Object)
             Bad(std::string("malformed \"") + key + "\"");
-        for (uint32_t i = 0; i < node->count; ++i) {
+        for (uint32_t i = 0; i < node->Count; ++i) {
             std::string_view path = doc.KeyAt(*node, i).text();
             const Container* c = content.ContainerAtPath(path);
-            if (!c || c->countSlot < 0)
+            if (!c || c->CountSlot < 0)
                 Bad("unknown counted container \"" + std::string(path) + "\"");
             const Node& v = doc.ValueAt(*node, i);
-            if (v.type != Type::Int)
+            if (v.Type != Type::Int)
                 Bad("a count must be an integer");
-            table[static_cast<size_t>(c->countSlot)] = static_cast<int32_t>(v.integer);
+            table[static_cast<size_t>(c->CountSlot)] = static_cast<int32_t>(v.Integer);
         }
     };
-    readCounts("visitCounts", state.visitCounts);
-    readCounts("turnIndices", state.turnIndices);
-    state.currentTurnIndex = NeedInt(doc, top, "turnIdx");
-    state.storySeed = NeedInt(doc, top, "storySeed");
-    state.previousRandom = NeedInt(doc, top, "previousRandom");
+    readCounts("visitCounts", state.VisitCounts);
+    readCounts("turnIndices", state.TurnIndices);
+    state.CurrentTurnIndex = NeedInt(doc, top, "turnIdx");
+    state.StorySeed = NeedInt(doc, top, "storySeed");
+    state.PreviousRandom = NeedInt(doc, top, "previousRandom");
     return state;
 }
 

@@ -14,12 +14,12 @@ namespace Ink {
 
 // One frame of a thread's call stack: where it is, how it was entered, its temporaries.
 struct CallStackElement {
-    Pointer pointer;
-    PushPopType type = PushPopType::Tunnel;
-    bool inExpressionEvaluation = false;
-    int32_t evaluationStackHeightWhenPushed = 0;
-    int32_t functionStartInOutputStream = -1;
-    std::vector<std::pair<SharedString, Value>> temporaries; // names are interned: compare by pointer
+    Ink::Pointer Pointer;
+    PushPopType Type = PushPopType::Tunnel;
+    bool InExpressionEvaluation = false;
+    int32_t EvaluationStackHeightWhenPushed = 0;
+    int32_t FunctionStartInOutputStream = -1;
+    std::vector<std::pair<SharedString, Value>> Temporaries; // names are interned: compare by pointer
 
     const Value* FindTemporary(const SharedString& name) const;
 };
@@ -27,32 +27,32 @@ struct CallStackElement {
 // A thread of execution: its own call stack. `<- knot` forks one; each choice keeps a copy of the
 // thread it was made in.
 struct StoryThread {
-    std::vector<CallStackElement> elements;
-    Pointer previousPointer;
-    int32_t threadIndex = 0;
+    std::vector<CallStackElement> Elements;
+    Pointer PreviousPointer;
+    int32_t ThreadIndex = 0;
 };
 
 // One piece of the output stream between two lines.
 struct OutputItem {
-    enum Kind : uint8_t { TEXT, GLUE, TAG, BEGIN_STRING };
-    Kind kind = TEXT;
-    uint8_t whitespace = 2; // ValueObject::Whitespace, for text
-    SharedString text;
+    enum ItemKind : uint8_t { TEXT, GLUE, TAG, BEGIN_STRING };
+    ItemKind Kind = TEXT;
+    uint8_t Whitespace = 2; // ValueObject::WhitespaceKind, for text
+    SharedString Text;
 
     // A text piece, classified for the whitespace rules.
-    static OutputItem Text(std::string text);
+    static OutputItem MakeText(std::string text);
 };
 
-// A choice the story offers. `text` and `index` are what a player sees; the rest lets the story follow
+// A choice the story offers. `Text` and `Index` are what a player sees; the rest lets the story follow
 // the choice (and save it) later.
 struct Choice {
-    std::string text;
-    int index = 0;
-    const Container* target = nullptr;         // content followed when chosen
-    const ChoicePointObject* source = nullptr; // the choice point that made it (may be unknown after a load)
-    bool isInvisibleDefault = false;
-    int32_t originalThreadIndex = 0;
-    std::shared_ptr<const StoryThread> threadAtGeneration;
+    std::string Text;
+    int Index = 0;
+    const Container* Target = nullptr;         // content followed when chosen
+    const ChoicePointObject* Source = nullptr; // the choice point that made it (may be unknown after a load)
+    bool IsInvisibleDefault = false;
+    int32_t OriginalThreadIndex = 0;
+    std::shared_ptr<const StoryThread> ThreadAtGeneration;
 };
 
 // Everything about a story's progress, and the only thing that is saved: threads and call stack, output
@@ -78,30 +78,30 @@ public:
     void IncrementVisit(int slot);
     void RecordTurn(int slot);
 
-    const StoryContent* content;
-    std::vector<StoryThread> threads;
-    int32_t threadCounter = 0;
-    std::vector<OutputItem> output;
-    std::vector<Choice> choices;
-    std::vector<Value> evaluationStack;
-    Pointer divertedPointer;
-    bool didSafeExit = false;
-    std::vector<Value> globals;
-    std::vector<int32_t> visitCounts;
-    std::vector<int32_t> turnIndices; // NEVER_VISITED until the container is first counted
+    const StoryContent* Content;
+    std::vector<StoryThread> Threads;
+    int32_t ThreadCounter = 0;
+    std::vector<OutputItem> Output;
+    std::vector<Choice> Choices;
+    std::vector<Value> EvaluationStack;
+    Pointer DivertedPointer;
+    bool DidSafeExit = false;
+    std::vector<Value> Globals;
+    std::vector<int32_t> VisitCounts;
+    std::vector<int32_t> TurnIndices; // NEVER_VISITED until the container is first counted
     static constexpr int32_t NEVER_VISITED = INT32_MIN;
-    int32_t currentTurnIndex = -1;
-    int32_t storySeed = 0;
-    int32_t previousRandom = 0;
+    int32_t CurrentTurnIndex = -1;
+    int32_t StorySeed = 0;
+    int32_t PreviousRandom = 0;
 
-    bool journaling = false;
-    std::vector<std::pair<int, Value>> globalJournal;
+    bool Journaling = false;
+    std::vector<std::pair<int, Value>> GlobalJournal;
     struct CountChange {
-        int slot;
-        int32_t visits;
-        int32_t turn;
+        int Slot;
+        int32_t Visits;
+        int32_t Turn;
     };
-    std::vector<CountChange> countJournal;
+    std::vector<CountChange> CountJournal;
 };
 
 } // namespace Ink

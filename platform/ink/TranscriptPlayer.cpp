@@ -49,7 +49,7 @@ bool TranscriptPlayer::ParseArgs(const std::vector<std::string>& args, PlayOptio
                         error = "bad choice index '" + part + "'";
                         return false;
                     }
-                    options.choices.push_back(n);
+                    options.Choices.push_back(n);
                 }
                 if (comma == std::string::npos)
                     break;
@@ -63,13 +63,13 @@ bool TranscriptPlayer::ParseArgs(const std::vector<std::string>& args, PlayOptio
                 return false;
             }
             if (a == "--max-steps")
-                options.maxSteps = n;
+                options.MaxSteps = n;
             else if (a == "--seed")
-                options.seed = n;
+                options.Seed = n;
             else
-                options.saveAt = n;
+                options.SaveAt = n;
         } else if (a == "--dump-state") {
-            if (!value(options.dumpState))
+            if (!value(options.DumpState))
                 return false;
         } else if (a == "--goto") {
             if (!value(v))
@@ -80,7 +80,7 @@ bool TranscriptPlayer::ParseArgs(const std::vector<std::string>& args, PlayOptio
                 error = "bad --goto '" + v + "' (expected N:path)";
                 return false;
             }
-            options.gotos.emplace_back(n, v.substr(colon + 1));
+            options.Gotos.emplace_back(n, v.substr(colon + 1));
         } else {
             rest.push_back(a);
         }
@@ -94,7 +94,7 @@ std::vector<std::string> TranscriptPlayer::Play(std::string_view storyJson, cons
     int steps = 0;
     size_t pickNo = 0;
     auto gotoAt = [&](int n) {
-        for (const auto& [at, path] : options.gotos) {
+        for (const auto& [at, path] : options.Gotos) {
             if (at == n) {
                 story->ChoosePathString(path);
                 out.push_back("GOTO " + path);
@@ -103,12 +103,12 @@ std::vector<std::string> TranscriptPlayer::Play(std::string_view storyJson, cons
     };
     try {
         story = std::make_unique<Story>(storyJson);
-        story->SetStorySeed(options.seed);
+        story->SetStorySeed(options.Seed);
         story->SetPreviousRandom(0);
         gotoAt(0);
         for (;;) {
             while (story->CanContinue()) {
-                if (steps >= options.maxSteps) {
+                if (steps >= options.MaxSteps) {
                     out.push_back("CAP");
                     return out;
                 }
@@ -119,10 +119,10 @@ std::vector<std::string> TranscriptPlayer::Play(std::string_view storyJson, cons
                 out.push_back("L: " + text);
                 for (const auto& tag : story->CurrentTags())
                     out.push_back("T: " + tag);
-                if (options.saveAt > 0 && steps == options.saveAt) {
+                if (options.SaveAt > 0 && steps == options.SaveAt) {
                     std::string saved = story->StateToJson();
-                    if (!options.dumpState.empty())
-                        std::ofstream(options.dumpState, std::ios::binary) << saved;
+                    if (!options.DumpState.empty())
+                        std::ofstream(options.DumpState, std::ios::binary) << saved;
                     story = std::make_unique<Story>(storyJson);
                     story->LoadStateJson(saved);
                     out.push_back("SAVE " + std::to_string(steps));
@@ -138,10 +138,10 @@ std::vector<std::string> TranscriptPlayer::Play(std::string_view storyJson, cons
                 std::string line = "C";
                 line += std::to_string(i);
                 line += ": ";
-                line += choices[i].text;
+                line += choices[i].Text;
                 out.push_back(std::move(line));
             }
-            int pick = pickNo < options.choices.size() ? options.choices[pickNo] : 0;
+            int pick = pickNo < options.Choices.size() ? options.Choices[pickNo] : 0;
             pick %= static_cast<int>(choices.size());
             ++pickNo;
             out.push_back("> " + std::to_string(pick));

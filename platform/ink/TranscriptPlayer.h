@@ -9,12 +9,12 @@ namespace Ink {
 
 // How a transcript play is driven: which choices to pick, when to stop, save and jump.
 struct PlayOptions {
-    std::vector<int> choices;                       // picked in order (modulo the choice count), then 0
-    int maxSteps = 10000;                           // Continue() calls before "CAP"
-    int seed = 0;                                   // storySeed before the first step
-    int saveAt = 0;                                 // after this Continue(): save, load into a fresh story
-    std::string dumpState;                          // file to write that saved state to
-    std::vector<std::pair<int, std::string>> gotos; // after the n-th Continue() (0: before the first)
+    std::vector<int> Choices;                       // picked in order (modulo the choice count), then 0
+    int MaxSteps = 10000;                           // Continue() calls before "CAP"
+    int Seed = 0;                                   // storySeed before the first step
+    int SaveAt = 0;                                 // after this Continue(): save, load into a fresh story
+    std::string DumpState;                          // file to write that saved state to
+    std::vector<std::pair<int, std::string>> Gotos; // after the n-th Continue() (0: before the first)
 };
 
 // Plays a compiled story deterministically and writes the conformance transcript: "L: " lines, "T: " tags,

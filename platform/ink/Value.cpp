@@ -12,29 +12,29 @@ namespace Ink {
 
 Value Value::MakeInt(int32_t v) {
     Value r;
-    r.type = ValueType::Int;
-    r.intValue = v;
+    r.Type = ValueType::Int;
+    r.IntValue = v;
     return r;
 }
 
 Value Value::MakeFloat(double v) {
     Value r;
-    r.type = ValueType::Float;
-    r.floatValue = v;
+    r.Type = ValueType::Float;
+    r.FloatValue = v;
     return r;
 }
 
 Value Value::MakeBool(bool v) {
     Value r;
-    r.type = ValueType::Bool;
-    r.boolValue = v;
+    r.Type = ValueType::Bool;
+    r.BoolValue = v;
     return r;
 }
 
 Value Value::MakeString(SharedString s) {
     Value r;
-    r.type = ValueType::String;
-    r.text = std::move(s);
+    r.Type = ValueType::String;
+    r.Text = std::move(s);
     return r;
 }
 
@@ -44,65 +44,65 @@ Value Value::MakeString(std::string s) {
 
 Value Value::MakeDivertTarget(SharedString path) {
     Value r;
-    r.type = ValueType::DivertTarget;
-    r.text = std::move(path);
+    r.Type = ValueType::DivertTarget;
+    r.Text = std::move(path);
     return r;
 }
 
 Value Value::MakeVariablePointer(SharedString name, int32_t contextIndex) {
     Value r;
-    r.type = ValueType::VariablePointer;
-    r.text = std::move(name);
-    r.contextIndex = contextIndex;
+    r.Type = ValueType::VariablePointer;
+    r.Text = std::move(name);
+    r.ContextIndex = contextIndex;
     return r;
 }
 
 Value Value::MakeList(std::shared_ptr<const InkList> list) {
     Value r;
-    r.type = ValueType::List;
-    r.list = std::move(list);
+    r.Type = ValueType::List;
+    r.List = std::move(list);
     return r;
 }
 
 Value Value::MakeVoid() {
     Value r;
-    r.type = ValueType::Void;
+    r.Type = ValueType::Void;
     return r;
 }
 
 bool Value::IsTruthy() const {
-    switch (type) {
+    switch (Type) {
     case ValueType::Int:
-        return intValue != 0;
+        return IntValue != 0;
     case ValueType::Float:
-        return floatValue != 0.0;
+        return FloatValue != 0.0;
     case ValueType::Bool:
-        return boolValue;
+        return BoolValue;
     case ValueType::String:
-        return !text->empty();
+        return !Text->empty();
     case ValueType::List:
-        return list->Count() > 0;
+        return List->Count() > 0;
     default:
         return false;
     }
 }
 
 std::string Value::ToString() const {
-    switch (type) {
+    switch (Type) {
     case ValueType::Int:
-        return std::to_string(intValue);
+        return std::to_string(IntValue);
     case ValueType::Float:
-        return FormatFloat(floatValue);
+        return FormatFloat(FloatValue);
     case ValueType::Bool:
-        return boolValue ? "true" : "false";
+        return BoolValue ? "true" : "false";
     case ValueType::String:
-        return *text;
+        return *Text;
     case ValueType::List:
-        return list->ToString();
+        return List->ToString();
     case ValueType::DivertTarget:
-        return "DivertTargetValue(" + *text + ")";
+        return "DivertTargetValue(" + *Text + ")";
     case ValueType::VariablePointer:
-        return "VariablePointerValue(" + *text + ")";
+        return "VariablePointerValue(" + *Text + ")";
     default:
         return "";
     }
@@ -133,47 +133,47 @@ const char* Value::TypeName(ValueType type) {
 }
 
 Value Value::Cast(ValueType to) const {
-    if (to == type)
+    if (to == Type)
         return *this;
     auto bad = [&]() -> Value {
-        throw StoryException("Can't cast " + ToString() + " from " + TypeName(type) + " to " + TypeName(to));
+        throw StoryException("Can't cast " + ToString() + " from " + TypeName(Type) + " to " + TypeName(to));
     };
-    switch (type) {
+    switch (Type) {
     case ValueType::Bool:
         if (to == ValueType::Int)
-            return MakeInt(boolValue ? 1 : 0);
+            return MakeInt(BoolValue ? 1 : 0);
         if (to == ValueType::Float)
-            return MakeFloat(boolValue ? 1.0 : 0.0);
+            return MakeFloat(BoolValue ? 1.0 : 0.0);
         if (to == ValueType::String)
-            return MakeString(std::string(boolValue ? "true" : "false"));
+            return MakeString(std::string(BoolValue ? "true" : "false"));
         return bad();
     case ValueType::Int:
         if (to == ValueType::Bool)
-            return MakeBool(intValue != 0);
+            return MakeBool(IntValue != 0);
         if (to == ValueType::Float)
-            return MakeFloat(static_cast<double>(intValue));
+            return MakeFloat(static_cast<double>(IntValue));
         if (to == ValueType::String)
-            return MakeString(std::to_string(intValue));
+            return MakeString(std::to_string(IntValue));
         return bad();
     case ValueType::Float:
         if (to == ValueType::Bool)
-            return MakeBool(floatValue != 0.0);
+            return MakeBool(FloatValue != 0.0);
         if (to == ValueType::Int)
-            return MakeInt(static_cast<int32_t>(floatValue));
+            return MakeInt(static_cast<int32_t>(FloatValue));
         if (to == ValueType::String)
-            return MakeString(FormatFloat(floatValue));
+            return MakeString(FormatFloat(FloatValue));
         return bad();
     case ValueType::String:
         if (to == ValueType::Int) {
             int32_t v = 0;
-            auto [p, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
-            if (ec == std::errc() && p == text->data() + text->size())
+            auto [p, ec] = std::from_chars(Text->data(), Text->data() + Text->size(), v);
+            if (ec == std::errc() && p == Text->data() + Text->size())
                 return MakeInt(v);
         }
         if (to == ValueType::Float) {
             double v = 0;
-            auto [p, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
-            if (ec == std::errc() && p == text->data() + text->size())
+            auto [p, ec] = std::from_chars(Text->data(), Text->data() + Text->size(), v);
+            if (ec == std::errc() && p == Text->data() + Text->size())
                 return MakeFloat(v);
         }
         return bad();

@@ -27,17 +27,17 @@ enum class ValueType : int8_t {
 // One ink value: on the evaluation stack, in a variable, in the story's content. Cheap to copy: text and
 // lists are shared and never changed once made.
 struct Value {
-    ValueType type = ValueType::None;
-    int32_t contextIndex = 0; // VariablePointer: 0 global, n >= 1 temporaries of call stack element n - 1
+    ValueType Type = ValueType::None;
+    int32_t ContextIndex = 0; // VariablePointer: 0 global, n >= 1 temporaries of call stack element n - 1
     union {
-        int32_t intValue;
-        double floatValue;
-        bool boolValue;
+        int32_t IntValue;
+        double FloatValue;
+        bool BoolValue;
     };
-    SharedString text;                   // String text, DivertTarget path, VariablePointer variable name
-    std::shared_ptr<const InkList> list; // List
+    SharedString Text;                   // String text, DivertTarget path, VariablePointer variable name
+    std::shared_ptr<const InkList> List; // List
 
-    Value() : intValue(0) {}
+    Value() : IntValue(0) {}
 
     static Value MakeInt(int32_t v);
     static Value MakeFloat(double v);
@@ -49,8 +49,8 @@ struct Value {
     static Value MakeList(std::shared_ptr<const InkList> list);
     static Value MakeVoid();
 
-    bool IsNone() const { return type == ValueType::None; }
-    bool IsNumeric() const { return type == ValueType::Int || type == ValueType::Float; }
+    bool IsNone() const { return Type == ValueType::None; }
+    bool IsNumeric() const { return Type == ValueType::Int || Type == ValueType::Float; }
     // Truth as conditions see it: non-zero numbers, non-empty strings and lists, true.
     bool IsTruthy() const;
     // The text that `out` prints for this value.

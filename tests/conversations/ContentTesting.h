@@ -231,7 +231,7 @@ inline StoryWalk Walk(std::string_view json, const std::function<int(size_t)>& p
             }
             std::vector<std::string> texts;
             for (const auto& choice : choices) {
-                texts.push_back(choice.text);
+                texts.push_back(choice.Text);
             }
             walk.offered.push_back(texts);
             walk.taken.push_back(pick(choices.size()));

@@ -9,17 +9,17 @@
 namespace {
 
 struct BenchCase {
-    std::string story;
-    bool lcg;
+    std::string Story;
+    bool Lcg;
 };
 
 Ink::PlayOptions OptionsFor(const BenchCase& c) {
     Ink::PlayOptions options;
-    if (c.lcg) {
+    if (c.Lcg) {
         std::vector<std::string> rest;
         std::string error;
         Ink::TranscriptPlayer::ParseArgs(
-            InkTest::SplitWords(InkTest::ReadFile(InkTest::BenchStoryDir() + "/" + c.story + ".lcg.args")), options,
+            InkTest::SplitWords(InkTest::ReadFile(InkTest::BenchStoryDir() + "/" + c.Story + ".lcg.args")), options,
             rest, error);
     }
     return options;
@@ -27,7 +27,7 @@ Ink::PlayOptions OptionsFor(const BenchCase& c) {
 
 std::vector<std::string> ExpectedLines(const BenchCase& c) {
     std::istringstream in(
-        InkTest::ReadFile(InkTest::BenchStoryDir() + "/" + c.story + (c.lcg ? ".lcg" : ".first") + ".expected"));
+        InkTest::ReadFile(InkTest::BenchStoryDir() + "/" + c.Story + (c.Lcg ? ".lcg" : ".first") + ".expected"));
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
@@ -36,7 +36,7 @@ std::vector<std::string> ExpectedLines(const BenchCase& c) {
 
 class InkBenchStory : public testing::TestWithParam<BenchCase> {
 protected:
-    std::string Json() const { return InkTest::ReadFile(InkTest::BenchStoryDir() + "/" + GetParam().story + ".json"); }
+    std::string Json() const { return InkTest::ReadFile(InkTest::BenchStoryDir() + "/" + GetParam().Story + ".json"); }
 };
 
 TEST_P(InkBenchStory, PlaysToReferenceTranscript) {
@@ -68,7 +68,7 @@ TEST_P(InkBenchStory, SaveAndLoadMidStoryPlaysOnIdentically) {
             }
         }
         Ink::PlayOptions options = OptionsFor(GetParam());
-        options.saveAt = n;
+        options.SaveAt = n;
         ASSERT_EQ(Ink::TranscriptPlayer::Play(json, options), withSave) << "saved after line " << n;
     }
 }
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Stories, InkBenchStory,
                                          BenchCase{"pontoon_example", false}, BenchCase{"pontoon_example", true},
                                          BenchCase{"synthetic_dates", false}, BenchCase{"synthetic_dates", true}),
                          [](const testing::TestParamInfo<BenchCase>& info) {
-                             return info.param.story + (info.param.lcg ? "_lcg" : "_first");
+                             return info.param.Story + (info.param.Lcg ? "_lcg" : "_first");
                          });
 
 } // namespace

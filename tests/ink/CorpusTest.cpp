@@ -9,9 +9,9 @@
 namespace {
 
 struct CorpusCase {
-    std::string group;
-    std::string name;
-    std::string args;
+    std::string Group;
+    std::string Name;
+    std::string Args;
 };
 
 std::vector<CorpusCase> LoadIndex() {
@@ -39,18 +39,18 @@ class InkCorpus : public testing::TestWithParam<CorpusCase> {};
 
 TEST_P(InkCorpus, TranscriptMatchesReference) {
     const CorpusCase& c = GetParam();
-    std::string base = InkTest::CorpusDir() + "/" + c.group + "/" + c.name;
+    std::string base = InkTest::CorpusDir() + "/" + c.Group + "/" + c.Name;
     std::string json = InkTest::ReadFile(base + ".json");
     ASSERT_FALSE(json.empty()) << base << ".json";
     Ink::PlayOptions options;
     std::vector<std::string> rest;
     std::string error;
-    ASSERT_TRUE(Ink::TranscriptPlayer::ParseArgs(InkTest::SplitWords(c.args), options, rest, error)) << error;
+    ASSERT_TRUE(Ink::TranscriptPlayer::ParseArgs(InkTest::SplitWords(c.Args), options, rest, error)) << error;
     EXPECT_EQ(Ink::TranscriptPlayer::PlayToText(json, options), InkTest::ReadFile(base + ".expected"));
 }
 
 std::string CaseName(const testing::TestParamInfo<CorpusCase>& info) {
-    std::string name = info.param.group + "_" + info.param.name;
+    std::string name = info.param.Group + "_" + info.param.Name;
     for (char& ch : name) {
         if (!std::isalnum(static_cast<unsigned char>(ch)))
             ch = '_';

@@ -20,7 +20,7 @@ std::string WithVersion(int version) {
 std::vector<std::string> Texts(const std::vector<Ink::Choice>& choices) {
     std::vector<std::string> texts;
     for (const auto& c : choices)
-        texts.push_back(c.text);
+        texts.push_back(c.Text);
     return texts;
 }
 
@@ -82,7 +82,7 @@ TEST(InkStory, OffersChoicesRightAfterTheLineBeforeThem) {
     EXPECT_FALSE(story.CanContinue());
     auto choices = story.CurrentChoices();
     EXPECT_EQ(Texts(choices), (std::vector<std::string>{"First", "Second", "Stay"}));
-    EXPECT_EQ(choices[2].index, 2);
+    EXPECT_EQ(choices[2].Index, 2);
     EXPECT_THROW(story.Continue(), Ink::StoryException);
 
     story.ChooseChoiceIndex(2);
