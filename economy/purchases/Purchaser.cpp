@@ -30,7 +30,7 @@ void Purchaser::ResetForTests() {
     m_StoreController = nullptr;
     m_StoreExtensionProvider = nullptr;
     _listener = nullptr;
-    OnStoreInitialized() = MulticastEvent<>();
+    OnStoreInitialized().UnsubscribeAll();
 }
 
 void Purchaser::OnEnable() {

@@ -16,8 +16,15 @@ namespace Parlune::Core::Events {
 // (found by EventBusHelper among the interfaces registered in ListenerTypes). Components subscribe in OnEnable
 // and unsubscribe in OnDisable.
 //
-// Ownership: the bus stores borrowed pointers. A subscriber MUST unsubscribe before it is destroyed; the bus
-// cannot notice a dead subscriber and would call it.
+// Ownership: the bus stores borrowed pointers. A subscriber must unsubscribe before it is destroyed. One that is
+// an engine object (a component) and forgot is noticed through its life token, remembered at Subscribe: the
+// first dispatch that reaches its entry skips it, logs one error naming its class, and drops the entry as if
+// it had unsubscribed. A subscriber that is not an engine object has no token: it is called even when dead.
+//
+// Listener interfaces: RaiseEvent<T> of an interface missing from the registry (ListenerTypes) is a
+// programming error, since no subscriber could ever be found for it: it logs an error and throws
+// std::logic_error, at every raise until the interface is registered. A registered type pays for the check
+// once per process.
 //
 // Dispatch promises (RaiseEvent<T>):
 // - subscribers of T are called in the order they subscribed; subscribing twice means being called twice;
@@ -54,6 +61,10 @@ public:
 private:
     static SubscribersList<IGlobalSubscriber>* FindList(std::type_index type);
     static void LogHandlerFailure(std::exception_ptr failure);
+    // Throws (after an error line) unless the listener interface is registered; true otherwise.
+    static bool RequireRegistered(std::type_index type);
+    // Logs the destroyed subscriber of the entry at `index` and empties its slot.
+    static void DropDestroyedSubscriber(SubscribersList<IGlobalSubscriber>& list, size_t index);
 
     static std::unordered_map<std::type_index, SubscribersList<IGlobalSubscriber>> _subscribers;
 };
@@ -63,6 +74,9 @@ void EventBus::RaiseEvent(Action&& action) {
     static_assert(std::is_base_of_v<IGlobalSubscriber, T>, "RaiseEvent<T>: T must be an event-bus listener interface");
     static_assert(std::is_invocable_v<Action&, T&>, "RaiseEvent<T>: the action must accept a T&");
 
+    // Function-local static: the registry is searched once per listener type, not at every raise.
+    [[maybe_unused]] static const bool registered = RequireRegistered(typeid(T));
+
     SubscribersList<IGlobalSubscriber>* list = FindList(typeid(T));
     if (list == nullptr) {
         return;
@@ -70,8 +84,13 @@ void EventBus::RaiseEvent(Action&& action) {
     list->BeginExecution();
     // The length is read again at every step: handlers may append subscribers to this very list.
     for (size_t index = 0; index < list->List.size(); ++index) {
-        void* listener = list->List[index].Listener;
+        const auto& entry = list->List[index];
+        void* listener = entry.Listener;
         if (listener == nullptr) {
+            continue;
+        }
+        if (!entry.OwnerAlive()) {
+            DropDestroyedSubscriber(*list, index);
             continue;
         }
         try {
