@@ -71,11 +71,12 @@ bool EventBus::RequireRegistered(std::type_index type) {
     throw std::logic_error(message);
 }
 
-void EventBus::DropDestroyedSubscriber(SubscribersList<IGlobalSubscriber>& list, size_t index) {
-    const std::type_info* concreteClass = list.List[index].Class;
-    const std::string name = concreteClass != nullptr ? Core::TypeName::Of(*concreteClass) : "A subscriber";
-    Engine::Log::Error(name + " was destroyed without unsubscribing from the event bus; unsubscribe in OnDisable");
-    list.Empty(index);
+void EventBus::DropDestroyedSubscribers(SubscribersList<IGlobalSubscriber>& list) {
+    list.SweepDestroyed([&list](size_t index) {
+        const std::type_info* concreteClass = list.SubscriptionAt(index).Class;
+        const std::string name = concreteClass != nullptr ? Core::TypeName::Of(*concreteClass) : "A subscriber";
+        Engine::Log::Error(name + " was destroyed without unsubscribing from the event bus; unsubscribe in OnDisable");
+    });
 }
 
 } // namespace Parlune::Core::Events

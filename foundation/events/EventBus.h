@@ -18,8 +18,10 @@ namespace Parlune::Core::Events {
 //
 // Ownership: the bus stores borrowed pointers. A subscriber must unsubscribe before it is destroyed. One that is
 // an engine object (a component) and forgot is noticed through its life token, remembered at Subscribe: the
-// first dispatch that reaches its entry skips it, logs one error naming its class, and drops the entry as if
-// it had unsubscribed. A subscriber that is not an engine object has no token: it is called even when dead.
+// next dispatch of each of its lists skips it, logs one error naming its class, and drops the entry as if it
+// had unsubscribed. A subscriber that is not an engine object has no token: it is called even when dead.
+// The tokens are read only when an engine object has died since the list last looked, so a raise costs what
+// it cost before this check while nothing dies.
 //
 // Listener interfaces: RaiseEvent<T> of an interface missing from the registry (ListenerTypes) is a
 // programming error, since no subscriber could ever be found for it: it logs an error and throws
@@ -63,8 +65,8 @@ private:
     static void LogHandlerFailure(std::exception_ptr failure);
     // Throws (after an error line) unless the listener interface is registered; true otherwise.
     static bool RequireRegistered(std::type_index type);
-    // Logs the destroyed subscriber of the entry at `index` and empties its slot.
-    static void DropDestroyedSubscriber(SubscribersList<IGlobalSubscriber>& list, size_t index);
+    // Logs every subscriber of the list destroyed without unsubscribing, and empties its slot.
+    static void DropDestroyedSubscribers(SubscribersList<IGlobalSubscriber>& list);
 
     static std::unordered_map<std::type_index, SubscribersList<IGlobalSubscriber>> _subscribers;
 };
@@ -84,13 +86,12 @@ void EventBus::RaiseEvent(Action&& action) {
     list->BeginExecution();
     // The length is read again at every step: handlers may append subscribers to this very list.
     for (size_t index = 0; index < list->List.size(); ++index) {
-        const auto& entry = list->List[index];
-        void* listener = entry.Listener;
-        if (listener == nullptr) {
-            continue;
+        // Checked at every step: a handler may be the one that destroys a later subscriber.
+        if (list->MayHoldDestroyed()) [[unlikely]] {
+            DropDestroyedSubscribers(*list);
         }
-        if (!entry.OwnerAlive()) {
-            DropDestroyedSubscriber(*list, index);
+        void* listener = list->List[index].Listener;
+        if (listener == nullptr) {
             continue;
         }
         try {
