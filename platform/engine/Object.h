@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -31,14 +32,14 @@ public:
     const std::shared_ptr<const LifeToken>& Token() const { return _constToken; }
 
     // How many engine objects have died since the program started. Whoever keeps many life tokens can compare
-    // it with the count it last looked at, instead of reading every token again. Main thread only.
-    static uint64_t DeathCount() { return _deathCount; }
+    // it with the count it last looked at, instead of reading every token again.
+    static uint64_t DeathCount() { return _deathCount.load(std::memory_order_relaxed); }
 
 protected:
     void MarkDead() {
         if (_token->alive) {
             _token->alive = false;
-            ++_deathCount;
+            _deathCount.fetch_add(1, std::memory_order_relaxed);
         }
     }
     void MarkPendingDestroy() { _pendingDestroy = true; }
@@ -49,7 +50,7 @@ private:
     std::shared_ptr<const LifeToken> _constToken;
     uint64_t _instanceId;
     bool _pendingDestroy = false;
-    inline static uint64_t _deathCount = 0;
+    inline static std::atomic<uint64_t> _deathCount{0};
 };
 
 } // namespace Engine
