@@ -3,6 +3,7 @@
 #include "foundation/events/IGlobalSubscriber.h"
 #include "foundation/events/SubscribersList.h"
 
+#include <cstdint>
 #include <exception>
 #include <type_traits>
 #include <typeindex>
@@ -84,11 +85,16 @@ void EventBus::RaiseEvent(Action&& action) {
         return;
     }
     list->BeginExecution();
+    if (list->MayHoldDestroyed()) [[unlikely]] {
+        DropDestroyedSubscribers(*list);
+    }
+    uint64_t deaths = Engine::Object::DeathCount();
     // The length is read again at every step: handlers may append subscribers to this very list.
     for (size_t index = 0; index < list->List.size(); ++index) {
         // Checked at every step: a handler may be the one that destroys a later subscriber.
-        if (list->MayHoldDestroyed()) [[unlikely]] {
+        if (Engine::Object::DeathCount() != deaths) [[unlikely]] {
             DropDestroyedSubscribers(*list);
+            deaths = Engine::Object::DeathCount();
         }
         void* listener = list->List[index].Listener;
         if (listener == nullptr) {
