@@ -30,7 +30,7 @@ const Engine::ProcessState::Registrar Purchaser::_processStateReset("Store::Purc
     m_StoreController = nullptr;
     m_StoreExtensionProvider = nullptr;
     _listener = nullptr;
-    OnStoreInitialized() = MulticastEvent<>();
+    OnStoreInitialized().UnsubscribeAll();
 });
 
 void Purchaser::OnEnable() {

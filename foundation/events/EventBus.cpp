@@ -3,6 +3,10 @@
 #include "foundation/events/EventBusHelper.h"
 #include "foundation/events/ListenerTypes.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/TypeName.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace Parlune::Core::Events {
 
@@ -12,8 +16,12 @@ void EventBus::Subscribe(IGlobalSubscriber* subscriber) {
     if (subscriber == nullptr) {
         return;
     }
+    // Components are engine objects: their life token lets a dispatch notice one destroyed while subscribed.
+    const auto* object = dynamic_cast<const Engine::Object*>(subscriber);
+    const std::shared_ptr<const Engine::LifeToken> owner = object != nullptr ? object->Token() : nullptr;
+    const std::type_info& concreteClass = typeid(*subscriber);
     for (std::type_index type : EventBusHelper::GetSubscriberTypes(*subscriber)) {
-        _subscribers[type].Add(subscriber, ListenerTypes::Find(type)->CastTo(*subscriber));
+        _subscribers[type].Add(subscriber, ListenerTypes::Find(type)->CastTo(*subscriber), owner, &concreteClass);
     }
 }
 
@@ -49,6 +57,25 @@ void EventBus::LogHandlerFailure(std::exception_ptr failure) {
     } catch (...) {
         Engine::Log::Exception(std::string_view("An event handler threw something that is not a std::exception"));
     }
+}
+
+bool EventBus::RequireRegistered(std::type_index type) {
+    if (ListenerTypes::Find(type) != nullptr) {
+        return true;
+    }
+    const std::string message = "EventBus: " + Engine::TypeName::Of(type) +
+                                " is not in the registry of listener types, so no subscriber of it would ever be "
+                                "called; add it to ListenerTypes.cpp";
+    Engine::Log::Error(message);
+    throw std::logic_error(message);
+}
+
+void EventBus::DropDestroyedSubscribers(SubscribersList<IGlobalSubscriber>& list) {
+    list.SweepDestroyed([&list](size_t index) {
+        const std::type_info* concreteClass = list.SubscriptionAt(index).Class;
+        const std::string name = concreteClass != nullptr ? Engine::TypeName::Of(*concreteClass) : "A subscriber";
+        Engine::Log::Error(name + " was destroyed without unsubscribing from the event bus; unsubscribe in OnDisable");
+    });
 }
 
 } // namespace Parlune::Core::Events

@@ -4,6 +4,7 @@
 #include "foundation/events/SubscribersList.h"
 #include "platform/engine/ProcessState.h"
 
+#include <cstdint>
 #include <exception>
 #include <type_traits>
 #include <typeindex>
@@ -17,8 +18,17 @@ namespace Parlune::Core::Events {
 // (found by EventBusHelper among the interfaces registered in ListenerTypes). Components subscribe in OnEnable
 // and unsubscribe in OnDisable.
 //
-// Ownership: the bus stores borrowed pointers. A subscriber MUST unsubscribe before it is destroyed; the bus
-// cannot notice a dead subscriber and would call it.
+// Ownership: the bus stores borrowed pointers. A subscriber must unsubscribe before it is destroyed. One that is
+// an engine object (a component) and forgot is noticed through its life token, remembered at Subscribe: the
+// next dispatch of each of its lists skips it, logs one error naming its class, and drops the entry as if it
+// had unsubscribed. A subscriber that is not an engine object has no token: it is called even when dead.
+// The tokens are read only when an engine object has died since the list last looked, so a raise costs what
+// it cost before this check while nothing dies.
+//
+// Listener interfaces: RaiseEvent<T> of an interface missing from the registry (ListenerTypes) is a
+// programming error, since no subscriber could ever be found for it: it logs an error and throws
+// std::logic_error, at every raise until the interface is registered. A registered type pays for the check
+// once per process.
 //
 // Dispatch promises (RaiseEvent<T>):
 // - subscribers of T are called in the order they subscribed; subscribing twice means being called twice;
@@ -53,6 +63,10 @@ private:
     static const Engine::ProcessState::Registrar _processStateReset;
     static SubscribersList<IGlobalSubscriber>* FindList(std::type_index type);
     static void LogHandlerFailure(std::exception_ptr failure);
+    // Throws (after an error line) unless the listener interface is registered; true otherwise.
+    static bool RequireRegistered(std::type_index type);
+    // Logs every subscriber of the list destroyed without unsubscribing, and empties its slot.
+    static void DropDestroyedSubscribers(SubscribersList<IGlobalSubscriber>& list);
 
     static std::unordered_map<std::type_index, SubscribersList<IGlobalSubscriber>> _subscribers;
 };
@@ -62,13 +76,25 @@ void EventBus::RaiseEvent(Action&& action) {
     static_assert(std::is_base_of_v<IGlobalSubscriber, T>, "RaiseEvent<T>: T must be an event-bus listener interface");
     static_assert(std::is_invocable_v<Action&, T&>, "RaiseEvent<T>: the action must accept a T&");
 
+    // Function-local static: the registry is searched once per listener type, not at every raise.
+    [[maybe_unused]] static const bool registered = RequireRegistered(typeid(T));
+
     SubscribersList<IGlobalSubscriber>* list = FindList(typeid(T));
     if (list == nullptr) {
         return;
     }
     list->BeginExecution();
+    if (list->MayHoldDestroyed()) [[unlikely]] {
+        DropDestroyedSubscribers(*list);
+    }
+    uint64_t deaths = Engine::Object::DeathCount();
     // The length is read again at every step: handlers may append subscribers to this very list.
     for (size_t index = 0; index < list->List.size(); ++index) {
+        // Checked at every step: a handler may be the one that destroys a later subscriber.
+        if (Engine::Object::DeathCount() != deaths) [[unlikely]] {
+            DropDestroyedSubscribers(*list);
+            deaths = Engine::Object::DeathCount();
+        }
         void* listener = list->List[index].Listener;
         if (listener == nullptr) {
             continue;

@@ -2,13 +2,10 @@
 
 #include "platform/engine/Application.h"
 
-#include <algorithm>
-
 namespace Parlune::Tools {
 
 bool InternetConnection::_connectionAvailiable = false;
-std::vector<std::pair<int, InternetConnection::ConnectionCheckHandler>> InternetConnection::_onConnectionCheck;
-int InternetConnection::_nextHandlerId = 1;
+Engine::Event<bool> InternetConnection::_onConnectionCheck;
 
 bool InternetConnection::CheckConnection() {
     switch (Engine::Application::InternetReachability()) {
@@ -20,30 +17,24 @@ bool InternetConnection::CheckConnection() {
         _connectionAvailiable = true;
         break;
     }
-    if (!_onConnectionCheck.empty()) {
-        // A copy, so that handlers may subscribe and unsubscribe while being told.
-        const auto handlers = _onConnectionCheck;
-        for (const auto& [id, handler] : handlers) {
-            handler(_connectionAvailiable);
-        }
-    }
+    _onConnectionCheck.Invoke(_connectionAvailiable);
     return _connectionAvailiable;
 }
 
 int InternetConnection::SubscribeOnConnectionCheck(ConnectionCheckHandler handler) {
-    const int id = _nextHandlerId++;
-    _onConnectionCheck.emplace_back(id, std::move(handler));
-    return id;
+    // Ids stay ints for the callers; the event's tokens count up from 1 and never come near the int range.
+    return static_cast<int>(_onConnectionCheck.AddListener(std::move(handler)));
 }
 
 void InternetConnection::UnsubscribeOnConnectionCheck(int id) {
-    std::erase_if(_onConnectionCheck, [id](const auto& entry) { return entry.first == id; });
+    if (id > 0) {
+        _onConnectionCheck.RemoveListener(static_cast<Engine::Event<bool>::Token>(id));
+    }
 }
 
 const Engine::ProcessState::Registrar InternetConnection::_processStateReset("Tools::InternetConnection", [] {
     _connectionAvailiable = false;
-    _onConnectionCheck.clear();
-    _nextHandlerId = 1;
+    _onConnectionCheck.RemoveAllListeners();
 });
 
 } // namespace Parlune::Tools

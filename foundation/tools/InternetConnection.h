@@ -1,18 +1,19 @@
 #pragma once
 
+#include "platform/engine/Event.h"
 #include "platform/engine/ProcessState.h"
 
 #include <functional>
-#include <utility>
-#include <vector>
 
 namespace Parlune::Tools {
 
 // Whether the network is reachable, as the platform reports it, and who wants to hear about every check.
 //
 // The game clock checks once a second and the start-up sequence once; the screen manager listens to show
-// its connection screen while the answer is false. Main thread only. Handlers run in subscription order;
-// a handler may subscribe or unsubscribe (its change applies from the next check).
+// its connection screen while the answer is false. Main thread only. Handlers run in subscription order,
+// as Engine::Event promises: one subscribed during a check is first told by the next check, one unsubscribed
+// during a check before it was reached is not told, and a handler's exception reaches the caller of
+// CheckConnection.
 class InternetConnection {
 public:
     using ConnectionCheckHandler = std::function<void(bool)>;
@@ -33,8 +34,7 @@ private:
     // Forgets the process-wide state below (Engine::ProcessState::ResetAll).
     static const Engine::ProcessState::Registrar _processStateReset;
     static bool _connectionAvailiable;
-    static std::vector<std::pair<int, ConnectionCheckHandler>> _onConnectionCheck;
-    static int _nextHandlerId;
+    static Engine::Event<bool> _onConnectionCheck;
 };
 
 } // namespace Parlune::Tools

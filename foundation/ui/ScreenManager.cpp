@@ -14,8 +14,8 @@
 namespace Parlune::Screens {
 
 const Engine::ProcessState::Registrar ScreenManager::_processStateReset("Screens::ScreenManager", [] {
-    _onBeforeShowScreen = Ui::UiEvent<GameScreenId>();
-    _onShowScreen = Ui::UiEvent<GameScreenId, bool>();
+    _onBeforeShowScreen.RemoveAllListeners();
+    _onShowScreen.RemoveAllListeners();
 });
 
 using Core::Events::EventBus;

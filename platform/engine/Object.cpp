@@ -11,7 +11,7 @@ Object::Object()
     : _token(std::make_shared<LifeToken>()), _constToken(_token), _instanceId(nextInstanceId.fetch_add(1)) {}
 
 Object::~Object() {
-    _token->alive = false;
+    MarkDead();
 }
 
 } // namespace Engine

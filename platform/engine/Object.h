@@ -30,8 +30,18 @@ public:
 
     const std::shared_ptr<const LifeToken>& Token() const { return _constToken; }
 
+    // How many engine objects have died since the program started. Whoever keeps many life tokens can compare
+    // it with the count it last looked at, instead of reading every token again. Main thread only, as objects
+    // live and die there; a plain counter, so that a dispatch loop reading it stays as tight as without it.
+    static uint64_t DeathCount() { return _deathCount; }
+
 protected:
-    void MarkDead() { _token->alive = false; }
+    void MarkDead() {
+        if (_token->alive) {
+            _token->alive = false;
+            ++_deathCount;
+        }
+    }
     void MarkPendingDestroy() { _pendingDestroy = true; }
 
 private:
@@ -40,6 +50,7 @@ private:
     std::shared_ptr<const LifeToken> _constToken;
     uint64_t _instanceId;
     bool _pendingDestroy = false;
+    inline static uint64_t _deathCount = 0;
 };
 
 } // namespace Engine

@@ -6,13 +6,24 @@
 #include "foundation/types/IOutOfGemsListener.h"
 #include "foundation/types/IRelationChangedListener.h"
 #include "foundation/types/ITimerListener.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/TypeName.h"
 #include "tests/common/ExpectedErrors.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,6 +65,28 @@ struct ThreeListeners : TimerAndGemsBase, IOutOfGemsListener, IInputBlockListene
     void OnInputBlock(bool isBlock) override { blocked = isBlock; }
     int missing = 0;
     bool blocked = false;
+};
+
+// A component that counts relation events; `tidy` ones unsubscribe when disabled, as components must.
+class RelationComponent : public Engine::Component, public IRelationChangedListener {
+public:
+    RelationComponent(int& calls, bool tidy) : _calls(calls), _tidy(tidy) {}
+    void OnRelationChanged(int) override { ++_calls; }
+    void OnDisable() override {
+        if (_tidy) {
+            EventBus::Unsubscribe(this);
+        }
+    }
+
+private:
+    int& _calls;
+    bool _tidy;
+};
+
+// A listener interface that nobody added to the registry.
+class IUnregisteredListener : public virtual IGlobalSubscriber {
+public:
+    virtual void OnNothing() = 0;
 };
 
 void RaiseRelation(int value) {
@@ -222,6 +255,46 @@ TEST_F(EventBusTest, OneSubscribeJoinsEveryListOfTheClassIncludingInheritedOnes)
     EXPECT_TRUE(EventBus::GetSubscribers<IOutOfGemsListener>()->List.empty());
 }
 
+TEST_F(EventBusTest, AComponentDestroyedWhileSubscribedIsSkippedLoggedOnceAndDropped) {
+    Testing::ExpectedErrors expected({"was destroyed without unsubscribing from the event bus"});
+    Engine::Scene& scene = Engine::SceneManager::CreateScene("Main");
+    int forgetfulCalls = 0, tidyCalls = 0;
+    Engine::GameObject& forgetfulObject = scene.CreateGameObject("Forgetful");
+    Engine::GameObject& tidyObject = scene.CreateGameObject("Tidy");
+    EventBus::Subscribe(&a);
+    EventBus::Subscribe(&forgetfulObject.AddComponent<RelationComponent>(forgetfulCalls, false));
+    EventBus::Subscribe(&tidyObject.AddComponent<RelationComponent>(tidyCalls, true));
+    EventBus::Subscribe(&b);
+    RaiseRelation(1);
+
+    Engine::Destroy(forgetfulObject);
+    Engine::Destroy(tidyObject);
+    Engine::FrameLoop::Step(0.02);
+    LogCapture log;
+    RaiseRelation(2);
+    RaiseRelation(3);
+
+    EXPECT_EQ(forgetfulCalls, 1);
+    EXPECT_EQ(tidyCalls, 1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "a", "b", "a", "b"}));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Error, "RelationComponent was destroyed without unsubscribing from the event bus; "
+                                         "unsubscribe in OnDisable"),
+              1u);
+    EXPECT_EQ(RelationListSize(), 2u);
+    Engine::ProcessState::ResetAll();
+}
+
+TEST_F(EventBusTest, RaisingAnInterfaceMissingFromTheRegistryFailsLoudlyAtEveryRaise) {
+    Testing::ExpectedErrors expected({"is not in the registry of listener types"});
+    LogCapture log;
+    for (int raise = 0; raise < 2; ++raise) {
+        EXPECT_THROW(EventBus::RaiseEvent<IUnregisteredListener>([](IUnregisteredListener& l) { l.OnNothing(); }),
+                     std::logic_error);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error, "IUnregisteredListener is not in the registry of listener types"), 2u);
+}
+
 TEST(EventBusHelperTest, ListenerTypesAreTheImplementedInterfacesOnlyAndCachedPerClass) {
     ThreeListeners first, second;
 
@@ -242,6 +315,56 @@ TEST(EventBusHelperTest, EveryListenerInterfaceIsRegisteredExactlyOnce) {
     }
     EXPECT_EQ(ListenerTypes::All().size(), 44u);
     EXPECT_EQ(distinct.size(), 44u);
+}
+
+// The registry is kept by hand: every interface of the game's sources that derives from IGlobalSubscriber,
+// and every listener header of foundation/types, must be in it, and nothing else.
+TEST(EventBusHelperTest, TheRegistryListsEveryListenerInterfaceOfTheSources) {
+    namespace fs = std::filesystem;
+    const fs::path root(PARLUNE_SOURCE_DIR);
+    const std::regex declaration(R"(class\s+(\w+)\s*(?:final\s*)?:([^{;]*)\{)");
+    std::set<std::string> declared;
+    std::set<std::string> listenerHeaders;
+    for (const char* folder : {"foundation", "characters", "conversations", "economy", "devtools", "app"}) {
+        if (!fs::exists(root / folder)) {
+            continue;
+        }
+        for (const auto& file : fs::recursive_directory_iterator(root / folder)) {
+            if (file.path().extension() != ".h") {
+                continue;
+            }
+            const std::string stem = file.path().stem().string();
+            if (file.path().parent_path().filename() == "types" && stem.starts_with("I") &&
+                stem.ends_with("Listener")) {
+                listenerHeaders.insert(stem);
+            }
+            std::ifstream in(file.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string source = text.str();
+            for (std::sregex_iterator it(source.begin(), source.end(), declaration), end; it != end; ++it) {
+                if ((*it)[2].str().find("IGlobalSubscriber") != std::string::npos) {
+                    declared.insert((*it)[1].str());
+                }
+            }
+        }
+    }
+    std::set<std::string> registered;
+    for (const auto& type : ListenerTypes::All()) {
+        const std::string name = Engine::TypeName::Of(type.Type);
+        registered.insert(name.substr(name.rfind(':') + 1));
+    }
+
+    std::set<std::string> missing, stray;
+    std::ranges::set_difference(declared, registered, std::inserter(missing, missing.end()));
+    std::ranges::set_difference(registered, declared, std::inserter(stray, stray.end()));
+    EXPECT_TRUE(missing.empty()) << "add to ListenerTypes.cpp: " << ::testing::PrintToString(missing);
+    EXPECT_TRUE(stray.empty()) << "registered, but no class of the sources derives them from IGlobalSubscriber: "
+                               << ::testing::PrintToString(stray);
+    for (const std::string& header : listenerHeaders) {
+        EXPECT_TRUE(registered.contains(header)) << header << ".h declares no registered listener interface";
+    }
+    EXPECT_GE(listenerHeaders.size(), 40u) << "the scan found the listener headers";
 }
 
 } // namespace
