@@ -32,17 +32,8 @@ struct StatsListener : Parlune::Types::IFirstStartListener, Parlune::Types::IAft
     std::vector<bool> badges;
 };
 
-class ApplicationStatsTest : public SaveManagerTesting::SaveManagerScene {
+class ApplicationStatsTest : public SaveManagerTesting::SaveManagerSceneWithListener<StatsListener> {
 protected:
-    void SetUp() override {
-        SaveManagerScene::SetUp(); // a fresh process state first
-        EventBus::Subscribe(&_listener);
-    }
-    void TearDown() override {
-        EventBus::Unsubscribe(&_listener);
-        SaveManagerScene::TearDown();
-    }
-
     // The component as a scene starts it: enabled, then its first frame.
     ApplicationStats& StartStats() {
         auto& stats = _scene->CreateGameObject("ApplicationStats").AddComponent<ApplicationStats>();
@@ -62,8 +53,6 @@ protected:
         args.PurchasedProduct.Definition.Id = "no_ads";
         return Parlune::Types::PurchaseData(args, std::make_shared<Parlune::Store::NoAdsItem>("no_ads"));
     }
-
-    StatsListener _listener;
 };
 
 TEST_F(ApplicationStatsTest, TheFirstStartIsAnnouncedOnceAndWritesTheFlags) {

@@ -26,18 +26,8 @@ struct PlayTimeListener : Parlune::Types::IPlayTimeListener {
     std::vector<PlayTimeChangeType> types;
 };
 
-class PlayTimeTrackerTest : public SaveManagerTesting::SaveManagerScene {
+class PlayTimeTrackerTest : public SaveManagerTesting::SaveManagerSceneWithListener<PlayTimeListener> {
 protected:
-    void SetUp() override {
-        SaveManagerScene::SetUp(); // a fresh process state first
-        EventBus::Subscribe(&_listener);
-    }
-    void TearDown() override {
-        EventBus::Unsubscribe(&_listener);
-        SaveManagerScene::TearDown();
-        Engine::ProcessState::ResetAll();
-    }
-
     // A tracker that has started over the saved total (its first frame counts as well).
     void StartTracker(float savedSeconds) {
         SaveManager::Save(SaveStrings::TOTAL_PLAY_TIME, savedSeconds, SaveStrings::Application);
@@ -49,8 +39,6 @@ protected:
             Engine::FrameLoop::Step(seconds);
         }
     }
-
-    PlayTimeListener _listener;
 };
 
 TEST_F(PlayTimeTrackerTest, AWholeMinuteIsAnnouncedOnceAndLongFramesAddNothing) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/events/EventBus.h"
 #include "foundation/save/ISaveable.h"
 #include "foundation/save/SaveManager.h"
 #include "platform/engine/Application.h"
@@ -81,6 +82,22 @@ protected:
     std::filesystem::path _folder;
     Engine::Scene* _scene = nullptr;
     Parlune::Core::SaveManager* _manager = nullptr;
+};
+
+// A save-manager scene with a bus listener of type L subscribed for the length of each test.
+template <typename L>
+class SaveManagerSceneWithListener : public SaveManagerScene {
+protected:
+    void SetUp() override {
+        SaveManagerScene::SetUp(); // a fresh process state first
+        Parlune::Core::Events::EventBus::Subscribe(&_listener);
+    }
+    void TearDown() override {
+        Parlune::Core::Events::EventBus::Unsubscribe(&_listener);
+        SaveManagerScene::TearDown();
+    }
+
+    L _listener;
 };
 
 } // namespace SaveManagerTesting
