@@ -109,14 +109,14 @@ void ParluneApp::OpenWindow() {
         return;
     }
     ::Desktop::DesktopRunner::Options desktop;
-    desktop.window.offscreen = offscreen; // the default portrait window size
-    desktop.barColor = UI::Style::WINDOW_BARS;
-    desktop.backgroundColor = UI::Style::BACKGROUND;
-    desktop.fonts.folder = UI::Style::FONT_FOLDER;
-    desktop.fonts.regular = UI::Style::FONT_REGULAR;
-    desktop.fonts.bold = UI::Style::FONT_BOLD;
-    desktop.fonts.italic = UI::Style::FONT_ITALIC;
-    desktop.fonts.boldItalic = UI::Style::FONT_BOLD_ITALIC;
+    desktop.Window.Offscreen = offscreen; // the default portrait window size
+    desktop.BarColor = UI::Style::WINDOW_BARS;
+    desktop.BackgroundColor = UI::Style::BACKGROUND;
+    desktop.Fonts.Folder = UI::Style::FONT_FOLDER;
+    desktop.Fonts.Regular = UI::Style::FONT_REGULAR;
+    desktop.Fonts.Bold = UI::Style::FONT_BOLD;
+    desktop.Fonts.Italic = UI::Style::FONT_ITALIC;
+    desktop.Fonts.BoldItalic = UI::Style::FONT_BOLD_ITALIC;
     auto runner = std::make_unique<::Desktop::DesktopRunner>(desktop);
     std::string error;
     if (!runner->Open(error)) {

@@ -26,7 +26,7 @@ std::vector<std::string> ChapterData::Validate() const {
                 problems.push_back("Missing chapter at npc: " + name);
                 continue;
             }
-            std::string bareChapter = chapter->name;
+            std::string bareChapter = chapter->Name;
             std::erase(bareChapter, '-');
             if (!StringExtentions::CaseInsensitiveContains(bareChapter, bareName,
                                                            StringComparison::CurrentCultureIgnoreCase)) {
@@ -42,15 +42,15 @@ std::vector<std::string> ChapterData::Validate() const {
 
 std::shared_ptr<ChapterData> ChapterData::FromManifest(const Assets::ResourceLocation& location,
                                                        const std::filesystem::path& contentFolder) {
-    const nlohmann::json manifest = Assets::ManifestFiles::ReadManifest(location.file);
-    const Assets::ManifestFiles files(contentFolder, location.address);
+    const nlohmann::json manifest = Assets::ManifestFiles::ReadManifest(location.File);
+    const Assets::ManifestFiles files(contentFolder, location.Address);
     if (!manifest.contains("chapters") || !manifest["chapters"].is_object()) {
-        throw std::runtime_error("chapter manifest '" + location.address + "' has no \"chapters\" object");
+        throw std::runtime_error("chapter manifest '" + location.Address + "' has no \"chapters\" object");
     }
     ChapterMap chapters;
     for (const auto& [npcName, list] : manifest["chapters"].items()) {
         if (!list.is_array()) {
-            throw std::runtime_error("chapter manifest '" + location.address + "': the chapters of " + npcName +
+            throw std::runtime_error("chapter manifest '" + location.Address + "': the chapters of " + npcName +
                                      " must be a list");
         }
         Types::ChapterList stories;
@@ -64,7 +64,7 @@ std::shared_ptr<ChapterData> ChapterData::FromManifest(const Assets::ResourceLoc
                        entry.contains("name") && entry["name"].is_string()) {
                 stories.push_back(files.ReadText(entry["file"].get<std::string>(), entry["name"].get<std::string>()));
             } else {
-                throw std::runtime_error("chapter manifest '" + location.address + "': a chapter of " + npcName +
+                throw std::runtime_error("chapter manifest '" + location.Address + "': a chapter of " + npcName +
                                          " is neither a file nor {\"name\", \"file\"}");
             }
         }

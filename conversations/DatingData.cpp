@@ -16,12 +16,12 @@ DatingData::DatingData(std::shared_ptr<const Assets::TextAsset> datingText, Spri
 
 std::shared_ptr<DatingData> DatingData::FromManifest(const Assets::ResourceLocation& location,
                                                      const std::filesystem::path& contentFolder) {
-    const nlohmann::json manifest = Assets::ManifestFiles::ReadManifest(location.file);
-    const Assets::ManifestFiles files(contentFolder, location.address);
+    const nlohmann::json manifest = Assets::ManifestFiles::ReadManifest(location.File);
+    const Assets::ManifestFiles files(contentFolder, location.Address);
     if (!manifest.contains("story") || !manifest["story"].is_string()) {
-        throw std::runtime_error("date manifest '" + location.address + "' has no \"story\" file");
+        throw std::runtime_error("date manifest '" + location.Address + "' has no \"story\" file");
     }
-    auto story = files.ReadText(manifest["story"].get<std::string>(), location.address);
+    auto story = files.ReadText(manifest["story"].get<std::string>(), location.Address);
     const auto sprite = [&](const char* key) -> SpriteRef {
         return manifest.contains(key) && !manifest[key].is_null() ? files.ReadSprite(manifest[key]) : nullptr;
     };
@@ -31,7 +31,7 @@ std::shared_ptr<DatingData> DatingData::FromManifest(const Assets::ResourceLocat
             return list;
         }
         if (!manifest[key].is_array()) {
-            throw std::runtime_error("date manifest '" + location.address + "': \"" + key + "\" must be a list");
+            throw std::runtime_error("date manifest '" + location.Address + "': \"" + key + "\" must be a list");
         }
         for (const auto& entry : manifest[key]) {
             list.push_back(files.ReadSprite(entry));
@@ -41,7 +41,7 @@ std::shared_ptr<DatingData> DatingData::FromManifest(const Assets::ResourceLocat
     bool showNpcAtStart = true;
     if (manifest.contains("showNpcAtStart")) {
         if (!manifest["showNpcAtStart"].is_boolean()) {
-            throw std::runtime_error("date manifest '" + location.address +
+            throw std::runtime_error("date manifest '" + location.Address +
                                      "': \"showNpcAtStart\" must be true or false");
         }
         showNpcAtStart = manifest["showNpcAtStart"].get<bool>();

@@ -48,9 +48,9 @@ void DatingModel::OnDatingDataFilled() {
         if (!text) {
             throw Ink::StoryException("the date has no story");
         }
-        story = std::make_unique<Ink::Story>(text->text);
+        story = std::make_unique<Ink::Story>(text->Text);
     } catch (const std::exception& e) {
-        Engine::Log::Error("Date story '" + (text ? text->name : std::string()) + "' cannot be played: " + e.what());
+        Engine::Log::Error("Date story '" + (text ? text->Name : std::string()) + "' cannot be played: " + e.what());
         _story.reset();
         _message.reset();
         RaiseDateState(DateState::LoadFailed);

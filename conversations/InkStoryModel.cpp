@@ -37,12 +37,12 @@ void InkStoryModel::LoadStory(std::shared_ptr<const Assets::TextAsset> story) {
         return;
     }
     try {
-        _story = std::make_unique<Ink::Story>(story->text);
+        _story = std::make_unique<Ink::Story>(story->Text);
     } catch (const std::exception& e) {
-        Engine::Log::Error("Chapter '" + story->name + "' cannot be played: " + e.what());
+        Engine::Log::Error("Chapter '" + story->Name + "' cannot be played: " + e.what());
         return;
     }
-    _storyName = story->name;
+    _storyName = story->Name;
     _hasValidSaveState = false;
     Load();
     _message = std::make_shared<Message>();

@@ -31,7 +31,7 @@ int LastDigitComparer::Compare(std::string_view a, std::string_view b) {
 }
 
 bool LastDigitComparer::operator()(const Assets::TextAsset& a, const Assets::TextAsset& b) const {
-    return Compare(a.name, b.name) < 0;
+    return Compare(a.Name, b.Name) < 0;
 }
 
 } // namespace Parlune::Tools

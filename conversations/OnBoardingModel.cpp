@@ -22,7 +22,7 @@ void OnBoardingModel::InitializeDate() {
         if (!_datingData || !_datingData->DatingText()) {
             throw Ink::StoryException("the onboarding has no story");
         }
-        _story = std::make_unique<Ink::Story>(_datingData->DatingText()->text);
+        _story = std::make_unique<Ink::Story>(_datingData->DatingText()->Text);
     } catch (const std::exception& e) {
         Engine::Log::Error("Onboarding story cannot be played: " + std::string(e.what()));
         _story.reset();

@@ -97,9 +97,9 @@ Engine::GameObject& Icon(Engine::GameObject& button, const char* name, const std
 }
 
 struct BarButton {
-    Ui::Button* button;
-    Screens::ToggleByScreen* toggle;
-    Engine::GameObject* badge;
+    Ui::Button* Button;
+    Screens::ToggleByScreen* Toggle;
+    Engine::GameObject* Badge;
 };
 
 // One third of the bar: the button, its plain and highlighted icons switched by `target`, and its badge.
@@ -134,7 +134,7 @@ UI::ControlPanel& BuildControlPanel(Engine::GameObject& canvas, std::shared_ptr<
     const BarButton store = BuildBarButton(bar, "BtnStore", 0, GameScreenId::Store, "BarStore", "NotifyStore");
     const BarButton select = BuildBarButton(bar, "BtnSelect", 1, GameScreenId::Select, "BarCards", "NotifyProfile");
     const BarButton chat = BuildBarButton(bar, "BtnChat", 2, GameScreenId::MatchList, "BarChats", "NotifyChat");
-    Engine::GameObject& count = chat.badge->CreateChild("TxtNotifyChatCount");
+    Engine::GameObject& count = chat.Badge->CreateChild("TxtNotifyChatCount");
     Stretch(count);
     Ui::Text& countText = count.AddComponent<Ui::Text>();
     Style::ApplyText(countText, Style::TextRole::Small);
@@ -144,15 +144,15 @@ UI::ControlPanel& BuildControlPanel(Engine::GameObject& canvas, std::shared_ptr<
 
     UI::ControlPanel& panel = bar.AddComponent<UI::ControlPanel>();
     UI::ControlPanel::Parts parts;
-    parts.BtnStore = store.button;
-    parts.BtnSelect = select.button;
-    parts.BtnChat = chat.button;
+    parts.BtnStore = store.Button;
+    parts.BtnSelect = select.Button;
+    parts.BtnChat = chat.Button;
     parts.CanvasGroup = &group;
     parts.TxtNotifyChatCount = &countText;
-    parts.Togleables = {store.toggle, select.toggle, chat.toggle};
-    parts.NotifyChat = chat.badge;
-    parts.NotifyProfile = select.badge;
-    parts.NotifyStore = store.badge;
+    parts.Togleables = {store.Toggle, select.Toggle, chat.Toggle};
+    parts.NotifyChat = chat.Badge;
+    parts.NotifyProfile = select.Badge;
+    parts.NotifyStore = store.Badge;
     panel.SetParts(parts);
     panel.SetNotificationData(std::move(notificationData));
     return panel;

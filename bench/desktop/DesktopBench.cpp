@@ -21,7 +21,7 @@ namespace {
 
 Desktop::DesktopRunner::Options Offscreen() {
     Desktop::DesktopRunner::Options options;
-    options.window.offscreen = true;
+    options.Window.Offscreen = true;
     return options;
 }
 
@@ -83,7 +83,7 @@ void BM_DrawBusyScreen(benchmark::State& state) {
     for (auto _ : state) {
         runner.Render();
     }
-    state.counters["triangles"] = runner.Renderer().LastCounts().triangles;
+    state.counters["triangles"] = runner.Renderer().LastCounts().Triangles;
     runner.Close();
     Engine::ProcessState::ResetAll();
 }

@@ -61,9 +61,9 @@ using Parlune::Types::IRelationChangedListener;
 
 // A typical subscriber: a component implementing two listener interfaces.
 struct Subscriber : IRelationChangedListener, Parlune::Timers::ITimerListener {
-    void OnRelationChanged(int value) override { relation += value; }
+    void OnRelationChanged(int value) override { Relation += value; }
     void OnTimerTick() override {}
-    int relation = 0;
+    int Relation = 0;
 };
 
 void BM_RaiseEvent(benchmark::State& state) {
@@ -83,7 +83,7 @@ void BM_RaiseEvent(benchmark::State& state) {
     const std::uint64_t made = allocations - before;
 
     state.counters["allocs_per_raise"] = benchmark::Counter(static_cast<double>(made) / state.iterations());
-    benchmark::DoNotOptimize(subscribers.front().relation);
+    benchmark::DoNotOptimize(subscribers.front().Relation);
     for (auto& subscriber : subscribers) {
         EventBus::Unsubscribe(&subscriber);
     }

@@ -13,40 +13,40 @@ namespace {
 
 // Shaped like a saved character record: texts, numbers, flags, times and a photo list.
 struct BenchNpc {
-    int id = 0;
-    std::string name;
-    int age = 0;
-    std::string description;
-    std::string chapterName;
-    int storyProgress = 0;
-    int relation = 0;
-    bool isMatched = false;
-    bool isOnline = true;
-    int64_t backToOnlineTime = 0;
-    int64_t matchTime = 0;
-    std::vector<std::string> photos;
-    std::vector<bool> unlocked;
+    int Id = 0;
+    std::string Name;
+    int Age = 0;
+    std::string Description;
+    std::string ChapterName;
+    int StoryProgress = 0;
+    int Relation = 0;
+    bool IsMatched = false;
+    bool IsOnline = true;
+    int64_t BackToOnlineTime = 0;
+    int64_t MatchTime = 0;
+    std::vector<std::string> Photos;
+    std::vector<bool> Unlocked;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BenchNpc, id, name, age, description, chapterName, storyProgress, relation,
-                                   isMatched, isOnline, backToOnlineTime, matchTime, photos, unlocked)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BenchNpc, Id, Name, Age, Description, ChapterName, StoryProgress, Relation,
+                                   IsMatched, IsOnline, BackToOnlineTime, MatchTime, Photos, Unlocked)
 
 std::vector<BenchNpc> MakeNpcList(int count) {
     std::vector<BenchNpc> list;
     for (int i = 0; i < count; ++i) {
         BenchNpc npc;
-        npc.id = i;
-        npc.name = "Character " + std::to_string(i);
-        npc.age = 20 + i % 30;
-        npc.description = "Likes long walks, old films and the sea; answers in emojis; " + std::to_string(i);
-        npc.chapterName = "Character-" + std::to_string(i) + " Chapter 2";
-        npc.storyProgress = i % 7;
-        npc.relation = i * 3 % 100;
-        npc.isMatched = i % 3 == 0;
-        npc.backToOnlineTime = 639'000'000'000'000'000 + i;
-        npc.matchTime = 638'900'000'000'000'000 + i;
+        npc.Id = i;
+        npc.Name = "Character " + std::to_string(i);
+        npc.Age = 20 + i % 30;
+        npc.Description = "Likes long walks, old films and the sea; answers in emojis; " + std::to_string(i);
+        npc.ChapterName = "Character-" + std::to_string(i) + " Chapter 2";
+        npc.StoryProgress = i % 7;
+        npc.Relation = i * 3 % 100;
+        npc.IsMatched = i % 3 == 0;
+        npc.BackToOnlineTime = 639'000'000'000'000'000 + i;
+        npc.MatchTime = 638'900'000'000'000'000 + i;
         for (int p = 0; p < 6; ++p) {
-            npc.photos.push_back("CHARACTER-" + std::to_string(i) + "-0" + std::to_string(p));
-            npc.unlocked.push_back(p < 2);
+            npc.Photos.push_back("CHARACTER-" + std::to_string(i) + "-0" + std::to_string(p));
+            npc.Unlocked.push_back(p < 2);
         }
         list.push_back(std::move(npc));
     }
@@ -97,7 +97,7 @@ void BM_SaveNpcList200(benchmark::State& state) {
     auto list = MakeNpcList(200);
     store.Set("NpcSet.sav", "UniqueNpcShown", 12);
     for (auto _ : state) {
-        list[0].relation++;
+        list[0].Relation++;
         benchmark::DoNotOptimize(store.Set("NpcSet.sav", "NpcList", list));
     }
     state.counters["file_bytes"] = double(std::filesystem::file_size(folder.Path() / "NpcSet.sav"));

@@ -64,11 +64,11 @@ public:
     int GetNumberOfCells(Lists::RecyclingList&) override { return 1000; }
     float GetCellSize(Lists::RecyclingList&) override { return 90; }
     Engine::GameObject& GetCellView(Lists::RecyclingList& list, int dataIndex) override {
-        Engine::GameObject& cell = list.GetCellView(cellTemplate);
+        Engine::GameObject& cell = list.GetCellView(CellTemplate);
         cell.Find("Label")->GetComponent<Ui::Text>()->SetText(std::to_string(dataIndex));
         return cell;
     }
-    Lists::CellTemplate cellTemplate{"Cell", [](Engine::GameObject& cell) {
+    Lists::CellTemplate CellTemplate{"Cell", [](Engine::GameObject& cell) {
                                          cell.AddComponent<Ui::Image>();
                                          Engine::GameObject& label = cell.CreateChild("Label");
                                          label.AddComponent<Ui::RectTransform>();

@@ -9,13 +9,13 @@ namespace Parlune::Npc {
 
 std::shared_ptr<AvatarData> AvatarData::FromManifest(const Assets::ResourceLocation& location,
                                                      const std::filesystem::path& contentFolder) {
-    const nlohmann::json manifest = Assets::ManifestFiles::ReadManifest(location.file);
-    const Assets::ManifestFiles files(contentFolder, location.address);
+    const nlohmann::json manifest = Assets::ManifestFiles::ReadManifest(location.File);
+    const Assets::ManifestFiles files(contentFolder, location.Address);
     if (!manifest.contains("name") || !manifest["name"].is_string()) {
-        throw std::runtime_error("avatar manifest '" + location.address + "' needs a \"name\" text");
+        throw std::runtime_error("avatar manifest '" + location.Address + "' needs a \"name\" text");
     }
     if (!manifest.contains("cardAvatar")) {
-        throw std::runtime_error("avatar manifest '" + location.address + "' needs a \"cardAvatar\" picture");
+        throw std::runtime_error("avatar manifest '" + location.Address + "' needs a \"cardAvatar\" picture");
     }
     return std::make_shared<AvatarData>(manifest["name"].get<std::string>(), files.ReadSprite(manifest["cardAvatar"]));
 }

@@ -171,7 +171,7 @@ void PhotoDataService::GetChatPhoto(const std::string& photoKey) {
     if (start) {
         load = std::make_shared<ChatPhotoLoad>();
     }
-    ++load->askers;
+    ++load->Askers;
     const std::shared_ptr<ChatPhotoLoad> request = load;
     if (start) {
         auto self = Weak<PhotoDataService>();
@@ -200,17 +200,17 @@ void PhotoDataService::ChatPhotoLoaded(const std::string& address, const std::sh
         if (handle.Status() == Assets::AsyncStatus::Failed) {
             Log::Error("Can't load photo data!");
         }
-        for (int i = 0; i < load->askers; ++i) {
+        for (int i = 0; i < load->Askers; ++i) {
             _onChatPhotoLoadFailed.Invoke(address);
         }
         return;
     }
-    if (load->cacheable && !_loadedChatPhoto.contains(address)) {
+    if (load->Cacheable && !_loadedChatPhoto.contains(address)) {
         _loadedChatPhoto.emplace(address, handle);
     } else {
         handle.Release();
     }
-    for (int i = 0; i < load->askers; ++i) {
+    for (int i = 0; i < load->Askers; ++i) {
         _onChatPhotoLoaded.Invoke(image);
     }
 }
@@ -223,7 +223,7 @@ void PhotoDataService::ReleaseChatPhotoHandles() {
     // Loads still running finish for their askers, but their photos are no longer kept; a new request
     // starts a load of its own.
     for (auto& [address, load] : _chatPhotoLoads) {
-        load->cacheable = false;
+        load->Cacheable = false;
     }
     _chatPhotoLoads.clear();
 }

@@ -87,8 +87,8 @@ public:
 private:
     // One chat photo load and the requests waiting for it.
     struct ChatPhotoLoad {
-        int askers = 0;
-        bool cacheable = true; // false once the cache was released (or the service went) during the load
+        int Askers = 0;
+        bool Cacheable = true; // false once the cache was released (or the service went) during the load
     };
 
     Engine::Routine LoadAvatarRoutine();

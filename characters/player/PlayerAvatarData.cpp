@@ -11,11 +11,11 @@ namespace Parlune::Player {
 
 std::shared_ptr<PlayerAvatarData> PlayerAvatarData::FromManifest(const Assets::ResourceLocation& location,
                                                                  const std::filesystem::path& contentFolder) {
-    const nlohmann::json manifest = Assets::ManifestFiles::ReadManifest(location.file);
+    const nlohmann::json manifest = Assets::ManifestFiles::ReadManifest(location.File);
     if (!manifest.contains("playerAvatars") || !manifest["playerAvatars"].is_array()) {
-        throw std::runtime_error("player avatar manifest '" + location.address + "' needs a \"playerAvatars\" list");
+        throw std::runtime_error("player avatar manifest '" + location.Address + "' needs a \"playerAvatars\" list");
     }
-    const Assets::ManifestFiles files(contentFolder, location.address);
+    const Assets::ManifestFiles files(contentFolder, location.Address);
     std::vector<Picture> pictures;
     for (const auto& entry : manifest["playerAvatars"]) {
         pictures.push_back(files.ReadSprite(entry));

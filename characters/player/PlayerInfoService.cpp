@@ -90,8 +90,8 @@ int PlayerInfoService::LegacyAvatarId() const {
         if (sprite == nullptr) {
             continue;
         }
-        const bool sameName = !legacy.Name.empty() && sprite->name == legacy.Name;
-        const bool sameImage = legacy.Name.empty() && sprite->texture && sprite->texture->bytes == legacy.Bytes;
+        const bool sameName = !legacy.Name.empty() && sprite->Name == legacy.Name;
+        const bool sameImage = legacy.Name.empty() && sprite->Texture && sprite->Texture->Bytes == legacy.Bytes;
         if (sameName || sameImage) {
             return static_cast<int>(i);
         }

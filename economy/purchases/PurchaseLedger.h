@@ -14,11 +14,11 @@ enum class LedgerState : int {
 };
 
 struct LedgerEntry {
-    std::string transactionId;
-    std::string productId;
-    LedgerState state = LedgerState::Granting;
-    int gemsBefore = 0; // the balance before the grant, and the balance the grant leads to
-    int gemsAfter = 0;
+    std::string TransactionId;
+    std::string ProductId;
+    LedgerState State = LedgerState::Granting;
+    int GemsBefore = 0; // the balance before the grant, and the balance the grant leads to
+    int GemsAfter = 0;
 };
 
 void to_json(nlohmann::json& json, const LedgerEntry& entry);

@@ -152,7 +152,7 @@ PurchaseProcessingResult Purchaser::ProcessPurchase(const Services::PurchaseEven
     Debug("Trying purchase");
 
     if (const LedgerEntry* entry = _ledger.Find(product.TransactionID);
-        entry != nullptr && entry->state == LedgerState::Granted) {
+        entry != nullptr && entry->State == LedgerState::Granted) {
         if (!_ledger.IsSaved(product.TransactionID) && !_ledger.Write(*entry)) {
             return PurchaseProcessingResult::Pending;
         }
@@ -199,14 +199,14 @@ bool Purchaser::Grant(const Services::Product& product, const BaseStoreItem& ite
                                "' cannot be granted");
             return false;
         }
-        entry.gemsBefore = _gemData->Count();
-        entry.gemsAfter = GemData::SaturatedSum(entry.gemsBefore, std::max(0, pack->GemCount()));
+        entry.GemsBefore = _gemData->Count();
+        entry.GemsAfter = GemData::SaturatedSum(entry.GemsBefore, std::max(0, pack->GemCount()));
         if (!_ledger.Write(entry)) {
             return false;
         }
         _gemData->Add(std::max(0, pack->GemCount()));
     }
-    entry.state = LedgerState::Granted;
+    entry.State = LedgerState::Granted;
     return _ledger.Write(entry);
 }
 

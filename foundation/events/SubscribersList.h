@@ -39,7 +39,7 @@ public:
         std::shared_ptr<const Engine::LifeToken> Owner; // null for a subscriber that is not an engine object
         const std::type_info* Class;                    // the subscriber's concrete class, for the dead log
 
-        bool OwnerAlive() const { return Owner == nullptr || Owner->alive; }
+        bool OwnerAlive() const { return Owner == nullptr || Owner->Alive; }
     };
 
     std::vector<Entry> List; // Subscription order.

@@ -96,7 +96,7 @@ void SaveManager::Add(ISaveable& saveable) {
 
 void SaveManager::Remove(ISaveable& saveable) {
     auto it = std::find_if(_saveables.begin(), _saveables.end(),
-                           [&](const Registration& r) { return r.saveable == &saveable; });
+                           [&](const Registration& r) { return r.Saveable == &saveable; });
     if (it != _saveables.end()) {
         _saveables.erase(it);
     }
@@ -107,22 +107,22 @@ void SaveManager::SaveAllStatic() {
     std::vector<Registration> walk = _saveables;
     for (const Registration& registration : walk) {
         if (std::none_of(_saveables.begin(), _saveables.end(),
-                         [&](const Registration& r) { return r.saveable == registration.saveable; })) {
+                         [&](const Registration& r) { return r.Saveable == registration.Saveable; })) {
             continue;
         }
-        if (registration.life && !registration.life->alive) {
+        if (registration.Life && !registration.Life->Alive) {
             // Destroyed without unregistering: drop it so it is neither called nor reported again.
-            std::erase_if(_saveables, [&](const Registration& r) { return r.saveable == registration.saveable; });
+            std::erase_if(_saveables, [&](const Registration& r) { return r.Saveable == registration.Saveable; });
             Engine::Log::Error("SaveAll dropped a destroyed component that never unregistered");
             continue;
         }
         try {
-            registration.saveable->Save();
+            registration.Saveable->Save();
         } catch (const std::exception& e) {
-            Engine::Log::Exception("Saving " + Describe(*registration.saveable) + " failed: " + e.what() +
+            Engine::Log::Exception("Saving " + Describe(*registration.Saveable) + " failed: " + e.what() +
                                    "; the other saveables are still saved");
         } catch (...) {
-            Engine::Log::Exception("Saving " + Describe(*registration.saveable) +
+            Engine::Log::Exception("Saving " + Describe(*registration.Saveable) +
                                    " failed with an unknown exception; the other saveables are still saved");
         }
     }

@@ -78,8 +78,8 @@ private:
     // Forgets the process-wide state below (Engine::ProcessState::ResetAll).
     static const Engine::ProcessState::Registrar _processStateReset;
     struct Registration {
-        ISaveable* saveable;
-        std::shared_ptr<const Engine::LifeToken> life; // the component's, when the saveable is one
+        ISaveable* Saveable;
+        std::shared_ptr<const Engine::LifeToken> Life; // the component's, when the saveable is one
     };
 
     static void Write(std::string_view key, ::Save::SaveValue value, std::string_view filename);

@@ -16,9 +16,9 @@ struct AssetKind {
     // A started load that a routine can wait for with co_await. It keeps the load's handle and never releases
     // it, so the loaded asset stays in the store's memory.
     struct PendingLoad {
-        std::function<Assets::AsyncStatus()> status; // None while loading.
-        std::function<std::string()> error;          // The store's error text once failed.
-        bool IsDone() const { return status() != Assets::AsyncStatus::None; }
+        std::function<Assets::AsyncStatus()> Status; // None while loading.
+        std::function<std::string()> Error;          // The store's error text once failed.
+        bool IsDone() const { return Status() != Assets::AsyncStatus::None; }
     };
 
     std::string_view TypeName;

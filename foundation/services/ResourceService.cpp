@@ -51,8 +51,8 @@ Engine::Routine ResourceService::Preload(AssetKind kind, std::string assetRefere
     }
     AssetKind::PendingLoad load = kind.StartLoad(assetReference);
     co_await load;
-    if (load.status() != Assets::AsyncStatus::Succeeded) {
-        Engine::Log::Error("Preload of " + assetReference + " failed: " + load.error());
+    if (load.Status() != Assets::AsyncStatus::Succeeded) {
+        Engine::Log::Error("Preload of " + assetReference + " failed: " + load.Error());
         co_return;
     }
     if (onComplete) {

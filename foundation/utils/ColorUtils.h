@@ -8,7 +8,7 @@ namespace Parlune {
 class ColorUtils {
 public:
     // The colour's red, green and blue with `alpha` as its new alpha.
-    static constexpr Ui::Color SetAlpha(Ui::Color source, float alpha) { return {source.r, source.g, source.b, alpha}; }
+    static constexpr Ui::Color SetAlpha(Ui::Color source, float alpha) { return {source.R, source.G, source.B, alpha}; }
 };
 
 } // namespace Parlune

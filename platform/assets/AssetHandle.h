@@ -14,15 +14,15 @@ enum class AsyncStatus { None, Succeeded, Failed };
 namespace Detail {
 // Shared by the copies of one handle.
 struct OperationState {
-    std::string address;
-    std::string type;
-    bool done = false;
-    AsyncStatus status = AsyncStatus::None;
-    std::string error;
-    std::shared_ptr<const void> asset;       // asset loads
-    std::vector<ResourceLocation> locations; // location queries
-    uint64_t cacheGeneration = 0;            // the cache entry this load counted a reference in
-    bool released = false;
+    std::string Address;
+    std::string Type;
+    bool Done = false;
+    AsyncStatus Status = AsyncStatus::None;
+    std::string Error;
+    std::shared_ptr<const void> Asset;       // asset loads
+    std::vector<ResourceLocation> Locations; // location queries
+    uint64_t CacheGeneration = 0;            // the cache entry this load counted a reference in
+    bool Released = false;
 };
 void ReleaseAsset(OperationState& state);
 void ReleaseLocations(OperationState& state);
@@ -38,11 +38,11 @@ public:
 
     bool IsValid() const { return _state != nullptr; }
     // An empty handle counts as done, so waiting on it never hangs.
-    bool IsDone() const { return !_state || _state->done; }
-    AsyncStatus Status() const { return _state ? _state->status : AsyncStatus::None; }
+    bool IsDone() const { return !_state || _state->Done; }
+    AsyncStatus Status() const { return _state ? _state->Status : AsyncStatus::None; }
     const std::vector<ResourceLocation>& Locations() const {
         static const std::vector<ResourceLocation> none;
-        return _state ? _state->locations : none;
+        return _state ? _state->Locations : none;
     }
     void Release() {
         if (_state) {
@@ -66,20 +66,20 @@ public:
     explicit AssetHandle(std::shared_ptr<Detail::OperationState> state) : _state(std::move(state)) {}
 
     bool IsValid() const { return _state != nullptr; }
-    bool IsDone() const { return !_state || _state->done; }
-    AsyncStatus Status() const { return _state ? _state->status : AsyncStatus::None; }
+    bool IsDone() const { return !_state || _state->Done; }
+    AsyncStatus Status() const { return _state ? _state->Status : AsyncStatus::None; }
     bool Succeeded() const { return Status() == AsyncStatus::Succeeded; }
     const std::string& Error() const {
         static const std::string none;
-        return _state ? _state->error : none;
+        return _state ? _state->Error : none;
     }
     const std::string& Address() const {
         static const std::string none;
-        return _state ? _state->address : none;
+        return _state ? _state->Address : none;
     }
     // The asset, or nullptr until done / on failure.
     std::shared_ptr<const T> Asset() const {
-        return _state && _state->asset ? std::static_pointer_cast<const T>(_state->asset) : nullptr;
+        return _state && _state->Asset ? std::static_pointer_cast<const T>(_state->Asset) : nullptr;
     }
     void Release() {
         if (_state) {

@@ -19,24 +19,24 @@ using Engine::Log;
 namespace Detail {
 
 void ReleaseAsset(OperationState& state) {
-    if (state.released || state.status != AsyncStatus::Succeeded) {
+    if (state.Released || state.Status != AsyncStatus::Succeeded) {
         return;
     }
-    state.released = true;
+    state.Released = true;
     AssetStore& store = AssetStore::Instance();
-    auto it = store._cache.find(AssetStore::CacheKey(state.address, state.type));
-    if (it != store._cache.end() && it->second.generation == state.cacheGeneration) {
-        if (--it->second.references <= 0) {
+    auto it = store._cache.find(AssetStore::CacheKey(state.Address, state.Type));
+    if (it != store._cache.end() && it->second.Generation == state.CacheGeneration) {
+        if (--it->second.References <= 0) {
             store._cache.erase(it);
         }
     }
 }
 
 void ReleaseLocations(OperationState& state) {
-    if (state.released || !state.done) {
+    if (state.Released || !state.Done) {
         return;
     }
-    state.released = true;
+    state.Released = true;
     AssetStore& store = AssetStore::Instance();
     if (store._openLocationHandles > 0) {
         --store._openLocationHandles;
@@ -59,25 +59,25 @@ AssetStore::AssetStore() {
 void AssetStore::RegisterBuiltInLoaders() {
     RegisterLoader<TextAsset>([](const ResourceLocation& location) {
         auto asset = std::make_shared<TextAsset>();
-        asset->name = location.address;
-        asset->text = ContentFiles::ReadText(location.file);
+        asset->Name = location.Address;
+        asset->Text = ContentFiles::ReadText(location.File);
         return asset;
     });
     RegisterLoader<Texture>([](const ResourceLocation& location) {
         auto texture = std::make_shared<Texture>();
-        texture->name = location.address;
-        texture->bytes = ContentFiles::ReadBytes(location.file);
-        Texture::ReadPngSize(texture->bytes, texture->width, texture->height);
+        texture->Name = location.Address;
+        texture->Bytes = ContentFiles::ReadBytes(location.File);
+        Texture::ReadPngSize(texture->Bytes, texture->Width, texture->Height);
         return texture;
     });
     RegisterLoader<Sprite>([](const ResourceLocation& location) {
         auto texture = std::make_shared<Texture>();
-        texture->name = location.address;
-        texture->bytes = ContentFiles::ReadBytes(location.file);
-        Texture::ReadPngSize(texture->bytes, texture->width, texture->height);
+        texture->Name = location.Address;
+        texture->Bytes = ContentFiles::ReadBytes(location.File);
+        Texture::ReadPngSize(texture->Bytes, texture->Width, texture->Height);
         auto sprite = std::make_shared<Sprite>();
-        sprite->name = location.address;
-        sprite->texture = std::move(texture);
+        sprite->Name = location.Address;
+        sprite->Texture = std::move(texture);
         return sprite;
     });
 }
@@ -145,7 +145,7 @@ size_t AssetStore::CatalogueSize() const {
 const ResourceLocation* AssetStore::FindLocation(std::string_view address, std::string_view typeName) const {
     auto [first, last] = _catalogue.equal_range(address);
     for (auto it = first; it != last; ++it) {
-        if (it->second.type == typeName) {
+        if (it->second.Type == typeName) {
             return &it->second;
         }
     }
@@ -155,17 +155,17 @@ const ResourceLocation* AssetStore::FindLocation(std::string_view address, std::
 LocationsHandle AssetStore::LoadResourceLocationsAsync(std::string_view address, std::string_view typeName,
                                                        std::function<void(LocationsHandle)> onComplete) {
     auto state = std::make_shared<Detail::OperationState>();
-    state->address = std::string(address);
-    state->type = std::string(typeName);
+    state->Address = std::string(address);
+    state->Type = std::string(typeName);
     Engine::MainThreadQueue::Main().Post([this, state, onComplete = std::move(onComplete)] {
-        auto [first, last] = _catalogue.equal_range(state->address);
+        auto [first, last] = _catalogue.equal_range(state->Address);
         for (auto it = first; it != last; ++it) {
-            if (state->type.empty() || it->second.type == state->type) {
-                state->locations.push_back(it->second);
+            if (state->Type.empty() || it->second.Type == state->Type) {
+                state->Locations.push_back(it->second);
             }
         }
-        state->done = true;
-        state->status = AsyncStatus::Succeeded;
+        state->Done = true;
+        state->Status = AsyncStatus::Succeeded;
         ++_openLocationHandles;
         if (onComplete) {
             onComplete(LocationsHandle(state));
@@ -178,8 +178,8 @@ std::shared_ptr<Detail::OperationState>
 AssetStore::StartLoad(std::string_view address, std::string_view typeName,
                       std::function<void(std::shared_ptr<Detail::OperationState>)> done) {
     auto state = std::make_shared<Detail::OperationState>();
-    state->address = std::string(address);
-    state->type = std::string(typeName);
+    state->Address = std::string(address);
+    state->Type = std::string(typeName);
     Engine::MainThreadQueue::Main().Post([this, state, done = std::move(done)] {
         CompleteLoad(*state);
         if (done) {
@@ -190,35 +190,35 @@ AssetStore::StartLoad(std::string_view address, std::string_view typeName,
 }
 
 void AssetStore::CompleteLoad(Detail::OperationState& state) {
-    state.done = true;
-    const std::string key = CacheKey(state.address, state.type);
+    state.Done = true;
+    const std::string key = CacheKey(state.Address, state.Type);
     auto cached = _cache.find(key);
     if (cached != _cache.end()) {
-        ++cached->second.references;
-        state.asset = cached->second.asset;
-        state.cacheGeneration = cached->second.generation;
-        state.status = AsyncStatus::Succeeded;
+        ++cached->second.References;
+        state.Asset = cached->second.Asset;
+        state.CacheGeneration = cached->second.Generation;
+        state.Status = AsyncStatus::Succeeded;
         return;
     }
     auto fail = [&](std::string error) {
-        state.status = AsyncStatus::Failed;
-        state.error = std::move(error);
-        Log::Error(state.error);
+        state.Status = AsyncStatus::Failed;
+        state.Error = std::move(error);
+        Log::Error(state.Error);
     };
-    const ResourceLocation* location = FindLocation(state.address, state.type);
+    const ResourceLocation* location = FindLocation(state.Address, state.Type);
     if (location == nullptr) {
-        fail("Asset load failed: no catalogue entry of type " + state.type + " at the address '" + state.address +
+        fail("Asset load failed: no catalogue entry of type " + state.Type + " at the address '" + state.Address +
              "'. Check the address, or query LoadResourceLocationsAsync first.");
         return;
     }
-    auto loader = _loaders.find(state.type);
+    auto loader = _loaders.find(state.Type);
     if (loader == _loaders.end()) {
-        fail("Asset load of '" + state.address + "' failed: no loader is registered for the type " + state.type +
+        fail("Asset load of '" + state.Address + "' failed: no loader is registered for the type " + state.Type +
              ". Register one with AssetStore::RegisterLoader.");
         return;
     }
-    if (!ContentFiles::ResolvesInside(_contentFolder, location->file)) {
-        fail("Asset load of '" + state.address + "' failed: its file resolves outside the content folder.");
+    if (!ContentFiles::ResolvesInside(_contentFolder, location->File)) {
+        fail("Asset load of '" + state.Address + "' failed: its file resolves outside the content folder.");
         return;
     }
     try {
@@ -227,14 +227,14 @@ void AssetStore::CompleteLoad(Detail::OperationState& state) {
             throw std::runtime_error("the loader returned nothing");
         }
         CacheEntry& entry = _cache[key];
-        entry.asset = asset;
-        entry.references = 1;
-        entry.generation = _nextGeneration++;
-        state.asset = std::move(asset);
-        state.cacheGeneration = entry.generation;
-        state.status = AsyncStatus::Succeeded;
+        entry.Asset = asset;
+        entry.References = 1;
+        entry.Generation = _nextGeneration++;
+        state.Asset = std::move(asset);
+        state.CacheGeneration = entry.Generation;
+        state.Status = AsyncStatus::Succeeded;
     } catch (const std::exception& e) {
-        fail("Asset load of '" + state.address + "' (" + state.type + ") failed: " + e.what());
+        fail("Asset load of '" + state.Address + "' (" + state.Type + ") failed: " + e.what());
     }
 }
 
@@ -248,7 +248,7 @@ size_t AssetStore::CachedAssetCount() const {
 
 int AssetStore::ReferenceCount(std::string_view address, std::string_view typeName) const {
     auto it = _cache.find(CacheKey(address, typeName));
-    return it != _cache.end() ? it->second.references : 0;
+    return it != _cache.end() ? it->second.References : 0;
 }
 
 void AssetStore::Reset() {

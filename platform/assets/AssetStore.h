@@ -97,9 +97,9 @@ private:
     friend void Detail::ReleaseLocations(Detail::OperationState& state);
     using UntypedLoader = std::function<std::shared_ptr<const void>(const ResourceLocation&)>;
     struct CacheEntry {
-        std::shared_ptr<const void> asset;
-        int references = 0;
-        uint64_t generation = 0;
+        std::shared_ptr<const void> Asset;
+        int References = 0;
+        uint64_t Generation = 0;
     };
 
     std::shared_ptr<Detail::OperationState>

@@ -35,8 +35,8 @@ std::filesystem::path ManifestFiles::Resolve(const std::string& file) const {
 
 std::shared_ptr<const TextAsset> ManifestFiles::ReadText(const std::string& file, std::string name) const {
     auto asset = std::make_shared<TextAsset>();
-    asset->name = std::move(name);
-    asset->text = ContentFiles::ReadText(Resolve(file));
+    asset->Name = std::move(name);
+    asset->Text = ContentFiles::ReadText(Resolve(file));
     return asset;
 }
 
@@ -56,12 +56,12 @@ std::shared_ptr<const Sprite> ManifestFiles::ReadSprite(const nlohmann::json& en
     }
     const std::string bytes = ContentFiles::ReadText(Resolve(file));
     auto texture = std::make_shared<Assets::Texture>();
-    texture->name = name;
-    texture->bytes.assign(bytes.begin(), bytes.end());
-    Assets::Texture::ReadPngSize(texture->bytes, texture->width, texture->height);
+    texture->Name = name;
+    texture->Bytes.assign(bytes.begin(), bytes.end());
+    Assets::Texture::ReadPngSize(texture->Bytes, texture->Width, texture->Height);
     auto sprite = std::make_shared<Sprite>();
-    sprite->name = std::move(name);
-    sprite->texture = std::move(texture);
+    sprite->Name = std::move(name);
+    sprite->Texture = std::move(texture);
     return sprite;
 }
 

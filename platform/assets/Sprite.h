@@ -11,11 +11,11 @@ namespace Assets {
 // An image shown by the UI: the whole of its texture.
 struct Sprite {
     static constexpr std::string_view ASSET_TYPE = "Sprite";
-    std::string name;
-    std::shared_ptr<const Texture> texture;
+    std::string Name;
+    std::shared_ptr<const Assets::Texture> Texture;
 
-    int Width() const { return texture ? texture->width : 0; }
-    int Height() const { return texture ? texture->height : 0; }
+    int Width() const { return Texture ? Texture->Width : 0; }
+    int Height() const { return Texture ? Texture->Height : 0; }
 };
 
 } // namespace Assets

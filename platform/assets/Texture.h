@@ -11,10 +11,10 @@ namespace Assets {
 // formats); decoding is the front end's job.
 struct Texture {
     static constexpr std::string_view ASSET_TYPE = "Texture";
-    std::string name;
-    std::vector<uint8_t> bytes;
-    int width = 0;
-    int height = 0;
+    std::string Name;
+    std::vector<uint8_t> Bytes;
+    int Width = 0;
+    int Height = 0;
 
     // Reads a PNG's size from its header; false (size unchanged) when the bytes are not a PNG.
     static bool ReadPngSize(const std::vector<uint8_t>& bytes, int& width, int& height);

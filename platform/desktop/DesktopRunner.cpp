@@ -22,18 +22,18 @@ DesktopRunner::~DesktopRunner() {
 
 bool DesktopRunner::Open(std::string& error) {
     Close();
-    if (!_window.Open(_options.window, error)) {
+    if (!_window.Open(_options.Window, error)) {
         return false;
     }
-    _fonts = std::make_shared<TtfFonts>(_options.fonts);
+    _fonts = std::make_shared<TtfFonts>(_options.Fonts);
     _renderer = std::make_unique<UiRenderer>(_window.Renderer(), _fonts);
-    _renderer->SetBarColor(_options.barColor);
-    _renderer->SetBackgroundColor(_options.backgroundColor);
+    _renderer->SetBarColor(_options.BarColor);
+    _renderer->SetBackgroundColor(_options.BackgroundColor);
     Ui::Text::SetMeasurer(std::make_shared<TtfTextMeasurer>(_fonts));
     FitViewport();
     SDL_StartTextInput();
-    Engine::Log::Info("Desktop window open (" + _window.DriverName() + ", " + std::to_string(_viewport.width) + " x " +
-                      std::to_string(_viewport.height) + ")");
+    Engine::Log::Info("Desktop window open (" + _window.DriverName() + ", " + std::to_string(_viewport.Width) + " x " +
+                      std::to_string(_viewport.Height) + ")");
     return true;
 }
 
@@ -56,14 +56,14 @@ void DesktopRunner::FitViewport() {
     _window.WindowSize(windowWidth, windowHeight);
     const float ratio = windowWidth > 0 ? static_cast<float>(outputWidth) / static_cast<float>(windowWidth) : 1.0f;
     const Ui::Vector2 reference = Ui::Canvas::REFERENCE_RESOLUTION;
-    const Viewport viewport = Viewport::Fit(outputWidth, outputHeight, reference.x, reference.y, ratio);
-    if (viewport.width <= 0 || viewport.height <= 0) {
+    const Viewport viewport = Viewport::Fit(outputWidth, outputHeight, reference.X, reference.Y, ratio);
+    if (viewport.Width <= 0 || viewport.Height <= 0) {
         return; // minimised to nothing: keep the last good fit
     }
     _viewport = viewport;
     _input.SetViewport(_viewport);
     _input.SetWindowSize(windowWidth, windowHeight);
-    Ui::Screen::SetResolution(_viewport.width, _viewport.height);
+    Ui::Screen::SetResolution(_viewport.Width, _viewport.Height);
 }
 
 void DesktopRunner::PumpEvents() {

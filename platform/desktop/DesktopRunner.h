@@ -24,10 +24,10 @@ namespace Desktop {
 class DesktopRunner {
 public:
     struct Options {
-        WindowOptions window;
-        FontFaces fonts;
-        Ui::Color barColor{0.0f, 0.0f, 0.0f, 1.0f};        // the letterbox bars
-        Ui::Color backgroundColor{1.0f, 1.0f, 1.0f, 1.0f}; // the game screen behind every canvas
+        WindowOptions Window;
+        FontFaces Fonts;
+        Ui::Color BarColor{0.0f, 0.0f, 0.0f, 1.0f};        // the letterbox bars
+        Ui::Color BackgroundColor{1.0f, 1.0f, 1.0f, 1.0f}; // the game screen behind every canvas
     };
 
     explicit DesktopRunner(Options options);

@@ -10,7 +10,7 @@ namespace {
 constexpr float PI = 3.14159265358979f;
 
 float Dot(Ui::Vector2 a, Ui::Vector2 b) {
-    return a.x * b.x + a.y * b.y;
+    return a.X * b.X + a.Y * b.Y;
 }
 
 } // namespace
@@ -18,20 +18,20 @@ float Dot(Ui::Vector2 a, Ui::Vector2 b) {
 ShapeBuilder::Polygon ShapeBuilder::RoundedRect(const Ui::Rect& rect, const Ui::CornerRadii& radii, int segments,
                                                 float inset) {
     segments = std::max(1, segments);
-    const float x0 = rect.x + inset;
-    const float y0 = rect.y + inset;
-    const float x1 = rect.x + rect.width - inset;
-    const float y1 = rect.y + rect.height - inset;
+    const float x0 = rect.X + inset;
+    const float y0 = rect.Y + inset;
+    const float x1 = rect.X + rect.Width - inset;
+    const float y1 = rect.Y + rect.Height - inset;
     const float limit = std::max(0.0f, std::min(x1 - x0, y1 - y0) * 0.5f);
     auto radius = [&](float r) { return std::clamp(r - inset, 0.0f, limit); };
 
     struct Corner {
-        Ui::Vector2 centre;
-        float radius;
-        float startAngle; // radians, counter-clockwise from +x
+        Ui::Vector2 Centre;
+        float Radius;
+        float StartAngle; // radians, counter-clockwise from +x
     };
-    const float tl = radius(radii.topLeft), bl = radius(radii.bottomLeft);
-    const float br = radius(radii.bottomRight), tr = radius(radii.topRight);
+    const float tl = radius(radii.TopLeft), bl = radius(radii.BottomLeft);
+    const float br = radius(radii.BottomRight), tr = radius(radii.TopRight);
     // Counter-clockwise: top-left, bottom-left, bottom-right, top-right.
     const Corner corners[4] = {{{x0 + tl, y1 - tl}, tl, PI * 0.5f},
                                {{x0 + bl, y0 + bl}, bl, PI},
@@ -41,9 +41,9 @@ ShapeBuilder::Polygon ShapeBuilder::RoundedRect(const Ui::Rect& rect, const Ui::
     polygon.reserve(static_cast<size_t>(4 * (segments + 1)));
     for (const Corner& corner : corners) {
         for (int i = 0; i <= segments; ++i) {
-            const float angle = corner.startAngle + PI * 0.5f * static_cast<float>(i) / static_cast<float>(segments);
+            const float angle = corner.StartAngle + PI * 0.5f * static_cast<float>(i) / static_cast<float>(segments);
             polygon.push_back(
-                {corner.centre.x + std::cos(angle) * corner.radius, corner.centre.y + std::sin(angle) * corner.radius});
+                {corner.Centre.X + std::cos(angle) * corner.Radius, corner.Centre.Y + std::sin(angle) * corner.Radius});
         }
     }
     return polygon;
@@ -62,7 +62,7 @@ ShapeBuilder::Polygon ShapeBuilder::ClipHalfPlane(const Polygon& polygon, Ui::Ve
         }
         if ((da < 0.0f && db > 0.0f) || (da > 0.0f && db < 0.0f)) {
             const float t = da / (da - db);
-            result.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+            result.push_back({a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t});
         }
     }
     return result.size() >= 3 ? result : Polygon{};
@@ -85,10 +85,10 @@ std::vector<ShapeBuilder::Polygon> ShapeBuilder::Fill(const Polygon& shape, cons
     };
     switch (method) {
     case Ui::Image::FillMethod::Horizontal:
-        keep(ClipHalfPlane(shape, {1.0f, 0.0f}, rect.x + rect.width * amount));
+        keep(ClipHalfPlane(shape, {1.0f, 0.0f}, rect.X + rect.Width * amount));
         break;
     case Ui::Image::FillMethod::Vertical:
-        keep(ClipHalfPlane(shape, {0.0f, 1.0f}, rect.y + rect.height * amount));
+        keep(ClipHalfPlane(shape, {0.0f, 1.0f}, rect.Y + rect.Height * amount));
         break;
     case Ui::Image::FillMethod::Radial360: {
         // Wedges of at most a quarter turn are convex, so each is the shape cut by two half-planes.
@@ -103,8 +103,8 @@ std::vector<ShapeBuilder::Polygon> ShapeBuilder::Fill(const Polygon& shape, cons
             const Ui::Vector2 d0 = direction(a0), d1 = direction(a1);
             // Clockwise: after d0 means cross(d0, p) <= 0 and before d1 means cross(d1, p) >= 0; mirrored
             // for counter-clockwise. cross(d, p) = dot((-d.y, d.x), p).
-            const Ui::Vector2 n0{-d0.y * side, d0.x * side};
-            const Ui::Vector2 n1{d1.y * side, -d1.x * side};
+            const Ui::Vector2 n0{-d0.Y * side, d0.X * side};
+            const Ui::Vector2 n1{d1.Y * side, -d1.X * side};
             Polygon piece = ClipHalfPlane(shape, n0, Dot(n0, centre));
             if (!piece.empty()) {
                 piece = ClipHalfPlane(piece, n1, Dot(n1, centre));
@@ -123,7 +123,7 @@ std::vector<ShapeBuilder::Polygon> ShapeBuilder::Slabs(const Polygon& polygon) {
     std::vector<float> heights;
     heights.reserve(polygon.size());
     for (const Ui::Vector2 p : polygon) {
-        heights.push_back(p.y);
+        heights.push_back(p.Y);
     }
     std::sort(heights.begin(), heights.end());
     heights.erase(
@@ -135,15 +135,15 @@ std::vector<ShapeBuilder::Polygon> ShapeBuilder::Slabs(const Polygon& polygon) {
         right = -1e30f;
         for (size_t i = 0, n = polygon.size(); i < n; ++i) {
             const Ui::Vector2 a = polygon[i], b = polygon[(i + 1) % n];
-            const float low = std::min(a.y, b.y), high = std::max(a.y, b.y);
+            const float low = std::min(a.Y, b.Y), high = std::max(a.Y, b.Y);
             if (y < low - 1e-4f || y > high + 1e-4f) {
                 continue;
             }
-            float xs[2] = {a.x, b.x};
+            float xs[2] = {a.X, b.X};
             int count = 2;
             if (high - low > 1e-6f) {
-                const float t = std::clamp((y - a.y) / (b.y - a.y), 0.0f, 1.0f);
-                xs[0] = a.x + (b.x - a.x) * t;
+                const float t = std::clamp((y - a.Y) / (b.Y - a.Y), 0.0f, 1.0f);
+                xs[0] = a.X + (b.X - a.X) * t;
                 count = 1;
             }
             for (int k = 0; k < count; ++k) {
@@ -170,7 +170,7 @@ float ShapeBuilder::SignedArea2(const Polygon& polygon) {
     float area = 0.0f;
     for (size_t i = 0, n = polygon.size(); i < n; ++i) {
         const Ui::Vector2 a = polygon[i], b = polygon[(i + 1) % n];
-        area += a.x * b.y - b.x * a.y;
+        area += a.X * b.Y - b.X * a.Y;
     }
     return area;
 }

@@ -7,21 +7,21 @@ namespace Desktop {
 namespace {
 
 struct Item {
-    enum class Kind { Word, Space, Break } kind = Kind::Word;
-    TextPiece piece;
+    enum class Kind { Word, Space, Break } Kind = Kind::Word;
+    TextPiece Piece;
 };
 
 bool SameStyle(const TextPiece& a, const TextPiece& b) {
-    return !a.IsSprite() && !b.IsSprite() && a.bold == b.bold && a.italic == b.italic && a.color == b.color &&
-           a.size == b.size;
+    return !a.IsSprite() && !b.IsSprite() && a.Bold == b.Bold && a.Italic == b.Italic && a.Color == b.Color &&
+           a.Size == b.Size;
 }
 
 TextPiece Styled(const Ui::TextRun& run, float fontSize) {
     TextPiece piece;
-    piece.bold = run.bold;
-    piece.italic = run.italic;
-    piece.color = run.color;
-    piece.size = run.size.value_or(fontSize);
+    piece.Bold = run.Bold;
+    piece.Italic = run.Italic;
+    piece.Color = run.Color;
+    piece.Size = run.Size.value_or(fontSize);
     return piece;
 }
 
@@ -31,28 +31,28 @@ std::vector<Item> Tokenize(const std::vector<Ui::TextRun>& runs, float fontSize)
     for (const Ui::TextRun& run : runs) {
         if (run.IsSprite()) {
             Item item;
-            item.piece = Styled(run, fontSize);
-            item.piece.spriteName = run.spriteName;
+            item.Piece = Styled(run, fontSize);
+            item.Piece.SpriteName = run.SpriteName;
             items.push_back(std::move(item));
             continue;
         }
         size_t start = 0;
-        const std::string& text = run.text;
+        const std::string& text = run.Text;
         while (start < text.size()) {
             const char c = text[start];
             Item item;
-            item.piece = Styled(run, fontSize);
+            item.Piece = Styled(run, fontSize);
             if (c == '\n') {
-                item.kind = Item::Kind::Break;
+                item.Kind = Item::Kind::Break;
                 ++start;
             } else if (c == ' ') {
-                item.kind = Item::Kind::Space;
-                item.piece.text = " ";
+                item.Kind = Item::Kind::Space;
+                item.Piece.Text = " ";
                 ++start;
             } else {
                 const size_t end = text.find_first_of(" \n", start);
                 const size_t stop = end == std::string::npos ? text.size() : end;
-                item.piece.text = text.substr(start, stop - start);
+                item.Piece.Text = text.substr(start, stop - start);
                 start = stop;
             }
             items.push_back(std::move(item));
@@ -66,38 +66,38 @@ public:
     LineBuilder(const IFontMetrics& metrics, float fontSize) : _metrics(metrics), _fontSize(fontSize) {}
 
     void Append(const TextPiece& piece) {
-        if (!_line.pieces.empty() && SameStyle(_line.pieces.back(), piece)) {
-            _line.pieces.back().text += piece.text;
+        if (!_line.Pieces.empty() && SameStyle(_line.Pieces.back(), piece)) {
+            _line.Pieces.back().Text += piece.Text;
         } else {
-            _line.pieces.push_back(piece);
+            _line.Pieces.push_back(piece);
         }
     }
-    bool Empty() const { return _line.pieces.empty(); }
+    bool Empty() const { return _line.Pieces.empty(); }
 
     // Closes the line: trailing spaces go, pieces are measured as merged and placed left to right.
     void Finish(std::vector<TextLine>& lines) {
-        while (!_line.pieces.empty() && !_line.pieces.back().IsSprite()) {
-            std::string& text = _line.pieces.back().text;
+        while (!_line.Pieces.empty() && !_line.Pieces.back().IsSprite()) {
+            std::string& text = _line.Pieces.back().Text;
             text.erase(text.find_last_not_of(' ') + 1);
             if (!text.empty()) {
                 break;
             }
-            _line.pieces.pop_back();
+            _line.Pieces.pop_back();
         }
         float x = 0.0f;
-        float height = _line.pieces.empty() ? _metrics.LineHeight(_fontSize) : 0.0f;
-        float ascent = _line.pieces.empty() ? _metrics.Ascent(_fontSize) : 0.0f;
-        for (TextPiece& piece : _line.pieces) {
-            piece.x = x;
-            piece.width = piece.IsSprite() ? _metrics.LineHeight(piece.size)
-                                           : _metrics.Width(piece.text, piece.bold, piece.italic, piece.size);
-            x += piece.width;
-            height = std::max(height, _metrics.LineHeight(piece.size));
-            ascent = std::max(ascent, _metrics.Ascent(piece.size));
+        float height = _line.Pieces.empty() ? _metrics.LineHeight(_fontSize) : 0.0f;
+        float ascent = _line.Pieces.empty() ? _metrics.Ascent(_fontSize) : 0.0f;
+        for (TextPiece& piece : _line.Pieces) {
+            piece.X = x;
+            piece.Width = piece.IsSprite() ? _metrics.LineHeight(piece.Size)
+                                           : _metrics.Width(piece.Text, piece.Bold, piece.Italic, piece.Size);
+            x += piece.Width;
+            height = std::max(height, _metrics.LineHeight(piece.Size));
+            ascent = std::max(ascent, _metrics.Ascent(piece.Size));
         }
-        _line.width = x;
-        _line.height = height;
-        _line.ascent = ascent;
+        _line.Width = x;
+        _line.Height = height;
+        _line.Ascent = ascent;
         lines.push_back(std::move(_line));
         _line = TextLine{};
     }
@@ -109,8 +109,8 @@ private:
 };
 
 float ItemWidth(const TextPiece& piece, const IFontMetrics& metrics) {
-    return piece.IsSprite() ? metrics.LineHeight(piece.size)
-                            : metrics.Width(piece.text, piece.bold, piece.italic, piece.size);
+    return piece.IsSprite() ? metrics.LineHeight(piece.Size)
+                            : metrics.Width(piece.Text, piece.Bold, piece.Italic, piece.Size);
 }
 
 } // namespace
@@ -127,7 +127,7 @@ std::vector<TextLine> TextLayout::Lay(const std::vector<Ui::TextRun>& runs, floa
     size_t i = 0;
     while (i < items.size()) {
         const Item& item = items[i];
-        if (item.kind == Item::Kind::Break) {
+        if (item.Kind == Item::Kind::Break) {
             line.Finish(lines);
             lineWidth = 0.0f;
             spaces.clear();
@@ -135,18 +135,18 @@ std::vector<TextLine> TextLayout::Lay(const std::vector<Ui::TextRun>& runs, floa
             ++i;
             continue;
         }
-        if (item.kind == Item::Kind::Space) {
-            spaces.push_back(&item.piece);
-            spacesWidth += ItemWidth(item.piece, metrics);
+        if (item.Kind == Item::Kind::Space) {
+            spaces.push_back(&item.Piece);
+            spacesWidth += ItemWidth(item.Piece, metrics);
             ++i;
             continue;
         }
         // A word: adjacent word items of different runs ("<b>sun</b>day") stay together; a sprite stands alone.
         size_t end = i + 1;
-        float wordWidth = ItemWidth(item.piece, metrics);
-        if (!item.piece.IsSprite()) {
-            while (end < items.size() && items[end].kind == Item::Kind::Word && !items[end].piece.IsSprite()) {
-                wordWidth += ItemWidth(items[end].piece, metrics);
+        float wordWidth = ItemWidth(item.Piece, metrics);
+        if (!item.Piece.IsSprite()) {
+            while (end < items.size() && items[end].Kind == Item::Kind::Word && !items[end].Piece.IsSprite()) {
+                wordWidth += ItemWidth(items[end].Piece, metrics);
                 ++end;
             }
         }
@@ -160,7 +160,7 @@ std::vector<TextLine> TextLayout::Lay(const std::vector<Ui::TextRun>& runs, floa
             line.Append(*space);
         }
         for (size_t k = i; k < end; ++k) {
-            line.Append(items[k].piece);
+            line.Append(items[k].Piece);
         }
         lineWidth += spacesWidth + wordWidth;
         spaces.clear();
@@ -178,8 +178,8 @@ std::vector<TextLine> TextLayout::Lay(const std::vector<Ui::TextRun>& runs, floa
 Ui::Vector2 TextLayout::Size(const std::vector<TextLine>& lines) {
     Ui::Vector2 size;
     for (const TextLine& line : lines) {
-        size.x = std::max(size.x, line.width);
-        size.y += line.height;
+        size.X = std::max(size.X, line.Width);
+        size.Y += line.Height;
     }
     return size;
 }

@@ -13,23 +13,23 @@ namespace Desktop {
 
 // A stretch of one line in one style, or one inline sprite, placed from the line's left edge.
 struct TextPiece {
-    std::string text;
-    std::string spriteName; // set for an inline sprite (text empty)
-    bool bold = false;
-    bool italic = false;
-    std::optional<Ui::Color> color; // none: the Text's colour
-    float size = 0.0f;
-    float x = 0.0f;
-    float width = 0.0f;
+    std::string Text;
+    std::string SpriteName; // set for an inline sprite (text empty)
+    bool Bold = false;
+    bool Italic = false;
+    std::optional<Ui::Color> Color; // none: the Text's colour
+    float Size = 0.0f;
+    float X = 0.0f;
+    float Width = 0.0f;
 
-    bool IsSprite() const { return !spriteName.empty(); }
+    bool IsSprite() const { return !SpriteName.empty(); }
 };
 
 struct TextLine {
-    std::vector<TextPiece> pieces;
-    float width = 0.0f;
-    float height = 0.0f;
-    float ascent = 0.0f; // the largest ascent of its pieces: where the shared baseline lies
+    std::vector<TextPiece> Pieces;
+    float Width = 0.0f;
+    float Height = 0.0f;
+    float Ascent = 0.0f; // the largest ascent of its pieces: where the shared baseline lies
 };
 
 // Breaks rich-text runs into lines: at each '\n', and at spaces where a word would pass maxWidth (when it is

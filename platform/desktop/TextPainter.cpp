@@ -28,26 +28,26 @@ TextPainter::~TextPainter() {
 }
 
 const TextPainter::SetString* TextPainter::Get(const TextPiece& piece, int pixelSize) {
-    const int face = (piece.bold ? 1 : 0) + (piece.italic ? 2 : 0);
-    auto key = std::make_tuple(face, pixelSize, piece.text);
+    const int face = (piece.Bold ? 1 : 0) + (piece.Italic ? 2 : 0);
+    auto key = std::make_tuple(face, pixelSize, piece.Text);
     auto found = _strings.find(key);
     if (found == _strings.end()) {
         SetString set;
-        if (TTF_Font* font = _fonts->Font(piece.bold, piece.italic, static_cast<float>(pixelSize))) {
+        if (TTF_Font* font = _fonts->Font(piece.Bold, piece.Italic, static_cast<float>(pixelSize))) {
             if (SDL_Surface* surface =
-                    TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255})) {
-                set.texture = SDL_CreateTextureFromSurface(_renderer, surface);
-                set.width = surface->w;
-                set.height = surface->h;
+                    TTF_RenderUTF8_Blended(font, piece.Text.c_str(), SDL_Color{255, 255, 255, 255})) {
+                set.Texture = SDL_CreateTextureFromSurface(_renderer, surface);
+                set.Width = surface->w;
+                set.Height = surface->h;
                 SDL_FreeSurface(surface);
-                if (set.texture != nullptr) {
-                    SDL_SetTextureBlendMode(set.texture, SDL_BLENDMODE_BLEND);
+                if (set.Texture != nullptr) {
+                    SDL_SetTextureBlendMode(set.Texture, SDL_BLENDMODE_BLEND);
                 }
             }
         }
         found = _strings.emplace(std::move(key), set).first;
     }
-    found->second.lastUsed = _frame;
+    found->second.LastUsed = _frame;
     return &found->second;
 }
 
@@ -62,31 +62,31 @@ void TextPainter::Draw(const Ui::Text& text, const Ui::Affine2D& toScreen, const
     }
     const Ui::Rect rect = text.Rect().GetRect();
     const std::vector<TextLine> lines =
-        TextLayout::Lay(text.Runs(), text.FontSize(), text.WordWrap() ? rect.width : 0.0f, *_fonts);
+        TextLayout::Lay(text.Runs(), text.FontSize(), text.WordWrap() ? rect.Width : 0.0f, *_fonts);
     if (lines.empty()) {
         return;
     }
     // Pixels per canvas unit along the element's axes.
-    const float scaleX = std::hypot(toScreen.a, toScreen.b);
-    const float scaleY = std::hypot(toScreen.c, toScreen.d);
+    const float scaleX = std::hypot(toScreen.A, toScreen.B);
+    const float scaleY = std::hypot(toScreen.C, toScreen.D);
     if (scaleX <= 0.0f || scaleY <= 0.0f) {
         return;
     }
     const Ui::Vector2 total = TextLayout::Size(lines);
     const float horizontal = Ui::HorizontalFraction(text.Alignment());
     const float vertical = Ui::VerticalFraction(text.Alignment());
-    float top = rect.y + rect.height - (rect.height - total.y) * vertical;
+    float top = rect.Y + rect.Height - (rect.Height - total.Y) * vertical;
     for (const TextLine& line : lines) {
-        const float left = rect.x + (rect.width - line.width) * horizontal;
-        for (const TextPiece& piece : line.pieces) {
+        const float left = rect.X + (rect.Width - line.Width) * horizontal;
+        for (const TextPiece& piece : line.Pieces) {
             // The piece's top-left corner in output pixels, upright.
-            const Ui::Vector2 corner = viewport.ScreenToOutput(toScreen.Apply({left + piece.x, top}));
+            const Ui::Vector2 corner = viewport.ScreenToOutput(toScreen.Apply({left + piece.X, top}));
             if (piece.IsSprite()) {
-                const std::shared_ptr<const Assets::Sprite> sprite = _textures.InlineSprite(piece.spriteName);
-                SDL_Texture* texture = sprite ? _textures.Get(sprite->texture) : nullptr;
+                const std::shared_ptr<const Assets::Sprite> sprite = _textures.InlineSprite(piece.SpriteName);
+                SDL_Texture* texture = sprite ? _textures.Get(sprite->Texture) : nullptr;
                 if (texture != nullptr) {
-                    const float side = piece.width;
-                    const SDL_FRect target{corner.x, corner.y + (line.height - side) * 0.5f * scaleY, side * scaleX,
+                    const float side = piece.Width;
+                    const SDL_FRect target{corner.X, corner.Y + (line.Height - side) * 0.5f * scaleY, side * scaleX,
                                            side * scaleY};
                     SDL_SetTextureColorMod(texture, 255, 255, 255);
                     SDL_SetTextureAlphaMod(texture, Channel(groupAlpha));
@@ -94,32 +94,32 @@ void TextPainter::Draw(const Ui::Text& text, const Ui::Affine2D& toScreen, const
                 }
                 continue;
             }
-            const int pixelSize = std::max(1, static_cast<int>(std::lround(piece.size * scaleY)));
+            const int pixelSize = std::max(1, static_cast<int>(std::lround(piece.Size * scaleY)));
             const SetString* set = Get(piece, pixelSize);
-            if (set == nullptr || set->texture == nullptr) {
+            if (set == nullptr || set->Texture == nullptr) {
                 continue;
             }
             const Ui::Color tint =
-                piece.color ? Ui::Color{piece.color->r, piece.color->g, piece.color->b, piece.color->a * groupAlpha}
+                piece.Color ? Ui::Color{piece.Color->R, piece.Color->G, piece.Color->B, piece.Color->A * groupAlpha}
                             : color;
-            const float baseline = (line.ascent - _fonts->Ascent(piece.size)) * scaleY;
+            const float baseline = (line.Ascent - _fonts->Ascent(piece.Size)) * scaleY;
             // Set at whole pixels and placed on whole pixels, where layout put the piece, so glyphs stay crisp.
-            const SDL_FRect target{std::round(corner.x), std::round(corner.y + baseline),
-                                   static_cast<float>(set->width), static_cast<float>(set->height)};
-            SDL_SetTextureColorMod(set->texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-            SDL_SetTextureAlphaMod(set->texture, Channel(tint.a));
-            SDL_RenderCopyF(_renderer, set->texture, nullptr, &target);
+            const SDL_FRect target{std::round(corner.X), std::round(corner.Y + baseline),
+                                   static_cast<float>(set->Width), static_cast<float>(set->Height)};
+            SDL_SetTextureColorMod(set->Texture, Channel(tint.R), Channel(tint.G), Channel(tint.B));
+            SDL_SetTextureAlphaMod(set->Texture, Channel(tint.A));
+            SDL_RenderCopyF(_renderer, set->Texture, nullptr, &target);
         }
-        top -= line.height;
+        top -= line.Height;
     }
 }
 
 void TextPainter::EndFrame() {
     ++_frame;
     for (auto it = _strings.begin(); it != _strings.end();) {
-        if (_frame - it->second.lastUsed > EVICT_AFTER_FRAMES) {
-            if (it->second.texture != nullptr) {
-                SDL_DestroyTexture(it->second.texture);
+        if (_frame - it->second.LastUsed > EVICT_AFTER_FRAMES) {
+            if (it->second.Texture != nullptr) {
+                SDL_DestroyTexture(it->second.Texture);
             }
             it = _strings.erase(it);
         } else {
@@ -130,8 +130,8 @@ void TextPainter::EndFrame() {
 
 void TextPainter::Clear() {
     for (auto& [key, set] : _strings) {
-        if (set.texture != nullptr) {
-            SDL_DestroyTexture(set.texture);
+        if (set.Texture != nullptr) {
+            SDL_DestroyTexture(set.Texture);
         }
     }
     _strings.clear();

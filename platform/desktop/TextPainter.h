@@ -46,10 +46,10 @@ public:
 
 private:
     struct SetString {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
-        uint64_t lastUsed = 0;
+        SDL_Texture* Texture = nullptr;
+        int Width = 0;
+        int Height = 0;
+        uint64_t LastUsed = 0;
     };
     const SetString* Get(const TextPiece& piece, int pixelSize);
 

@@ -18,58 +18,58 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Assets::Texture>& tex
     }
     auto found = _textures.find(texture.get());
     // The same address may come back for a new Texture once the old one is freed.
-    if (found != _textures.end() && found->second.source.lock() != texture) {
-        if (found->second.texture != nullptr) {
-            SDL_DestroyTexture(found->second.texture);
+    if (found != _textures.end() && found->second.Source.lock() != texture) {
+        if (found->second.Texture != nullptr) {
+            SDL_DestroyTexture(found->second.Texture);
         }
         _textures.erase(found);
         found = _textures.end();
     }
     if (found == _textures.end()) {
         Entry entry;
-        entry.source = texture;
-        SDL_RWops* stream = SDL_RWFromConstMem(texture->bytes.data(), static_cast<int>(texture->bytes.size()));
+        entry.Source = texture;
+        SDL_RWops* stream = SDL_RWFromConstMem(texture->Bytes.data(), static_cast<int>(texture->Bytes.size()));
         SDL_Surface* surface = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
         if (surface == nullptr) {
-            Engine::Log::Error("The picture " + texture->name + " cannot be decoded (" + IMG_GetError() +
+            Engine::Log::Error("The picture " + texture->Name + " cannot be decoded (" + IMG_GetError() +
                                "); it is drawn as nothing.");
         } else {
-            entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+            entry.Texture = SDL_CreateTextureFromSurface(_renderer, surface);
             SDL_FreeSurface(surface);
-            if (entry.texture != nullptr) {
-                SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+            if (entry.Texture != nullptr) {
+                SDL_SetTextureBlendMode(entry.Texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(entry.Texture, SDL_ScaleModeLinear);
             } else {
-                Engine::Log::Error("The picture " + texture->name + " cannot be made a texture: " + SDL_GetError());
+                Engine::Log::Error("The picture " + texture->Name + " cannot be made a texture: " + SDL_GetError());
             }
         }
         found = _textures.emplace(texture.get(), entry).first;
     }
-    found->second.lastUsed = _frame;
-    return found->second.texture;
+    found->second.LastUsed = _frame;
+    return found->second.Texture;
 }
 
 std::shared_ptr<const Assets::Sprite> TextureCache::InlineSprite(const std::string& name) {
     auto found = _inline.find(name);
     if (found == _inline.end()) {
         InlineEntry entry;
-        entry.handle = Assets::AssetStore::Instance().LoadAssetAsync<Assets::Sprite>(name);
+        entry.Handle = Assets::AssetStore::Instance().LoadAssetAsync<Assets::Sprite>(name);
         found = _inline.emplace(name, std::move(entry)).first;
     }
     InlineEntry& entry = found->second;
-    if (entry.handle.IsDone() && !entry.handle.Succeeded() && !entry.reported) {
-        entry.reported = true;
+    if (entry.Handle.IsDone() && !entry.Handle.Succeeded() && !entry.Reported) {
+        entry.Reported = true;
         Engine::Log::Warning("The inline sprite " + name + " is not in the catalogue; it is left out.");
     }
-    return entry.handle.Asset();
+    return entry.Handle.Asset();
 }
 
 void TextureCache::EndFrame() {
     ++_frame;
     for (auto it = _textures.begin(); it != _textures.end();) {
-        if (it->second.source.expired() || _frame - it->second.lastUsed > EVICT_AFTER_FRAMES) {
-            if (it->second.texture != nullptr) {
-                SDL_DestroyTexture(it->second.texture);
+        if (it->second.Source.expired() || _frame - it->second.LastUsed > EVICT_AFTER_FRAMES) {
+            if (it->second.Texture != nullptr) {
+                SDL_DestroyTexture(it->second.Texture);
             }
             it = _textures.erase(it);
         } else {
@@ -80,13 +80,13 @@ void TextureCache::EndFrame() {
 
 void TextureCache::Clear() {
     for (auto& [key, entry] : _textures) {
-        if (entry.texture != nullptr) {
-            SDL_DestroyTexture(entry.texture);
+        if (entry.Texture != nullptr) {
+            SDL_DestroyTexture(entry.Texture);
         }
     }
     _textures.clear();
     for (auto& [name, entry] : _inline) {
-        entry.handle.Release();
+        entry.Handle.Release();
     }
     _inline.clear();
 }

@@ -43,13 +43,13 @@ public:
 
 private:
     struct Entry {
-        std::weak_ptr<const Assets::Texture> source;
-        SDL_Texture* texture = nullptr;
-        uint64_t lastUsed = 0;
+        std::weak_ptr<const Assets::Texture> Source;
+        SDL_Texture* Texture = nullptr;
+        uint64_t LastUsed = 0;
     };
     struct InlineEntry {
-        Assets::AssetHandle<Assets::Sprite> handle;
-        bool reported = false;
+        Assets::AssetHandle<Assets::Sprite> Handle;
+        bool Reported = false;
     };
 
     SDL_Renderer* _renderer;

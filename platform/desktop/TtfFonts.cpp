@@ -47,8 +47,8 @@ TtfFonts::~TtfFonts() {
 }
 
 std::filesystem::path TtfFonts::FacePath(int face) const {
-    const std::string* names[4] = {&_faces.regular, &_faces.bold, &_faces.italic, &_faces.boldItalic};
-    return _faces.folder / *names[face];
+    const std::string* names[4] = {&_faces.Regular, &_faces.Bold, &_faces.Italic, &_faces.BoldItalic};
+    return _faces.Folder / *names[face];
 }
 
 TTF_Font* TtfFonts::Font(bool bold, bool italic, float size) {

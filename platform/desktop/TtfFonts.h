@@ -13,11 +13,11 @@ namespace Desktop {
 
 // The font files of the four faces the UI uses (regular, bold, italic, bold italic).
 struct FontFaces {
-    std::filesystem::path folder = "/usr/share/fonts/truetype/dejavu";
-    std::string regular = "DejaVuSans.ttf";
-    std::string bold = "DejaVuSans-Bold.ttf";
-    std::string italic = "DejaVuSans-Oblique.ttf";
-    std::string boldItalic = "DejaVuSans-BoldOblique.ttf";
+    std::filesystem::path Folder = "/usr/share/fonts/truetype/dejavu";
+    std::string Regular = "DejaVuSans.ttf";
+    std::string Bold = "DejaVuSans-Bold.ttf";
+    std::string Italic = "DejaVuSans-Oblique.ttf";
+    std::string BoldItalic = "DejaVuSans-BoldOblique.ttf";
 };
 
 // SDL_ttf fonts of one family, opened on demand per face and whole-pixel size, and kept open (the UI uses a

@@ -25,15 +25,15 @@ Uint8 Channel(float value) {
 }
 
 SDL_Color ToSdl(Ui::Color color) {
-    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    return {Channel(color.R), Channel(color.G), Channel(color.B), Channel(color.A)};
 }
 
 Ui::Color Multiply(Ui::Color a, Ui::Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+    return {a.R * b.R, a.G * b.G, a.B * b.B, a.A * b.A};
 }
 
 bool Rounded(const Ui::CornerRadii& radii) {
-    return radii.topLeft > 0.0f || radii.topRight > 0.0f || radii.bottomLeft > 0.0f || radii.bottomRight > 0.0f;
+    return radii.TopLeft > 0.0f || radii.TopRight > 0.0f || radii.BottomLeft > 0.0f || radii.BottomRight > 0.0f;
 }
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -62,7 +62,7 @@ void UiRenderer::Draw(const Viewport& viewport) {
     const SDL_Color bar = ToSdl(_barColor);
     SDL_SetRenderDrawColor(_renderer, bar.r, bar.g, bar.b, 255);
     SDL_RenderClear(_renderer);
-    const SDL_Rect screen{viewport.x, viewport.y, viewport.width, viewport.height};
+    const SDL_Rect screen{viewport.X, viewport.Y, viewport.Width, viewport.Height};
     const SDL_Color background = ToSdl(_backgroundColor);
     SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
     SDL_RenderFillRect(_renderer, &screen);
@@ -109,11 +109,11 @@ void UiRenderer::Visit(Engine::GameObject& object, const Ui::Affine2D& canvasToS
             }
             const Ui::Rect bounds = rect->CanvasBounds();
             const Ui::Vector2 topLeft =
-                _viewport.ScreenToOutput(canvasToScreen.Apply({bounds.x, bounds.y + bounds.height}));
+                _viewport.ScreenToOutput(canvasToScreen.Apply({bounds.X, bounds.Y + bounds.Height}));
             const Ui::Vector2 bottomRight =
-                _viewport.ScreenToOutput(canvasToScreen.Apply({bounds.x + bounds.width, bounds.y}));
-            const int x0 = static_cast<int>(std::floor(topLeft.x)), y0 = static_cast<int>(std::floor(topLeft.y));
-            const int x1 = static_cast<int>(std::ceil(bottomRight.x)), y1 = static_cast<int>(std::ceil(bottomRight.y));
+                _viewport.ScreenToOutput(canvasToScreen.Apply({bounds.X + bounds.Width, bounds.Y}));
+            const int x0 = static_cast<int>(std::floor(topLeft.X)), y0 = static_cast<int>(std::floor(topLeft.Y));
+            const int x1 = static_cast<int>(std::ceil(bottomRight.X)), y1 = static_cast<int>(std::ceil(bottomRight.Y));
             PushClip(SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
             masked = true;
             if (_clips.back().w <= 0 || _clips.back().h <= 0) {
@@ -132,7 +132,7 @@ void UiRenderer::Visit(Engine::GameObject& object, const Ui::Affine2D& canvasToS
             if (const auto* image = dynamic_cast<const Ui::Image*>(&component)) {
                 DrawImage(*image, toScreen);
             } else if (const auto* text = dynamic_cast<const Ui::Text*>(&component)) {
-                ++_counts.texts;
+                ++_counts.Texts;
                 _text.Draw(*text, toScreen, _viewport);
             }
         }
@@ -149,7 +149,7 @@ void UiRenderer::Submit(SDL_Texture* texture) {
     if (!_indices.empty()) {
         SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
                            static_cast<int>(_indices.size()));
-        _counts.triangles += static_cast<int>(_indices.size() / 3);
+        _counts.Triangles += static_cast<int>(_indices.size() / 3);
     }
     _vertices.clear();
     _indices.clear();
@@ -219,20 +219,20 @@ void UiRenderer::Feather(size_t first, size_t count) {
 
 void UiRenderer::DrawImage(const Ui::Image& image, const Ui::Affine2D& toScreen) {
     const Ui::Rect rect = image.Rect().GetRect();
-    if (rect.width <= 0.0f || rect.height <= 0.0f) {
+    if (rect.Width <= 0.0f || rect.Height <= 0.0f) {
         return;
     }
     const Ui::Color color = image.DrawColor();
     const float groupAlpha = Ui::CanvasGroup::EffectiveAlpha(image.GetGameObject());
     const Ui::Color outline = image.OutlineColor();
-    const bool hasOutline = image.OutlineWidth() > 0.0f && outline.a * groupAlpha > 0.0f;
-    if (color.a <= 0.0f && !hasOutline) {
+    const bool hasOutline = image.OutlineWidth() > 0.0f && outline.A * groupAlpha > 0.0f;
+    if (color.A <= 0.0f && !hasOutline) {
         return;
     }
-    ++_counts.images;
+    ++_counts.Images;
     SDL_Texture* texture = nullptr;
     if (const auto& sprite = image.Sprite()) {
-        texture = _textures.Get(sprite->texture);
+        texture = _textures.Get(sprite->Texture);
         if (texture == nullptr) {
             return; // a picture that cannot be shown is not replaced by a white panel
         }
@@ -242,17 +242,17 @@ void UiRenderer::DrawImage(const Ui::Image& image, const Ui::Affine2D& toScreen)
         gradient = nullptr;
     }
     const bool rounded = Rounded(image.Radii());
-    const bool upright = toScreen.b == 0.0f && toScreen.c == 0.0f && toScreen.a > 0.0f && toScreen.d > 0.0f;
+    const bool upright = toScreen.B == 0.0f && toScreen.C == 0.0f && toScreen.A > 0.0f && toScreen.D > 0.0f;
     const bool whole = image.GetFillMethod() == Ui::Image::FillMethod::None || image.FillAmount() >= 1.0f;
     auto toOutput = [&](Ui::Vector2 p) {
         const Ui::Vector2 out = _viewport.ScreenToOutput(toScreen.Apply(p));
-        return SDL_FPoint{out.x, out.y};
+        return SDL_FPoint{out.X, out.Y};
     };
 
-    if (color.a > 0.0f && !rounded && upright && whole && gradient == nullptr) {
+    if (color.A > 0.0f && !rounded && upright && whole && gradient == nullptr) {
         // The common case, a plain rectangle: one blit, with smooth scaling of the picture.
-        const SDL_FPoint topLeft = toOutput({rect.x, rect.y + rect.height});
-        const SDL_FPoint bottomRight = toOutput({rect.x + rect.width, rect.y});
+        const SDL_FPoint topLeft = toOutput({rect.X, rect.Y + rect.Height});
+        const SDL_FPoint bottomRight = toOutput({rect.X + rect.Width, rect.Y});
         const SDL_FRect target{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
         const SDL_Color tint = ToSdl(color);
         if (texture != nullptr) {
@@ -263,10 +263,10 @@ void UiRenderer::DrawImage(const Ui::Image& image, const Ui::Affine2D& toScreen)
             SDL_SetRenderDrawColor(_renderer, tint.r, tint.g, tint.b, tint.a);
             SDL_RenderFillRectF(_renderer, &target);
         }
-    } else if (color.a > 0.0f) {
-        const float scale = std::max(std::hypot(toScreen.a, toScreen.b), std::hypot(toScreen.c, toScreen.d));
+    } else if (color.A > 0.0f) {
+        const float scale = std::max(std::hypot(toScreen.A, toScreen.B), std::hypot(toScreen.C, toScreen.D));
         const Ui::CornerRadii& radii = image.Radii();
-        const float largest = std::max({radii.topLeft, radii.topRight, radii.bottomLeft, radii.bottomRight});
+        const float largest = std::max({radii.TopLeft, radii.TopRight, radii.BottomLeft, radii.BottomRight});
         const int segments = rounded ? std::clamp(static_cast<int>(largest * scale / 2.5f) + 2, 2, 16) : 1;
         const ShapeBuilder::Polygon shape = ShapeBuilder::RoundedRect(rect, radii, segments);
         const std::vector<ShapeBuilder::Polygon> pieces =
@@ -275,12 +275,12 @@ void UiRenderer::DrawImage(const Ui::Image& image, const Ui::Affine2D& toScreen)
             Ui::Color shade = color;
             if (gradient != nullptr) {
                 const float t = gradient->GetDirection() == Ui::Gradient::Direction::Vertical
-                                    ? (rect.y + rect.height - p.y) / rect.height
-                                    : (p.x - rect.x) / rect.width;
+                                    ? (rect.Y + rect.Height - p.Y) / rect.Height
+                                    : (p.X - rect.X) / rect.Width;
                 shade = Multiply(color, gradient->ColorAt(std::clamp(t, 0.0f, 1.0f)));
             }
             return SDL_Vertex{toOutput(p), ToSdl(shade),
-                              SDL_FPoint{(p.x - rect.x) / rect.width, 1.0f - (p.y - rect.y) / rect.height}};
+                              SDL_FPoint{(p.X - rect.X) / rect.Width, 1.0f - (p.Y - rect.Y) / rect.Height}};
         };
         for (const ShapeBuilder::Polygon& piece : pieces) {
             // Upright shapes are drawn in slabs (see ShapeBuilder::Slabs); a rotated one as a fan.
@@ -308,13 +308,13 @@ void UiRenderer::DrawImage(const Ui::Image& image, const Ui::Affine2D& toScreen)
     }
 
     if (hasOutline) {
-        const float scale = std::max(std::hypot(toScreen.a, toScreen.b), std::hypot(toScreen.c, toScreen.d));
+        const float scale = std::max(std::hypot(toScreen.A, toScreen.B), std::hypot(toScreen.C, toScreen.D));
         const Ui::CornerRadii& radii = image.Radii();
-        const float largest = std::max({radii.topLeft, radii.topRight, radii.bottomLeft, radii.bottomRight});
+        const float largest = std::max({radii.TopLeft, radii.TopRight, radii.BottomLeft, radii.BottomRight});
         const int segments = rounded ? std::clamp(static_cast<int>(largest * scale / 2.5f) + 2, 2, 16) : 1;
         const ShapeBuilder::Polygon outer = ShapeBuilder::RoundedRect(rect, radii, segments);
         const ShapeBuilder::Polygon inner = ShapeBuilder::RoundedRect(rect, radii, segments, image.OutlineWidth());
-        const SDL_Color tint = ToSdl({outline.r, outline.g, outline.b, outline.a * groupAlpha});
+        const SDL_Color tint = ToSdl({outline.R, outline.G, outline.B, outline.A * groupAlpha});
         const int n = static_cast<int>(outer.size());
         for (const Ui::Vector2 p : outer) {
             _vertices.push_back(SDL_Vertex{toOutput(p), tint, SDL_FPoint{0.0f, 0.0f}});

@@ -35,9 +35,9 @@ namespace Desktop {
 class UiRenderer {
 public:
     struct Counts {
-        int images = 0;
-        int texts = 0;
-        int triangles = 0;
+        int Images = 0;
+        int Texts = 0;
+        int Triangles = 0;
     };
 
     UiRenderer(SDL_Renderer* renderer, std::shared_ptr<TtfFonts> fonts);

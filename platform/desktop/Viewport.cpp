@@ -7,28 +7,28 @@ namespace Desktop {
 
 Viewport Viewport::Fit(int outputWidth, int outputHeight, float aspectWidth, float aspectHeight, float pixelRatio) {
     Viewport viewport;
-    viewport.pixelRatio = pixelRatio > 0.0f ? pixelRatio : 1.0f;
+    viewport.PixelRatio = pixelRatio > 0.0f ? pixelRatio : 1.0f;
     if (outputWidth <= 0 || outputHeight <= 0 || aspectWidth <= 0.0f || aspectHeight <= 0.0f) {
         return viewport;
     }
     const float aspect = aspectWidth / aspectHeight;
     // Wider than the game: bars left and right; taller: bars above and below.
     if (static_cast<float>(outputWidth) > static_cast<float>(outputHeight) * aspect) {
-        viewport.height = outputHeight;
-        viewport.width = std::max(1, static_cast<int>(std::lround(static_cast<float>(outputHeight) * aspect)));
+        viewport.Height = outputHeight;
+        viewport.Width = std::max(1, static_cast<int>(std::lround(static_cast<float>(outputHeight) * aspect)));
     } else {
-        viewport.width = outputWidth;
-        viewport.height = std::max(1, static_cast<int>(std::lround(static_cast<float>(outputWidth) / aspect)));
+        viewport.Width = outputWidth;
+        viewport.Height = std::max(1, static_cast<int>(std::lround(static_cast<float>(outputWidth) / aspect)));
     }
-    viewport.x = (outputWidth - viewport.width) / 2;
-    viewport.y = (outputHeight - viewport.height) / 2;
+    viewport.X = (outputWidth - viewport.Width) / 2;
+    viewport.Y = (outputHeight - viewport.Height) / 2;
     return viewport;
 }
 
 Ui::Vector2 Viewport::WindowToScreen(Ui::Vector2 windowPoint) const {
-    const float outputX = windowPoint.x * pixelRatio;
-    const float outputY = windowPoint.y * pixelRatio;
-    return {outputX - static_cast<float>(x), static_cast<float>(y + height) - outputY};
+    const float outputX = windowPoint.X * PixelRatio;
+    const float outputY = windowPoint.Y * PixelRatio;
+    return {outputX - static_cast<float>(X), static_cast<float>(Y + Height) - outputY};
 }
 
 } // namespace Desktop

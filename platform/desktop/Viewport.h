@@ -14,11 +14,11 @@ namespace Desktop {
 //   output pixels   the renderer's output, origin top-left, y down;
 //   screen pixels   the game's Ui::Screen: the viewport only, origin lower-left, y up.
 struct Viewport {
-    int x = 0; // top-left of the game screen in output pixels
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    float pixelRatio = 1.0f; // output pixels per window point
+    int X = 0; // top-left of the game screen in output pixels
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+    float PixelRatio = 1.0f; // output pixels per window point
 
     // The letterboxed viewport of an output of the given pixel size for an aspect of aspectWidth:aspectHeight.
     static Viewport Fit(int outputWidth, int outputHeight, float aspectWidth, float aspectHeight,
@@ -28,7 +28,7 @@ struct Viewport {
     Ui::Vector2 WindowToScreen(Ui::Vector2 windowPoint) const;
     // A game screen position in output pixels (y flipped).
     Ui::Vector2 ScreenToOutput(Ui::Vector2 screenPoint) const {
-        return {static_cast<float>(x) + screenPoint.x, static_cast<float>(y + height) - screenPoint.y};
+        return {static_cast<float>(X) + screenPoint.X, static_cast<float>(Y + Height) - screenPoint.Y};
     }
     bool operator==(const Viewport&) const = default;
 };

@@ -27,7 +27,7 @@ bool Window::DisplayNamed() {
 
 bool Window::Open(const WindowOptions& options, std::string& error) {
     Close();
-    _offscreen = options.offscreen;
+    _offscreen = options.Offscreen;
     // Smooth scaling of pictures wherever the renderer offers it.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // Touches come in as touches; the mouse events SDL would make of them would double every tap.
@@ -48,8 +48,8 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
     _startedVideo = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= _offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
+                               options.Height, flags);
     if (_window == nullptr) {
         error = std::string("The window could not be opened: ") + SDL_GetError();
         Close();

@@ -8,12 +8,12 @@ namespace Desktop {
 
 // How the window is opened.
 struct WindowOptions {
-    std::string title = "Parlune";
-    int width = 540; // window points; a 9:16 portrait window by default
-    int height = 960;
+    std::string Title = "Parlune";
+    int Width = 540; // window points; a 9:16 portrait window by default
+    int Height = 960;
     // No window on any display: SDL's off-screen video driver with the software renderer, for screenshots
     // and tests on machines without a display. The picture is the same as a window's.
-    bool offscreen = false;
+    bool Offscreen = false;
 };
 
 // An SDL window and its renderer. Opening starts SDL's video (and quits it again when the window goes);

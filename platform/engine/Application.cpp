@@ -16,26 +16,26 @@ namespace {
 constexpr int DEFAULT_FRAME_RATE = 60;
 
 struct AppState {
-    std::optional<std::filesystem::path> persistentDataPath;
-    std::optional<std::filesystem::path> streamingAssetsPath;
-    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
-    std::optional<std::string> cultureName;
-    int targetFrameRate = DEFAULT_FRAME_RATE;
-    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
-    bool paused = false;
-    bool focused = true;
-    bool quitting = false;
+    std::optional<std::filesystem::path> PersistentDataPath;
+    std::optional<std::filesystem::path> StreamingAssetsPath;
+    RuntimePlatform Platform = RuntimePlatform::LinuxPlayer;
+    std::optional<std::string> CultureName;
+    int TargetFrameRate = DEFAULT_FRAME_RATE;
+    NetworkReachability Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    bool Paused = false;
+    bool Focused = true;
+    bool Quitting = false;
 };
 
 AppState& State() {
     static AppState state;
     // The runtime state goes back to its defaults; the folders stay (see ProcessState::ResetAll).
     static const bool registered = ProcessState::Register("Engine::Application", [] {
-        auto persistent = std::move(state.persistentDataPath);
-        auto streaming = std::move(state.streamingAssetsPath);
+        auto persistent = std::move(state.PersistentDataPath);
+        auto streaming = std::move(state.StreamingAssetsPath);
         state = AppState();
-        state.persistentDataPath = std::move(persistent);
-        state.streamingAssetsPath = std::move(streaming);
+        state.PersistentDataPath = std::move(persistent);
+        state.StreamingAssetsPath = std::move(streaming);
     });
     (void)registered;
     return state;
@@ -60,8 +60,8 @@ std::vector<WeakRef<Component>> LiveComponents() {
 
 std::filesystem::path Application::PersistentDataPath() {
     auto& state = State();
-    if (state.persistentDataPath) {
-        return *state.persistentDataPath;
+    if (state.PersistentDataPath) {
+        return *state.PersistentDataPath;
     }
     const std::string xdg = Environment("XDG_DATA_HOME");
     if (!xdg.empty()) {
@@ -75,28 +75,28 @@ std::filesystem::path Application::PersistentDataPath() {
 }
 
 void Application::SetPersistentDataPath(std::filesystem::path path) {
-    State().persistentDataPath = std::move(path);
+    State().PersistentDataPath = std::move(path);
 }
 
 std::filesystem::path Application::StreamingAssetsPath() {
     auto& state = State();
-    return state.streamingAssetsPath ? *state.streamingAssetsPath : std::filesystem::current_path() / "content";
+    return state.StreamingAssetsPath ? *state.StreamingAssetsPath : std::filesystem::current_path() / "content";
 }
 
 void Application::SetStreamingAssetsPath(std::filesystem::path path) {
-    State().streamingAssetsPath = std::move(path);
+    State().StreamingAssetsPath = std::move(path);
 }
 
 RuntimePlatform Application::Platform() {
-    return State().platform;
+    return State().Platform;
 }
 
 void Application::SetPlatform(RuntimePlatform platform) {
-    State().platform = platform;
+    State().Platform = platform;
 }
 
 std::string Application::PlatformName() {
-    return PlatformName(State().platform);
+    return PlatformName(State().Platform);
 }
 
 const char* Application::PlatformName(RuntimePlatform platform) {
@@ -137,8 +137,8 @@ std::string Application::CultureFromLocale(std::string_view locale) {
 
 std::string Application::CultureName() {
     auto& state = State();
-    if (state.cultureName) {
-        return *state.cultureName;
+    if (state.CultureName) {
+        return *state.CultureName;
     }
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const std::string value = Environment(variable);
@@ -150,32 +150,32 @@ std::string Application::CultureName() {
 }
 
 void Application::SetCultureName(std::string name) {
-    State().cultureName = std::move(name);
+    State().CultureName = std::move(name);
 }
 
 int Application::TargetFrameRate() {
-    const int fps = State().targetFrameRate;
+    const int fps = State().TargetFrameRate;
     return fps > 0 ? fps : DEFAULT_FRAME_RATE;
 }
 
 void Application::SetTargetFrameRate(int fps) {
-    State().targetFrameRate = fps;
+    State().TargetFrameRate = fps;
 }
 
 NetworkReachability Application::InternetReachability() {
-    return State().reachability;
+    return State().Reachability;
 }
 
 void Application::SetInternetReachability(NetworkReachability reachability) {
-    State().reachability = reachability;
+    State().Reachability = reachability;
 }
 
 void Application::Pause(bool paused) {
     auto& state = State();
-    if (state.paused == paused) {
+    if (state.Paused == paused) {
         return;
     }
-    state.paused = paused;
+    state.Paused = paused;
     for (const auto& ref : LiveComponents()) {
         Component* component = ref.Get();
         if (component != nullptr && component->IsActiveAndEnabled()) {
@@ -186,10 +186,10 @@ void Application::Pause(bool paused) {
 
 void Application::Focus(bool focused) {
     auto& state = State();
-    if (state.focused == focused) {
+    if (state.Focused == focused) {
         return;
     }
-    state.focused = focused;
+    state.Focused = focused;
     for (const auto& ref : LiveComponents()) {
         Component* component = ref.Get();
         if (component != nullptr && component->IsActiveAndEnabled()) {
@@ -199,25 +199,25 @@ void Application::Focus(bool focused) {
 }
 
 bool Application::IsPaused() {
-    return State().paused;
+    return State().Paused;
 }
 
 bool Application::IsFocused() {
-    return State().focused;
+    return State().Focused;
 }
 
 void Application::Quit() {
     auto& state = State();
-    if (state.quitting) {
+    if (state.Quitting) {
         return;
     }
-    state.quitting = true;
+    state.Quitting = true;
     Pause(true);
     FrameLoop::RequestStop();
 }
 
 bool Application::IsQuitting() {
-    return State().quitting;
+    return State().Quitting;
 }
 
 } // namespace Engine

@@ -15,7 +15,7 @@ AsyncOperation AsyncOperation::Create() {
 
 const std::string& AsyncOperation::Error() const {
     static const std::string none;
-    return _state ? _state->error : none;
+    return _state ? _state->Error : none;
 }
 
 void AsyncOperation::OnCompleted(Callback callback) const {
@@ -26,12 +26,12 @@ void AsyncOperation::OnCompleted(Callback callback) const {
         callback(*this);
         return;
     }
-    _state->callbacks.push_back(std::move(callback));
+    _state->Callbacks.push_back(std::move(callback));
 }
 
 void AsyncOperation::SetProgress(float progress) const {
-    if (_state && !_state->done) {
-        _state->progress = std::clamp(progress, 0.0f, 1.0f);
+    if (_state && !_state->Done) {
+        _state->Progress = std::clamp(progress, 0.0f, 1.0f);
     }
 }
 
@@ -44,15 +44,15 @@ void AsyncOperation::Fail(std::string error) const {
 }
 
 void AsyncOperation::Finish(bool failed, std::string error) const {
-    if (!_state || _state->done) {
+    if (!_state || _state->Done) {
         return;
     }
-    _state->done = true;
-    _state->failed = failed;
-    _state->error = std::move(error);
-    _state->progress = 1.0f;
-    auto callbacks = std::move(_state->callbacks);
-    _state->callbacks.clear();
+    _state->Done = true;
+    _state->Failed = failed;
+    _state->Error = std::move(error);
+    _state->Progress = 1.0f;
+    auto callbacks = std::move(_state->Callbacks);
+    _state->Callbacks.clear();
     for (auto& callback : callbacks) {
         try {
             callback(*this);

@@ -21,12 +21,12 @@ public:
     static AsyncOperation Create();
 
     bool IsValid() const { return _state != nullptr; }
-    bool IsDone() const { return !_state || _state->done; }
+    bool IsDone() const { return !_state || _state->Done; }
     // 0..1; 1 once done.
-    float Progress() const { return _state ? _state->progress : 1.0f; }
+    float Progress() const { return _state ? _state->Progress : 1.0f; }
     // Done without failure.
     bool Succeeded() const { return IsDone() && !Failed(); }
-    bool Failed() const { return _state && _state->failed; }
+    bool Failed() const { return _state && _state->Failed; }
     const std::string& Error() const;
 
     // Called when the operation completes; called at once (inside this call) when it is already done.
@@ -38,11 +38,11 @@ public:
 
 private:
     struct State {
-        float progress = 0.0f;
-        bool done = false;
-        bool failed = false;
-        std::string error;
-        std::vector<Callback> callbacks;
+        float Progress = 0.0f;
+        bool Done = false;
+        bool Failed = false;
+        std::string Error;
+        std::vector<Callback> Callbacks;
     };
     void Finish(bool failed, std::string error) const;
 

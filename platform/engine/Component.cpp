@@ -45,7 +45,7 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
 
 void Component::StopCoroutine(const RoutineHandle& handle) {
     auto state = handle.State().lock();
-    if (state && state->owner == this) {
+    if (state && state->Owner == this) {
         RoutineScheduler::Stop(state);
     }
 }

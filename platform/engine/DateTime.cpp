@@ -84,19 +84,19 @@ DateTime::Civil DateTime::ToCivil() const {
 }
 
 int DateTime::Year() const {
-    return ToCivil().year;
+    return ToCivil().Year;
 }
 int DateTime::Month() const {
-    return ToCivil().month;
+    return ToCivil().Month;
 }
 int DateTime::Day() const {
-    return ToCivil().day;
+    return ToCivil().Day;
 }
 
 std::string DateTime::ToIso8601() const {
     const Civil c = ToCivil();
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%07dZ", c.year, c.month, c.day, Hour(),
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%07dZ", c.Year, c.Month, c.Day, Hour(),
                   Minute(), Second(), int(_ticks % TimeSpan::TICKS_PER_SECOND));
     return buffer;
 }

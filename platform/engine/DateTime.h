@@ -63,7 +63,7 @@ public:
 
 private:
     struct Civil {
-        int year, month, day;
+        int Year, Month, Day;
     };
     Civil ToCivil() const;
 

@@ -57,8 +57,8 @@ public:
             return;
         }
         for (Slot& slot : _slots) {
-            if (slot.token == token) {
-                slot.token = 0;
+            if (slot.Id == token) {
+                slot.Id = 0;
                 break;
             }
         }
@@ -66,7 +66,7 @@ public:
     }
     void RemoveAllListeners() {
         for (Slot& slot : _slots) {
-            slot.token = 0;
+            slot.Id = 0;
         }
         Compact();
     }
@@ -90,9 +90,9 @@ public:
                 continue;
             }
             // A copy of the pointer keeps the callable alive while it runs, whatever it does to the slots.
-            const std::shared_ptr<const Handler> handler = _slots[index].handler;
+            const std::shared_ptr<const Handler> handler = _slots[index].Callable;
             (*handler)(args...);
-            if (scope.destroyed) {
+            if (scope.Destroyed) {
                 return;
             }
         }
@@ -100,38 +100,38 @@ public:
 
 private:
     struct Slot {
-        Token token;                            // 0 once removed
-        std::shared_ptr<const LifeToken> owner; // null: no owner
-        std::shared_ptr<const Handler> handler;
+        Token Id;                               // 0 once removed
+        std::shared_ptr<const LifeToken> Owner; // null: no owner
+        std::shared_ptr<const Handler> Callable;
     };
 
     // One running Invoke. The event points at the innermost scope's flag, and each scope remembers the flag
     // of the Invoke it is nested in, so that the event's destructor reaches all of them through the chain.
     struct InvokeScope {
-        Event& event;
-        bool* outer;
-        bool destroyed = false;
+        Event& Target;
+        bool* Outer;
+        bool Destroyed = false;
 
-        explicit InvokeScope(Event& e) : event(e), outer(e._destroyed) {
-            event._destroyed = &destroyed;
-            ++event._invokeDepth;
+        explicit InvokeScope(Event& e) : Target(e), Outer(e._destroyed) {
+            Target._destroyed = &Destroyed;
+            ++Target._invokeDepth;
         }
         ~InvokeScope() {
-            if (destroyed) {
-                if (outer != nullptr) {
-                    *outer = true;
+            if (Destroyed) {
+                if (Outer != nullptr) {
+                    *Outer = true;
                 }
                 return;
             }
-            event._destroyed = outer;
-            --event._invokeDepth;
-            event.Compact();
+            Target._destroyed = Outer;
+            --Target._invokeDepth;
+            Target.Compact();
         }
         InvokeScope(const InvokeScope&) = delete;
         InvokeScope& operator=(const InvokeScope&) = delete;
     };
 
-    static bool IsLive(const Slot& slot) { return slot.token != 0 && (!slot.owner || slot.owner->alive); }
+    static bool IsLive(const Slot& slot) { return slot.Id != 0 && (!slot.Owner || slot.Owner->Alive); }
 
     Token Add(std::shared_ptr<const LifeToken> owner, Handler handler) {
         Compact();

@@ -21,12 +21,12 @@ constexpr int SLOT_NONE = -1;
 constexpr int SLOT_ADDED = -2; // waiting in the side list for the next merge
 
 struct FrameLists {
-    std::vector<Component*> update; // live components in execution order; emptied slots are nullptr
-    std::vector<Component*> added;  // enabled since the last merge
-    bool hasHoles = false;
-    std::vector<WeakRef<Component>> pendingStart;
-    std::vector<WeakRef<GameObject>> destroyObjects;
-    std::vector<WeakRef<Component>> destroyComponents;
+    std::vector<Component*> Update; // live components in execution order; emptied slots are nullptr
+    std::vector<Component*> Added;  // enabled since the last merge
+    bool HasHoles = false;
+    std::vector<WeakRef<Component>> PendingStart;
+    std::vector<WeakRef<GameObject>> DestroyObjects;
+    std::vector<WeakRef<Component>> DestroyComponents;
 };
 
 // Never destroyed: objects freed during static destruction at exit still reach these lists.
@@ -176,12 +176,12 @@ void Lifecycle::Enable(Component& component) {
     component._isLive = true;
     component._executionOrder = ExecutionOrder::Get(typeid(component));
     if (component._updateSlot == SLOT_NONE) {
-        lists.added.push_back(&component);
+        lists.Added.push_back(&component);
         component._updateSlot = SLOT_ADDED;
     }
     if (!component._started && !component._startQueued) {
         component._startQueued = true;
-        lists.pendingStart.emplace_back(component);
+        lists.PendingStart.emplace_back(component);
     }
     CallHook(component, &Component::OnEnable, "OnEnable");
 }
@@ -190,10 +190,10 @@ void Lifecycle::Disable(Component& component) {
     auto& lists = Lists();
     component._isLive = false;
     if (component._updateSlot == SLOT_ADDED) {
-        std::erase(lists.added, &component);
+        std::erase(lists.Added, &component);
     } else if (component._updateSlot >= 0) {
-        lists.update[static_cast<size_t>(component._updateSlot)] = nullptr;
-        lists.hasHoles = true;
+        lists.Update[static_cast<size_t>(component._updateSlot)] = nullptr;
+        lists.HasHoles = true;
     }
     component._updateSlot = SLOT_NONE;
     RoutineScheduler::StopAll(component);
@@ -204,10 +204,10 @@ void Lifecycle::Forget(Component& component) {
     if (component._updateSlot != SLOT_NONE) {
         auto& lists = Lists();
         if (component._updateSlot == SLOT_ADDED) {
-            std::erase(lists.added, &component);
+            std::erase(lists.Added, &component);
         } else {
-            lists.update[static_cast<size_t>(component._updateSlot)] = nullptr;
-            lists.hasHoles = true;
+            lists.Update[static_cast<size_t>(component._updateSlot)] = nullptr;
+            lists.HasHoles = true;
         }
         component._updateSlot = SLOT_NONE;
     }
@@ -220,7 +220,7 @@ void Lifecycle::QueueDestroy(GameObject& object) {
         return;
     }
     object.MarkPendingDestroy();
-    Lists().destroyObjects.emplace_back(object);
+    Lists().DestroyObjects.emplace_back(object);
 }
 
 void Lifecycle::QueueDestroy(Component& component) {
@@ -228,22 +228,22 @@ void Lifecycle::QueueDestroy(Component& component) {
         return;
     }
     component.MarkPendingDestroy();
-    Lists().destroyComponents.emplace_back(component);
+    Lists().DestroyComponents.emplace_back(component);
 }
 
 void Lifecycle::ProcessDestroys() {
     auto& lists = Lists();
     // OnDestroy may destroy more; a few rounds settle it, anything left waits for the next frame.
-    for (int round = 0; round < 8 && (!lists.destroyObjects.empty() || !lists.destroyComponents.empty()); ++round) {
-        auto components = std::move(lists.destroyComponents);
-        lists.destroyComponents.clear();
+    for (int round = 0; round < 8 && (!lists.DestroyObjects.empty() || !lists.DestroyComponents.empty()); ++round) {
+        auto components = std::move(lists.DestroyComponents);
+        lists.DestroyComponents.clear();
         for (const auto& ref : components) {
             if (Component* component = ref.Get()) {
                 DestroyNow(*component);
             }
         }
-        auto objects = std::move(lists.destroyObjects);
-        lists.destroyObjects.clear();
+        auto objects = std::move(lists.DestroyObjects);
+        lists.DestroyObjects.clear();
         for (const auto& ref : objects) {
             // An object whose ancestor went earlier in the batch is already gone with it.
             if (GameObject* object = ref.Get()) {
@@ -361,12 +361,12 @@ void Lifecycle::DestroyNow(Component& component) {
 
 void Lifecycle::RunStarts() {
     auto& lists = Lists();
-    if (lists.pendingStart.empty()) {
+    if (lists.PendingStart.empty()) {
         return;
     }
     // Components enabled while these Starts run wait for the next frame.
-    auto batch = std::move(lists.pendingStart);
-    lists.pendingStart.clear();
+    auto batch = std::move(lists.PendingStart);
+    lists.PendingStart.clear();
     SortBatch(batch);
     for (const auto& ref : batch) {
         Component* component = ref.Get();
@@ -383,7 +383,7 @@ void Lifecycle::RunStarts() {
 
 void Lifecycle::RunUpdates() {
     MergeUpdateList();
-    auto& update = Lists().update;
+    auto& update = Lists().Update;
     // The size is fixed for the pass: components enabled meanwhile wait in the side list.
     for (size_t i = 0; i < update.size(); ++i) {
         Component* component = update[i];
@@ -394,7 +394,7 @@ void Lifecycle::RunUpdates() {
 }
 
 void Lifecycle::RunLateUpdates() {
-    auto& update = Lists().update;
+    auto& update = Lists().Update;
     for (size_t i = 0; i < update.size(); ++i) {
         Component* component = update[i];
         if (component != nullptr && component->_wantsLateUpdate && component->_started) {
@@ -405,31 +405,31 @@ void Lifecycle::RunLateUpdates() {
 
 void Lifecycle::MergeUpdateList() {
     auto& lists = Lists();
-    if (!lists.hasHoles && lists.added.empty()) {
+    if (!lists.HasHoles && lists.Added.empty()) {
         return;
     }
-    if (lists.hasHoles) {
-        std::erase(lists.update, nullptr);
-        lists.hasHoles = false;
+    if (lists.HasHoles) {
+        std::erase(lists.Update, nullptr);
+        lists.HasHoles = false;
     }
-    if (!lists.added.empty()) {
-        lists.update.insert(lists.update.end(), lists.added.begin(), lists.added.end());
-        lists.added.clear();
-        std::stable_sort(lists.update.begin(), lists.update.end(), ByOrder);
+    if (!lists.Added.empty()) {
+        lists.Update.insert(lists.Update.end(), lists.Added.begin(), lists.Added.end());
+        lists.Added.clear();
+        std::stable_sort(lists.Update.begin(), lists.Update.end(), ByOrder);
     }
-    for (size_t i = 0; i < lists.update.size(); ++i) {
-        lists.update[i]->_updateSlot = static_cast<int>(i);
+    for (size_t i = 0; i < lists.Update.size(); ++i) {
+        lists.Update[i]->_updateSlot = static_cast<int>(i);
     }
 }
 
 void Lifecycle::Clear() {
     auto& lists = Lists();
-    for (Component* component : lists.update) {
+    for (Component* component : lists.Update) {
         if (component != nullptr) {
             component->_updateSlot = SLOT_NONE;
         }
     }
-    for (Component* component : lists.added) {
+    for (Component* component : lists.Added) {
         component->_updateSlot = SLOT_NONE;
     }
     lists = FrameLists();

@@ -10,18 +10,18 @@ namespace Engine {
 namespace {
 
 struct LogRouting {
-    std::mutex mutex;
-    std::vector<LogCapture*> captures;
-    std::vector<ILogSink*> sinks;
-    bool echo = true;
+    std::mutex Mutex;
+    std::vector<LogCapture*> Captures;
+    std::vector<ILogSink*> Sinks;
+    bool Echo = true;
 };
 
 LogRouting& Routing() {
     static LogRouting routing;
     // The captures belong to their scopes and stay; the echo choice goes back to its default.
     static const bool registered = ProcessState::Register("Engine::Log", [] {
-        std::lock_guard lock(routing.mutex);
-        routing.echo = true;
+        std::lock_guard lock(routing.Mutex);
+        routing.Echo = true;
     });
     (void)registered;
     return routing;
@@ -45,17 +45,17 @@ const char* Log::LevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message) {
     auto& routing = Routing();
-    std::lock_guard lock(routing.mutex);
+    std::lock_guard lock(routing.Mutex);
     const LogEntry entry{level, std::string(message)};
     bool silenced = false;
-    for (LogCapture* capture : routing.captures) {
+    for (LogCapture* capture : routing.Captures) {
         capture->Add(entry);
         silenced = silenced || capture->_silenceStderr;
     }
-    for (ILogSink* sink : routing.sinks) {
+    for (ILogSink* sink : routing.Sinks) {
         sink->Write(entry);
     }
-    if (routing.echo && !silenced) {
+    if (routing.Echo && !silenced) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
     }
 }
@@ -78,34 +78,34 @@ void Log::Exception(std::string_view message) {
 
 void Log::SetEchoToStderr(bool echo) {
     auto& routing = Routing();
-    std::lock_guard lock(routing.mutex);
-    routing.echo = echo;
+    std::lock_guard lock(routing.Mutex);
+    routing.Echo = echo;
 }
 
 void Log::AddSink(ILogSink* sink) {
     auto& routing = Routing();
-    std::lock_guard lock(routing.mutex);
-    if (std::find(routing.sinks.begin(), routing.sinks.end(), sink) == routing.sinks.end()) {
-        routing.sinks.push_back(sink);
+    std::lock_guard lock(routing.Mutex);
+    if (std::find(routing.Sinks.begin(), routing.Sinks.end(), sink) == routing.Sinks.end()) {
+        routing.Sinks.push_back(sink);
     }
 }
 
 void Log::RemoveSink(ILogSink* sink) {
     auto& routing = Routing();
-    std::lock_guard lock(routing.mutex);
-    std::erase(routing.sinks, sink);
+    std::lock_guard lock(routing.Mutex);
+    std::erase(routing.Sinks, sink);
 }
 
 LogCapture::LogCapture(bool silenceStderr) : _silenceStderr(silenceStderr) {
     auto& routing = Routing();
-    std::lock_guard lock(routing.mutex);
-    routing.captures.push_back(this);
+    std::lock_guard lock(routing.Mutex);
+    routing.Captures.push_back(this);
 }
 
 LogCapture::~LogCapture() {
     auto& routing = Routing();
-    std::lock_guard lock(routing.mutex);
-    std::erase(routing.captures, this);
+    std::lock_guard lock(routing.Mutex);
+    std::erase(routing.Captures, this);
 }
 
 void LogCapture::Add(const LogEntry& entry) {
@@ -113,26 +113,26 @@ void LogCapture::Add(const LogEntry& entry) {
 }
 
 std::vector<LogEntry> LogCapture::Entries() const {
-    std::lock_guard lock(Routing().mutex);
+    std::lock_guard lock(Routing().Mutex);
     return _entries;
 }
 
 size_t LogCapture::Count(LogLevel level, std::string_view contains) const {
-    std::lock_guard lock(Routing().mutex);
+    std::lock_guard lock(Routing().Mutex);
     return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [&](const LogEntry& e) {
-        return e.level == level && e.message.find(contains) != std::string::npos;
+        return e.Level == level && e.Message.find(contains) != std::string::npos;
     }));
 }
 
 size_t LogCapture::CountAny(std::string_view contains) const {
-    std::lock_guard lock(Routing().mutex);
+    std::lock_guard lock(Routing().Mutex);
     return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [&](const LogEntry& e) {
-        return e.message.find(contains) != std::string::npos;
+        return e.Message.find(contains) != std::string::npos;
     }));
 }
 
 void LogCapture::Clear() {
-    std::lock_guard lock(Routing().mutex);
+    std::lock_guard lock(Routing().Mutex);
     _entries.clear();
 }
 

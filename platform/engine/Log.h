@@ -11,8 +11,8 @@ namespace Engine {
 enum class LogLevel { Info, Warning, Error, Exception };
 
 struct LogEntry {
-    LogLevel level;
-    std::string message;
+    LogLevel Level;
+    std::string Message;
 };
 
 // Receives every log line as it is written, on the writing thread and under the log's lock: it must not write

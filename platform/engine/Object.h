@@ -8,7 +8,7 @@ namespace Engine {
 // What a weak handle watches: one per engine object, shared with every WeakRef to it. The object clears
 // `alive` when it is destroyed, so handles read empty from then on even though they outlive it.
 struct LifeToken {
-    bool alive = true;
+    bool Alive = true;
 };
 
 // Base of GameObject and Component: an identity that stops resolving once the object is gone.
@@ -24,7 +24,7 @@ public:
     uint64_t InstanceId() const { return _instanceId; }
     // False once the engine has destroyed the object (only observable through a WeakRef or from hooks
     // running during the destruction).
-    bool IsAlive() const { return _token->alive; }
+    bool IsAlive() const { return _token->Alive; }
     // True from the Destroy call until the end of the frame, when the object is actually destroyed.
     bool IsPendingDestroy() const { return _pendingDestroy; }
 
@@ -37,8 +37,8 @@ public:
 
 protected:
     void MarkDead() {
-        if (_token->alive) {
-            _token->alive = false;
+        if (_token->Alive) {
+            _token->Alive = false;
             ++_deathCount;
         }
     }

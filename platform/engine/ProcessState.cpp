@@ -10,8 +10,8 @@ namespace Engine {
 namespace {
 
 struct Entry {
-    std::string name;
-    ProcessState::ResetFunction reset;
+    std::string Name;
+    ProcessState::ResetFunction Reset;
 };
 
 // Never destroyed, and made on first use: registrars in other files may run before or after this file's
@@ -44,7 +44,7 @@ void ProcessState::ResetAll() {
     // A reset may register a holder it reaches for the first time; walk by index so the list may grow.
     auto& entries = Entries();
     for (size_t i = entries.size(); i > 0; --i) {
-        const ResetFunction reset = entries[i - 1].reset; // the list may reallocate while it runs
+        const ResetFunction reset = entries[i - 1].Reset; // the list may reallocate while it runs
         reset();
     }
 }

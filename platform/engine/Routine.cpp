@@ -42,24 +42,24 @@ Routine::~Routine() {
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle routine) const noexcept {
-    routine.promise().wait = {Detail::RoutineWait::Kind::ScaledTime, Time::ScaledTimeNs() + ToNanoseconds(seconds), {}};
+    routine.promise().Wait = {Detail::RoutineWait::Kind::ScaledTime, Time::ScaledTimeNs() + ToNanoseconds(Seconds), {}};
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle routine) const noexcept {
-    routine.promise().wait = {Detail::RoutineWait::Kind::RealTime, Time::UnscaledTimeNs() + ToNanoseconds(seconds), {}};
+    routine.promise().Wait = {Detail::RoutineWait::Kind::RealTime, Time::UnscaledTimeNs() + ToNanoseconds(Seconds), {}};
 }
 
 void NextFrame::await_suspend(Routine::Handle routine) const noexcept {
-    routine.promise().wait = {Detail::RoutineWait::Kind::NextFrame, 0, {}};
+    routine.promise().Wait = {Detail::RoutineWait::Kind::NextFrame, 0, {}};
 }
 
 void WaitUntil::await_suspend(Routine::Handle routine) noexcept {
-    routine.promise().wait = {Detail::RoutineWait::Kind::Condition, 0, std::move(condition)};
+    routine.promise().Wait = {Detail::RoutineWait::Kind::Condition, 0, std::move(Condition)};
 }
 
 bool RoutineHandle::IsRunning() const {
     auto state = _state.lock();
-    return state && !state->finished && !state->stopped;
+    return state && !state->Finished && !state->Stopped;
 }
 
 } // namespace Engine

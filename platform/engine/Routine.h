@@ -18,9 +18,9 @@ struct RoutineState;
 // What a suspended routine waits for; the scheduler checks it once per frame, after Update.
 struct RoutineWait {
     enum class Kind { NextFrame, ScaledTime, RealTime, Condition };
-    Kind kind = Kind::NextFrame;
-    int64_t untilNs = 0;             // ScaledTime / RealTime: the clock reading at which it resumes
-    std::function<bool()> condition; // Condition: resumes once it returns true
+    Kind Kind = Kind::NextFrame;
+    int64_t UntilNs = 0;             // ScaledTime / RealTime: the clock reading at which it resumes
+    std::function<bool()> Condition; // Condition: resumes once it returns true
 };
 } // namespace Detail
 
@@ -57,7 +57,7 @@ concept AwaitableOperation = requires(const std::remove_cvref_t<T>& op) {
 class Routine {
 public:
     struct promise_type {
-        Detail::RoutineWait wait;
+        Detail::RoutineWait Wait;
 
         Routine get_return_object() noexcept {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -92,8 +92,8 @@ private:
 // Waits the given seconds of scaled game time (Time::DeltaTime accumulated; paused by a time scale of 0).
 struct WaitForSeconds {
     using EngineWait = void;
-    explicit WaitForSeconds(float seconds) : seconds(seconds) {}
-    float seconds;
+    explicit WaitForSeconds(float seconds) : Seconds(seconds) {}
+    float Seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const noexcept;
     void await_resume() const noexcept {}
@@ -102,8 +102,8 @@ struct WaitForSeconds {
 // Waits the given seconds of unscaled (real) time; ignores the time scale.
 struct WaitForSecondsRealtime {
     using EngineWait = void;
-    explicit WaitForSecondsRealtime(float seconds) : seconds(seconds) {}
-    float seconds;
+    explicit WaitForSecondsRealtime(float seconds) : Seconds(seconds) {}
+    float Seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const noexcept;
     void await_resume() const noexcept {}
@@ -124,9 +124,9 @@ struct NextFrame {
 // string or anything else with a destructor. Captures of plain pointers and numbers are safe inline.
 struct WaitUntil {
     using EngineWait = void;
-    explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) {}
-    std::function<bool()> condition;
-    bool await_ready() const { return condition(); }
+    explicit WaitUntil(std::function<bool()> condition) : Condition(std::move(condition)) {}
+    std::function<bool()> Condition;
+    bool await_ready() const { return Condition(); }
     void await_suspend(Routine::Handle routine) noexcept;
     void await_resume() const noexcept {}
 };

@@ -22,16 +22,16 @@ std::vector<std::shared_ptr<Detail::RoutineState>>& Routines() {
 }
 
 bool WaitIsOver(Detail::RoutineState& state) {
-    auto& wait = state.handle.promise().wait;
-    switch (wait.kind) {
+    auto& wait = state.Handle.promise().Wait;
+    switch (wait.Kind) {
     case Detail::RoutineWait::Kind::NextFrame:
         return true;
     case Detail::RoutineWait::Kind::ScaledTime:
-        return Time::ScaledTimeNs() >= wait.untilNs;
+        return Time::ScaledTimeNs() >= wait.UntilNs;
     case Detail::RoutineWait::Kind::RealTime:
-        return Time::UnscaledTimeNs() >= wait.untilNs;
+        return Time::UnscaledTimeNs() >= wait.UntilNs;
     case Detail::RoutineWait::Kind::Condition:
-        return !wait.condition || wait.condition();
+        return !wait.Condition || wait.Condition();
     }
     return true;
 }
@@ -40,9 +40,9 @@ bool WaitIsOver(Detail::RoutineState& state) {
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     auto state = std::make_shared<Detail::RoutineState>();
-    state->handle = routine.Release();
-    state->owner = &owner;
-    if (!state->handle) {
+    state->Handle = routine.Release();
+    state->Owner = &owner;
+    if (!state->Handle) {
         return {};
     }
     ++owner._routineCount;
@@ -52,36 +52,36 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 }
 
 void RoutineScheduler::Resume(const std::shared_ptr<Detail::RoutineState>& state) {
-    state->running = true;
-    state->handle.resume();
-    state->running = false;
-    state->suspendedInFrame = Time::FrameCount();
-    if (state->stopped) {
+    state->Running = true;
+    state->Handle.resume();
+    state->Running = false;
+    state->SuspendedInFrame = Time::FrameCount();
+    if (state->Stopped) {
         // Stopped from inside its own step: the frame could not be destroyed while it executed.
-        state->handle.destroy();
-        state->handle = {};
-    } else if (state->handle.done()) {
-        state->finished = true;
+        state->Handle.destroy();
+        state->Handle = {};
+    } else if (state->Handle.done()) {
+        state->Finished = true;
         Release(*state);
     }
 }
 
 void RoutineScheduler::Release(Detail::RoutineState& state) {
-    if (state.owner != nullptr) {
-        --state.owner->_routineCount;
-        state.owner = nullptr;
+    if (state.Owner != nullptr) {
+        --state.Owner->_routineCount;
+        state.Owner = nullptr;
     }
-    if (state.handle && !state.running) {
-        auto handle = std::exchange(state.handle, {});
+    if (state.Handle && !state.Running) {
+        auto handle = std::exchange(state.Handle, {});
         handle.destroy();
     }
 }
 
 void RoutineScheduler::Stop(const std::shared_ptr<Detail::RoutineState>& state) {
-    if (!state || state->finished || state->stopped) {
+    if (!state || state->Finished || state->Stopped) {
         return;
     }
-    state->stopped = true;
+    state->Stopped = true;
     Release(*state);
 }
 
@@ -93,7 +93,7 @@ void RoutineScheduler::StopAll(Component& owner) {
     // By index over copies: destroying a frame runs destructors that may start or stop routines.
     for (size_t i = 0; i < routines.size() && owner._routineCount > 0; ++i) {
         std::shared_ptr<Detail::RoutineState> state = routines[i];
-        if (state->owner == &owner) {
+        if (state->Owner == &owner) {
             Stop(state);
         }
     }
@@ -105,7 +105,7 @@ void RoutineScheduler::Advance() {
     const size_t count = routines.size(); // routines started during this pass already ran their first step
     for (size_t i = 0; i < count && i < routines.size(); ++i) {
         std::shared_ptr<Detail::RoutineState> state = routines[i];
-        if (state->finished || state->stopped || state->running || state->suspendedInFrame >= frame) {
+        if (state->Finished || state->Stopped || state->Running || state->SuspendedInFrame >= frame) {
             continue;
         }
         bool over = false;
@@ -120,7 +120,7 @@ void RoutineScheduler::Advance() {
             Resume(state);
         }
     }
-    std::erase_if(routines, [](const auto& state) { return state->finished || state->stopped; });
+    std::erase_if(routines, [](const auto& state) { return state->Finished || state->Stopped; });
 }
 
 void RoutineScheduler::Clear() {
@@ -134,7 +134,7 @@ void RoutineScheduler::Clear() {
 
 size_t RoutineScheduler::Count() {
     return static_cast<size_t>(std::count_if(Routines().begin(), Routines().end(),
-                                             [](const auto& state) { return !state->finished && !state->stopped; }));
+                                             [](const auto& state) { return !state->Finished && !state->Stopped; }));
 }
 
 } // namespace Engine

@@ -13,12 +13,12 @@ class Component;
 namespace Detail {
 // One started routine. Owned by the scheduler's list; RoutineHandles watch it weakly.
 struct RoutineState {
-    Routine::Handle handle;
-    Component* owner = nullptr;
-    int64_t suspendedInFrame = 0;
-    bool running = false; // inside resume(): its frame cannot be destroyed yet
-    bool finished = false;
-    bool stopped = false;
+    Routine::Handle Handle;
+    Component* Owner = nullptr;
+    int64_t SuspendedInFrame = 0;
+    bool Running = false; // inside resume(): its frame cannot be destroyed yet
+    bool Finished = false;
+    bool Stopped = false;
 };
 } // namespace Detail
 

@@ -16,17 +16,17 @@ namespace {
 constexpr const char* KEEP_ALIVE_SCENE_NAME = "DontDestroyOnLoad";
 
 struct PendingLoad {
-    std::string name;
-    AsyncOperation operation;
-    int framesDone = 0;
+    std::string Name;
+    AsyncOperation Operation;
+    int FramesDone = 0;
 };
 
 struct SceneState {
-    std::map<std::string, SceneManager::Builder, std::less<>> builders;
-    std::vector<std::unique_ptr<Scene>> scenes; // loaded scenes in load order
-    std::unique_ptr<Scene> keepAlive;
-    std::optional<PendingLoad> pending;
-    int asyncLoadFrames = 3;
+    std::map<std::string, SceneManager::Builder, std::less<>> Builders;
+    std::vector<std::unique_ptr<Scene>> Scenes; // loaded scenes in load order
+    std::unique_ptr<Scene> KeepAlive;
+    std::optional<PendingLoad> Pending;
+    int AsyncLoadFrames = 3;
 };
 
 // Never destroyed: the scenes that are loaded when the process exits are not torn down (their hooks would
@@ -49,11 +49,11 @@ void Unload(std::unique_ptr<Scene> scene) {
 } // namespace
 
 void SceneManager::RegisterScene(std::string name, Builder builder) {
-    State().builders[std::move(name)] = std::move(builder);
+    State().Builders[std::move(name)] = std::move(builder);
 }
 
 bool SceneManager::HasScene(std::string_view name) {
-    return State().builders.find(name) != State().builders.end();
+    return State().Builders.find(name) != State().Builders.end();
 }
 
 Scene* SceneManager::LoadScene(std::string_view name) {
@@ -68,7 +68,7 @@ Scene* SceneManager::LoadScene(std::string_view name) {
         // Switching now would free the scene whose hook is calling: the switch waits for the frame's
         // scene step, exactly like an asynchronous load on its last frame.
         LoadSceneAsync(name);
-        state.pending->framesDone = state.asyncLoadFrames - 1;
+        state.Pending->FramesDone = state.AsyncLoadFrames - 1;
         return nullptr;
     }
     return LoadSceneNow(name);
@@ -76,8 +76,8 @@ Scene* SceneManager::LoadScene(std::string_view name) {
 
 Scene* SceneManager::LoadSceneNow(std::string_view name) {
     auto& state = State();
-    auto it = state.builders.find(name);
-    if (it == state.builders.end()) {
+    auto it = state.Builders.find(name);
+    if (it == state.Builders.end()) {
         return nullptr;
     }
     auto scene = std::make_unique<Scene>(std::string(name));
@@ -88,14 +88,14 @@ Scene* SceneManager::LoadSceneNow(std::string_view name) {
         Log::Exception(std::string(e.what()) + " (while building scene '" + std::string(name) + "')");
     }
     // Single mode: every loaded scene goes before the new one wakes.
-    while (!state.scenes.empty()) {
-        auto old = std::move(state.scenes.back());
-        state.scenes.pop_back();
+    while (!state.Scenes.empty()) {
+        auto old = std::move(state.Scenes.back());
+        state.Scenes.pop_back();
         old->_loaded = false;
         Unload(std::move(old));
     }
     Scene* loaded = scene.get();
-    state.scenes.push_back(std::move(scene));
+    state.Scenes.push_back(std::move(scene));
     loaded->_loaded = true;
     Lifecycle::ActivateRoots(loaded->RootGameObjects());
     return loaded;
@@ -112,74 +112,74 @@ AsyncOperation SceneManager::LoadSceneAsync(std::string_view name) {
         operation.Fail(message);
         return operation;
     }
-    if (state.pending) {
-        AsyncOperation replaced = state.pending->operation;
-        state.pending.reset();
+    if (state.Pending) {
+        AsyncOperation replaced = state.Pending->Operation;
+        state.Pending.reset();
         replaced.Fail("replaced by the load of scene '" + std::string(name) + "'");
     }
-    state.pending = PendingLoad{std::string(name), operation, 0};
+    state.Pending = PendingLoad{std::string(name), operation, 0};
     return operation;
 }
 
 void SceneManager::SetAsyncLoadFrames(int frames) {
-    State().asyncLoadFrames = std::max(frames, 1);
+    State().AsyncLoadFrames = std::max(frames, 1);
 }
 
 int SceneManager::AsyncLoadFrames() {
-    return State().asyncLoadFrames;
+    return State().AsyncLoadFrames;
 }
 
 void SceneManager::ProcessAsyncLoad() {
     auto& state = State();
-    if (!state.pending) {
+    if (!state.Pending) {
         return;
     }
-    PendingLoad& load = *state.pending;
-    ++load.framesDone;
-    if (load.framesDone < state.asyncLoadFrames) {
-        load.operation.SetProgress(float(load.framesDone) / float(state.asyncLoadFrames));
+    PendingLoad& load = *state.Pending;
+    ++load.FramesDone;
+    if (load.FramesDone < state.AsyncLoadFrames) {
+        load.Operation.SetProgress(float(load.FramesDone) / float(state.AsyncLoadFrames));
         return;
     }
     PendingLoad done = std::move(load);
-    state.pending.reset();
-    if (LoadSceneNow(done.name) != nullptr) {
-        done.operation.Complete();
+    state.Pending.reset();
+    if (LoadSceneNow(done.Name) != nullptr) {
+        done.Operation.Complete();
     } else {
-        done.operation.Fail("scene '" + done.name + "' is no longer registered");
+        done.Operation.Fail("scene '" + done.Name + "' is no longer registered");
     }
 }
 
 Scene& SceneManager::CreateScene(std::string name) {
     auto& state = State();
-    state.scenes.push_back(std::make_unique<Scene>(std::move(name)));
-    state.scenes.back()->_loaded = true;
-    return *state.scenes.back();
+    state.Scenes.push_back(std::make_unique<Scene>(std::move(name)));
+    state.Scenes.back()->_loaded = true;
+    return *state.Scenes.back();
 }
 
 Scene* SceneManager::GetActiveScene() {
-    auto& scenes = State().scenes;
+    auto& scenes = State().Scenes;
     return scenes.empty() ? nullptr : scenes.back().get();
 }
 
 std::vector<Scene*> SceneManager::LoadedScenes() {
     auto& state = State();
     std::vector<Scene*> result;
-    for (auto& scene : state.scenes) {
+    for (auto& scene : state.Scenes) {
         result.push_back(scene.get());
     }
-    if (state.keepAlive && state.keepAlive->RootCount() > 0) {
-        result.push_back(state.keepAlive.get());
+    if (state.KeepAlive && state.KeepAlive->RootCount() > 0) {
+        result.push_back(state.KeepAlive.get());
     }
     return result;
 }
 
 Scene& SceneManager::DontDestroyOnLoadScene() {
     auto& state = State();
-    if (!state.keepAlive) {
-        state.keepAlive = std::make_unique<Scene>(KEEP_ALIVE_SCENE_NAME);
-        state.keepAlive->_loaded = true;
+    if (!state.KeepAlive) {
+        state.KeepAlive = std::make_unique<Scene>(KEEP_ALIVE_SCENE_NAME);
+        state.KeepAlive->_loaded = true;
     }
-    return *state.keepAlive;
+    return *state.KeepAlive;
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject& object) {
@@ -234,19 +234,19 @@ void SceneManager::VisitComponents(bool includeInactive, const std::function<boo
 
 void SceneManager::UnloadAll() {
     auto& state = State();
-    state.pending.reset();
-    while (!state.scenes.empty()) {
-        auto old = std::move(state.scenes.back());
-        state.scenes.pop_back();
+    state.Pending.reset();
+    while (!state.Scenes.empty()) {
+        auto old = std::move(state.Scenes.back());
+        state.Scenes.pop_back();
         old->_loaded = false;
         Unload(std::move(old));
     }
-    if (state.keepAlive) {
-        auto keepAlive = std::move(state.keepAlive);
+    if (state.KeepAlive) {
+        auto keepAlive = std::move(state.KeepAlive);
         keepAlive->_loaded = false;
         Unload(std::move(keepAlive));
     }
-    state.pending.reset();
+    state.Pending.reset();
 }
 
 } // namespace Engine

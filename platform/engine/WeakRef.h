@@ -51,11 +51,11 @@ public:
         }
     }
 
-    T* Get() const { return _token && _token->alive ? _ptr : nullptr; }
+    T* Get() const { return _token && _token->Alive ? _ptr : nullptr; }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     // True when the reference once pointed at something that has since been destroyed.
-    bool Expired() const { return _token && !_token->alive; }
+    bool Expired() const { return _token && !_token->Alive; }
     void Reset() {
         _token.reset();
         _ptr = nullptr;

@@ -9,29 +9,29 @@ namespace Lists {
 
 Engine::GameObject& CellPool::Take(const CellTemplate& cellTemplate, Engine::GameObject& parent) {
     for (auto it = _waiting.begin(); it != _waiting.end(); ++it) {
-        Engine::GameObject* cell = it->cell.Get();
-        if (cell != nullptr && !cell->IsPendingDestroy() && it->key == cellTemplate.key) {
+        Engine::GameObject* cell = it->Cell.Get();
+        if (cell != nullptr && !cell->IsPendingDestroy() && it->Key == cellTemplate.Key) {
             _waiting.erase(it);
             cell->SetActive(true);
             return *cell;
         }
     }
-    std::erase_if(_waiting, [](const Waiting& w) { return w.cell.Get() == nullptr; });
-    std::erase_if(_known, [](const Known& k) { return k.cell.Get() == nullptr; });
-    Engine::GameObject& cell = parent.CreateChild(cellTemplate.key.empty() ? "Cell" : cellTemplate.key);
+    std::erase_if(_waiting, [](const Waiting& w) { return w.Cell.Get() == nullptr; });
+    std::erase_if(_known, [](const Known& k) { return k.Cell.Get() == nullptr; });
+    Engine::GameObject& cell = parent.CreateChild(cellTemplate.Key.empty() ? "Cell" : cellTemplate.Key);
     cell.AddComponent<Ui::RectTransform>();
-    if (cellTemplate.build) {
-        cellTemplate.build(cell);
+    if (cellTemplate.Build) {
+        cellTemplate.Build(cell);
     }
-    _known.push_back({cell.Weak(), cellTemplate.key});
+    _known.push_back({cell.Weak(), cellTemplate.Key});
     ++_created;
     return cell;
 }
 
 const std::string* CellPool::KeyOf(const Engine::GameObject& cell) const {
     for (const Known& known : _known) {
-        if (known.cell.Get() == &cell) {
-            return &known.key;
+        if (known.Cell.Get() == &cell) {
+            return &known.Key;
         }
     }
     return nullptr;
@@ -45,7 +45,7 @@ void CellPool::Recycle(Engine::GameObject& cell) {
 
 int CellPool::WaitingCount() const {
     return static_cast<int>(
-        std::count_if(_waiting.begin(), _waiting.end(), [](const Waiting& w) { return w.cell.Get() != nullptr; }));
+        std::count_if(_waiting.begin(), _waiting.end(), [](const Waiting& w) { return w.Cell.Get() != nullptr; }));
 }
 
 } // namespace Lists

@@ -27,12 +27,12 @@ public:
 
 private:
     struct Waiting {
-        std::string key;
-        Engine::WeakRef<Engine::GameObject> cell;
+        std::string Key;
+        Engine::WeakRef<Engine::GameObject> Cell;
     };
     struct Known {
-        Engine::WeakRef<Engine::GameObject> cell;
-        std::string key;
+        Engine::WeakRef<Engine::GameObject> Cell;
+        std::string Key;
     };
     const std::string* KeyOf(const Engine::GameObject& cell) const;
 

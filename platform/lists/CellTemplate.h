@@ -13,8 +13,8 @@ namespace Lists {
 // with the cell's components and children. Cells of the same key are interchangeable and recycled for
 // each other; the key names the kind (one per template).
 struct CellTemplate {
-    std::string key;
-    std::function<void(Engine::GameObject& cell)> build;
+    std::string Key;
+    std::function<void(Engine::GameObject& cell)> Build;
 };
 
 } // namespace Lists

@@ -39,12 +39,12 @@ void ScrollList::AnchorContent() {
         _contentRect->SetAnchorMin({0.0f, 1.0f});
         _contentRect->SetAnchorMax({1.0f, 1.0f});
         _contentRect->SetPivot({0.5f, 1.0f});
-        _contentRect->SetSizeDelta({0.0f, _contentRect->SizeDelta().y});
+        _contentRect->SetSizeDelta({0.0f, _contentRect->SizeDelta().Y});
     } else {
         _contentRect->SetAnchorMin({0.0f, 0.0f});
         _contentRect->SetAnchorMax({0.0f, 1.0f});
         _contentRect->SetPivot({0.0f, 0.5f});
-        _contentRect->SetSizeDelta({_contentRect->SizeDelta().x, 0.0f});
+        _contentRect->SetSizeDelta({_contentRect->SizeDelta().X, 0.0f});
     }
 }
 
@@ -72,7 +72,7 @@ float ScrollList::ViewportLength() const {
         return 0.0f;
     }
     const Ui::Vector2 size = _viewport->Size();
-    return _orientation == Orientation::Vertical ? size.y : size.x;
+    return _orientation == Orientation::Vertical ? size.Y : size.X;
 }
 
 float ScrollList::ContentLength() {
@@ -165,16 +165,16 @@ void ScrollList::PlaceCell(Engine::GameObject& cell, float offset, float length)
         rect = &cell.AddComponent<RectTransform>();
     }
     if (_orientation == Orientation::Vertical) {
-        rect->SetAnchorMin({0.0f, rect->AnchorMin().y});
-        rect->SetAnchorMax({1.0f, rect->AnchorMax().y});
-        rect->SetSizeDelta({0.0f, rect->SizeDelta().y});
-        rect->SetAnchoredPosition({0.0f, rect->AnchoredPosition().y});
+        rect->SetAnchorMin({0.0f, rect->AnchorMin().Y});
+        rect->SetAnchorMax({1.0f, rect->AnchorMax().Y});
+        rect->SetSizeDelta({0.0f, rect->SizeDelta().Y});
+        rect->SetAnchoredPosition({0.0f, rect->AnchoredPosition().Y});
         rect->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, offset, length);
     } else {
-        rect->SetAnchorMin({rect->AnchorMin().x, 0.0f});
-        rect->SetAnchorMax({rect->AnchorMax().x, 1.0f});
-        rect->SetSizeDelta({rect->SizeDelta().x, 0.0f});
-        rect->SetAnchoredPosition({rect->AnchoredPosition().x, 0.0f});
+        rect->SetAnchorMin({rect->AnchorMin().X, 0.0f});
+        rect->SetAnchorMax({rect->AnchorMax().X, 1.0f});
+        rect->SetSizeDelta({rect->SizeDelta().X, 0.0f});
+        rect->SetAnchoredPosition({rect->AnchoredPosition().X, 0.0f});
         rect->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, offset, length);
     }
 }
@@ -195,8 +195,8 @@ void ScrollList::Refresh() {
     }
     _refreshing = true;
     struct Guard {
-        bool& flag;
-        ~Guard() { flag = false; }
+        bool& Flag;
+        ~Guard() { Flag = false; }
     } guard{_refreshing};
 
     PrepareItems();
@@ -276,7 +276,7 @@ void ScrollList::OnDrag(const Ui::PointerEventData& data) {
     const Ui::Canvas* canvas = GetGameObject().GetComponentInParent<Ui::Canvas>();
     const float scale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
     // Dragging up shows later rows; dragging left shows later columns.
-    const float delta = _orientation == Orientation::Vertical ? data.delta.y : -data.delta.x;
+    const float delta = _orientation == Orientation::Vertical ? data.Delta.Y : -data.Delta.X;
     SetScrollPosition(_scroll + delta / scale);
 }
 

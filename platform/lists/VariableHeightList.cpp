@@ -118,11 +118,11 @@ void VariableHeightList::Measure(int index) {
     Engine::GameObject& row = TakeRow();
     RectTransform& rect = *row.GetComponent<RectTransform>();
     // Measured at the width it will be shown at, so wrapped text gives its real height.
-    PlaceCell(row, 0.0f, rect.Size().y);
+    PlaceCell(row, 0.0f, rect.Size().Y);
     source->UpdateRow(*this, row, index, true);
     Ui::LayoutRebuilder::Rebuild(rect);
     const float preferred = Ui::LayoutRebuilder::PreferredSize(rect, RectTransform::Axis::Vertical);
-    const float height = preferred > 0.0f ? preferred : rect.Size().y;
+    const float height = preferred > 0.0f ? preferred : rect.Size().Y;
     _heights[static_cast<size_t>(index)] = std::max(0.0f, height);
     _marked[static_cast<size_t>(index)] = false;
     ++_measured;
@@ -136,11 +136,11 @@ void VariableHeightList::PrepareItems() {
     }
     _preparing = true;
     struct Guard {
-        bool& flag;
-        ~Guard() { flag = false; }
+        bool& Flag;
+        ~Guard() { Flag = false; }
     } guard{_preparing};
     SyncCount();
-    const float width = Viewport().Size().x;
+    const float width = Viewport().Size().X;
     if (width != _measuredWidth) {
         _measuredWidth = width;
         std::fill(_marked.begin(), _marked.end(), true);

@@ -10,10 +10,10 @@ namespace Services {
 namespace {
 
 struct StandInState {
-    bool initialized = false;
-    std::string environment;
-    OnlineServices::Failure failure = OnlineServices::Failure::None;
-    std::string failureMessage;
+    bool Initialized = false;
+    std::string Environment;
+    OnlineServices::Failure Failure = OnlineServices::Failure::None;
+    std::string FailureMessage;
 };
 
 StandInState& State() {
@@ -28,19 +28,19 @@ StandInState& State() {
 
 Engine::AsyncOperation OnlineServices::InitializeAsync(const InitializationOptions& options) {
     StandInState& state = State();
-    if (state.failure == Failure::ThrowOnStart) {
-        throw std::runtime_error(state.failureMessage);
+    if (state.Failure == Failure::ThrowOnStart) {
+        throw std::runtime_error(state.FailureMessage);
     }
     Engine::AsyncOperation operation = Engine::AsyncOperation::Create();
-    const Failure failure = state.failure;
-    const std::string message = state.failureMessage;
+    const Failure failure = state.Failure;
+    const std::string message = state.FailureMessage;
     Engine::MainThreadQueue::Main().Post([operation, failure, message, environment = options.EnvironmentName()] {
         if (failure == Failure::FailOperation) {
             operation.Fail(message);
             return;
         }
-        State().initialized = true;
-        State().environment = environment;
+        State().Initialized = true;
+        State().Environment = environment;
         Engine::Log::Info("Online services started in environment " + environment);
         operation.Complete();
     });
@@ -48,16 +48,16 @@ Engine::AsyncOperation OnlineServices::InitializeAsync(const InitializationOptio
 }
 
 bool OnlineServices::IsInitialized() {
-    return State().initialized;
+    return State().Initialized;
 }
 
 const std::string& OnlineServices::EnvironmentName() {
-    return State().environment;
+    return State().Environment;
 }
 
 void OnlineServices::SetFailureForTests(Failure failure, std::string message) {
-    State().failure = failure;
-    State().failureMessage = std::move(message);
+    State().Failure = failure;
+    State().FailureMessage = std::move(message);
 }
 
 } // namespace Services

@@ -56,18 +56,18 @@ void Sequence::Evaluate(float loopTime) {
     // Nothing can be added to a started sequence, so the entries stay put while walking them.
     if (backwards) {
         for (size_t i = _entries.size(); i-- > 0;) {
-            _entries[i].tween->GotoInSequence(loopTime - _entries[i].start);
+            _entries[i].Tween->GotoInSequence(loopTime - _entries[i].Start);
         }
     } else {
         for (Entry& entry : _entries) {
-            entry.tween->GotoInSequence(loopTime - entry.start);
+            entry.Tween->GotoInSequence(loopTime - entry.Start);
         }
     }
 }
 
 void Sequence::OnLoopRestart() {
     for (size_t i = _entries.size(); i-- > 0;) {
-        _entries[i].tween->GotoInSequence(-1.0f - _entries[i].start);
+        _entries[i].Tween->GotoInSequence(-1.0f - _entries[i].Start);
     }
     _time = 0.0f;
     Evaluate(0.0f);
@@ -75,7 +75,7 @@ void Sequence::OnLoopRestart() {
 
 void Sequence::OnFinished(bool complete) {
     for (Entry& entry : _entries) {
-        entry.tween->EndWithSequence(complete);
+        entry.Tween->EndWithSequence(complete);
     }
 }
 

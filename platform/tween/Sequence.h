@@ -35,8 +35,8 @@ protected:
 
 private:
     struct Entry {
-        float start;
-        std::shared_ptr<Tweener> tween;
+        float Start;
+        std::shared_ptr<Tweener> Tween;
     };
     void Add(float start, std::shared_ptr<Tweener> tween);
 

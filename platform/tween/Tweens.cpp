@@ -20,7 +20,7 @@ float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
 Vector2 Lerp(Vector2 a, Vector2 b, float t) {
-    return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)};
+    return {Lerp(a.X, b.X, t), Lerp(a.Y, b.Y, t)};
 }
 
 // A tween of one value of a component: `read` gives the start value when it starts, `write` sets the
@@ -80,17 +80,17 @@ TweenHandle Tweens::AnchorPos(Ui::RectTransform& rect, Vector2 to, float duratio
 
 TweenHandle Tweens::AnchorPosX(Ui::RectTransform& rect, float to, float duration) {
     return Make(
-        rect, to, duration, [](Ui::RectTransform& r) { return r.AnchoredPosition().x; },
+        rect, to, duration, [](Ui::RectTransform& r) { return r.AnchoredPosition().X; },
         [](Ui::RectTransform& r, float a, float b, float t) {
-            r.SetAnchoredPosition({Lerp(a, b, t), r.AnchoredPosition().y});
+            r.SetAnchoredPosition({Lerp(a, b, t), r.AnchoredPosition().Y});
         });
 }
 
 TweenHandle Tweens::AnchorPosY(Ui::RectTransform& rect, float to, float duration) {
     return Make(
-        rect, to, duration, [](Ui::RectTransform& r) { return r.AnchoredPosition().y; },
+        rect, to, duration, [](Ui::RectTransform& r) { return r.AnchoredPosition().Y; },
         [](Ui::RectTransform& r, float a, float b, float t) {
-            r.SetAnchoredPosition({r.AnchoredPosition().x, Lerp(a, b, t)});
+            r.SetAnchoredPosition({r.AnchoredPosition().X, Lerp(a, b, t)});
         });
 }
 
@@ -106,17 +106,17 @@ TweenHandle Tweens::Scale(Ui::RectTransform& rect, float to, float duration) {
 
 TweenHandle Tweens::ScaleX(Ui::RectTransform& rect, float to, float duration) {
     return Make(
-        rect, to, duration, [](Ui::RectTransform& r) { return r.LocalScale().x; },
+        rect, to, duration, [](Ui::RectTransform& r) { return r.LocalScale().X; },
         [](Ui::RectTransform& r, float a, float b, float t) {
-            r.SetLocalScale({Lerp(a, b, t), r.LocalScale().y});
+            r.SetLocalScale({Lerp(a, b, t), r.LocalScale().Y});
         });
 }
 
 TweenHandle Tweens::ScaleY(Ui::RectTransform& rect, float to, float duration) {
     return Make(
-        rect, to, duration, [](Ui::RectTransform& r) { return r.LocalScale().y; },
+        rect, to, duration, [](Ui::RectTransform& r) { return r.LocalScale().Y; },
         [](Ui::RectTransform& r, float a, float b, float t) {
-            r.SetLocalScale({r.LocalScale().x, Lerp(a, b, t)});
+            r.SetLocalScale({r.LocalScale().X, Lerp(a, b, t)});
         });
 }
 
@@ -128,10 +128,10 @@ TweenHandle Tweens::Fade(Ui::CanvasGroup& group, float to, float duration) {
 
 TweenHandle Tweens::Fade(Ui::Graphic& graphic, float to, float duration) {
     return Make(
-        graphic, to, duration, [](Ui::Graphic& g) { return g.GetColor().a; },
+        graphic, to, duration, [](Ui::Graphic& g) { return g.GetColor().A; },
         [](Ui::Graphic& g, float a, float b, float t) {
             Ui::Color color = g.GetColor();
-            color.a = Lerp(a, b, t);
+            color.A = Lerp(a, b, t);
             g.SetColor(color);
         });
 }
@@ -140,7 +140,7 @@ TweenHandle Tweens::Color(Ui::Graphic& graphic, Ui::Color to, float duration) {
     return Make(
         graphic, to, duration, [](Ui::Graphic& g) { return g.GetColor(); },
         [](Ui::Graphic& g, Ui::Color a, Ui::Color b, float t) {
-            g.SetColor({Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)});
+            g.SetColor({Lerp(a.R, b.R, t), Lerp(a.G, b.G, t), Lerp(a.B, b.B, t), Lerp(a.A, b.A, t)});
         });
 }
 

@@ -9,15 +9,15 @@ namespace Ui {
 // A 2D affine map p -> (a*x + c*y + tx, b*x + d*y + ty): the placement of an element in its parent or on
 // its canvas (translation, rotation about the pivot, scale).
 struct Affine2D {
-    float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f, tx = 0.0f, ty = 0.0f;
+    float A = 1.0f, B = 0.0f, C = 0.0f, D = 1.0f, Tx = 0.0f, Ty = 0.0f;
 
-    constexpr Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    constexpr Vector2 Apply(Vector2 p) const { return {A * p.X + C * p.Y + Tx, B * p.X + D * p.Y + Ty}; }
     // Applies `inner` first, then this.
     constexpr Affine2D operator*(const Affine2D& inner) const {
-        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
-                b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+        return {A * inner.A + C * inner.B, B * inner.A + D * inner.B,        A * inner.C + C * inner.D,
+                B * inner.C + D * inner.D, A * inner.Tx + C * inner.Ty + Tx, B * inner.Tx + D * inner.Ty + Ty};
     }
-    constexpr float Determinant() const { return a * d - b * c; }
+    constexpr float Determinant() const { return A * D - B * C; }
     // The inverse map; a degenerate map (an element scaled to 0) has none, and `ok` is set to false.
     Affine2D Inverse(bool& ok) const {
         const float det = Determinant();
@@ -25,16 +25,16 @@ struct Affine2D {
         if (!ok) {
             return {};
         }
-        const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
-        return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+        const float ia = D / det, ib = -B / det, ic = -C / det, id = A / det;
+        return {ia, ib, ic, id, -(ia * Tx + ic * Ty), -(ib * Tx + id * Ty)};
     }
 
-    static constexpr Affine2D Translation(Vector2 t) { return {1, 0, 0, 1, t.x, t.y}; }
+    static constexpr Affine2D Translation(Vector2 t) { return {1, 0, 0, 1, t.X, t.Y}; }
     // Translate, then rotate by `degrees` counter-clockwise, then scale (applied to a point in that reverse order).
     static Affine2D TRS(Vector2 t, float degrees, Vector2 s) {
         const float rad = degrees * 3.14159265358979f / 180.0f;
         const float cs = std::cos(rad), sn = std::sin(rad);
-        return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+        return {cs * s.X, sn * s.X, -sn * s.Y, cs * s.Y, t.X, t.Y};
     }
 };
 

@@ -46,7 +46,7 @@ void Canvas::LateUpdate() {
 }
 
 void Canvas::SetReferenceResolution(Vector2 resolution) {
-    _referenceResolution = {std::max(1.0f, resolution.x), std::max(1.0f, resolution.y)};
+    _referenceResolution = {std::max(1.0f, resolution.X), std::max(1.0f, resolution.Y)};
 }
 
 void Canvas::SetMatchWidthOrHeight(float match) {
@@ -54,8 +54,8 @@ void Canvas::SetMatchWidthOrHeight(float match) {
 }
 
 float Canvas::ScaleFactor() const {
-    const float widthRatio = static_cast<float>(Screen::Width()) / _referenceResolution.x;
-    const float heightRatio = static_cast<float>(Screen::Height()) / _referenceResolution.y;
+    const float widthRatio = static_cast<float>(Screen::Width()) / _referenceResolution.X;
+    const float heightRatio = static_cast<float>(Screen::Height()) / _referenceResolution.Y;
     // Blending on a log scale keeps the result between the two ratios for any aspect.
     const float logScale = std::log2(widthRatio) * (1.0f - _match) + std::log2(heightRatio) * _match;
     return std::exp2(logScale);

@@ -21,10 +21,10 @@ namespace Ui {
 namespace {
 
 struct PointerState {
-    Engine::WeakRef<Engine::GameObject> down, up, click, drag;
-    Vector2 pressPosition;
-    Vector2 lastPosition;
-    bool dragging = false;
+    Engine::WeakRef<Engine::GameObject> Down, Up, Click, Drag;
+    Vector2 PressPosition;
+    Vector2 LastPosition;
+    bool Dragging = false;
 };
 
 std::map<int, PointerState> g_pointers;
@@ -102,19 +102,19 @@ Engine::GameObject* Visit(Engine::GameObject& object, Vector2 point, bool blocke
 PointerEventData MakeData(int pointerId, Vector2 position, const PointerState& state, Vector2 canvasPosition,
                           Engine::GameObject* hit) {
     PointerEventData data;
-    data.pointerId = pointerId;
-    data.position = position;
-    data.delta = position - state.lastPosition;
-    data.pressPosition = state.pressPosition;
-    data.canvasPosition = canvasPosition;
-    data.hit = hit;
-    data.press = state.down.Get() != nullptr ? state.down.Get() : state.click.Get();
-    data.dragging = state.dragging;
+    data.PointerId = pointerId;
+    data.Position = position;
+    data.Delta = position - state.LastPosition;
+    data.PressPosition = state.PressPosition;
+    data.CanvasPosition = canvasPosition;
+    data.Hit = hit;
+    data.Press = state.Down.Get() != nullptr ? state.Down.Get() : state.Click.Get();
+    data.Dragging = state.Dragging;
     return data;
 }
 
 float Length(Vector2 v) {
-    return std::sqrt(v.x * v.x + v.y * v.y);
+    return std::sqrt(v.X * v.X + v.Y * v.Y);
 }
 
 } // namespace
@@ -135,7 +135,7 @@ Engine::GameObject* EventSystem::Raycast(Vector2 screenPosition, Vector2* canvas
 
 void EventSystem::PointerDown(Vector2 screenPosition, int pointerId) {
     if (g_pointers.count(pointerId) != 0) {
-        PointerUp(g_pointers[pointerId].lastPosition, pointerId); // a lost release: finish the old press first
+        PointerUp(g_pointers[pointerId].LastPosition, pointerId); // a lost release: finish the old press first
     }
     Canvas::UpdateAllLayouts();
     Input::Press(pointerId, screenPosition);
@@ -150,14 +150,14 @@ void EventSystem::PointerDown(Vector2 screenPosition, int pointerId) {
 
     PointerState& state = g_pointers[pointerId];
     state = {};
-    state.pressPosition = screenPosition;
-    state.lastPosition = screenPosition;
-    state.down = Engine::WeakRef<Engine::GameObject>(FindHandler<IPointerDownHandler>(hit));
-    state.up = Engine::WeakRef<Engine::GameObject>(FindHandler<IPointerUpHandler>(hit));
-    state.click = Engine::WeakRef<Engine::GameObject>(FindHandler<IPointerClickHandler>(hit));
-    state.drag = Engine::WeakRef<Engine::GameObject>(FindHandler<IDragHandler>(hit));
+    state.PressPosition = screenPosition;
+    state.LastPosition = screenPosition;
+    state.Down = Engine::WeakRef<Engine::GameObject>(FindHandler<IPointerDownHandler>(hit));
+    state.Up = Engine::WeakRef<Engine::GameObject>(FindHandler<IPointerUpHandler>(hit));
+    state.Click = Engine::WeakRef<Engine::GameObject>(FindHandler<IPointerClickHandler>(hit));
+    state.Drag = Engine::WeakRef<Engine::GameObject>(FindHandler<IDragHandler>(hit));
     const PointerEventData data = MakeData(pointerId, screenPosition, state, canvasPoint, hit);
-    Send<IPointerDownHandler>(state.down.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    Send<IPointerDownHandler>(state.Down.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
 void EventSystem::PointerMove(Vector2 screenPosition, int pointerId) {
@@ -171,21 +171,21 @@ void EventSystem::PointerMove(Vector2 screenPosition, int pointerId) {
     Engine::GameObject* hit = Raycast(screenPosition, &canvasPoint);
     PointerState& state = it->second;
     const PointerEventData data = MakeData(pointerId, screenPosition, state, canvasPoint, hit);
-    if (!state.dragging && Length(screenPosition - state.pressPosition) >= DRAG_THRESHOLD) {
-        state.dragging = true;
+    if (!state.Dragging && Length(screenPosition - state.PressPosition) >= DRAG_THRESHOLD) {
+        state.Dragging = true;
         PointerEventData begin = data;
-        begin.dragging = true;
-        Send<IBeginDragHandler>(state.drag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(begin); });
+        begin.Dragging = true;
+        Send<IBeginDragHandler>(state.Drag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(begin); });
     }
-    if (state.dragging) {
+    if (state.Dragging) {
         PointerEventData drag = data;
-        drag.dragging = true;
-        Send<IDragHandler>(state.drag.Get(), [&](IDragHandler& h) { h.OnDrag(drag); });
+        drag.Dragging = true;
+        Send<IDragHandler>(state.Drag.Get(), [&](IDragHandler& h) { h.OnDrag(drag); });
     }
     // The handlers may have ended this pointer (a handler that calls PointerUp): look it up again.
     it = g_pointers.find(pointerId);
     if (it != g_pointers.end()) {
-        it->second.lastPosition = screenPosition;
+        it->second.LastPosition = screenPosition;
     }
 }
 
@@ -201,13 +201,13 @@ void EventSystem::PointerUp(Vector2 screenPosition, int pointerId) {
     Vector2 canvasPoint;
     Engine::GameObject* hit = Raycast(screenPosition, &canvasPoint);
     const PointerEventData data = MakeData(pointerId, screenPosition, state, canvasPoint, hit);
-    Send<IPointerUpHandler>(state.up.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    Engine::GameObject* clicked = state.click.Get();
-    if (!state.dragging && clicked != nullptr && FindHandler<IPointerClickHandler>(hit) == clicked) {
+    Send<IPointerUpHandler>(state.Up.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    Engine::GameObject* clicked = state.Click.Get();
+    if (!state.Dragging && clicked != nullptr && FindHandler<IPointerClickHandler>(hit) == clicked) {
         Send<IPointerClickHandler>(clicked, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     }
-    if (state.dragging) {
-        Send<IEndDragHandler>(state.drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+    if (state.Dragging) {
+        Send<IEndDragHandler>(state.Drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     }
 }
 

@@ -6,8 +6,8 @@ namespace Ui {
 
 Color Gradient::ColorAt(float t) const {
     t = std::clamp(t, 0.0f, 1.0f);
-    return {_color1.r + (_color2.r - _color1.r) * t, _color1.g + (_color2.g - _color1.g) * t,
-            _color1.b + (_color2.b - _color1.b) * t, _color1.a + (_color2.a - _color1.a) * t};
+    return {_color1.R + (_color2.R - _color1.R) * t, _color1.G + (_color2.G - _color1.G) * t,
+            _color1.B + (_color2.B - _color1.B) * t, _color1.A + (_color2.A - _color1.A) * t};
 }
 
 } // namespace Ui

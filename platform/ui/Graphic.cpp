@@ -24,7 +24,7 @@ bool Graphic::Raycast(Vector2 canvasPoint) const {
 
 Color Graphic::DrawColor() const {
     Color color = _color;
-    color.a *= CanvasGroup::EffectiveAlpha(GetGameObject());
+    color.A *= CanvasGroup::EffectiveAlpha(GetGameObject());
     return color;
 }
 

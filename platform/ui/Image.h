@@ -13,10 +13,10 @@ namespace Ui {
 
 // Corner radii of a rounded image, in canvas units (0 = square corner).
 struct CornerRadii {
-    float topLeft = 0.0f;
-    float topRight = 0.0f;
-    float bottomRight = 0.0f;
-    float bottomLeft = 0.0f;
+    float TopLeft = 0.0f;
+    float TopRight = 0.0f;
+    float BottomRight = 0.0f;
+    float BottomLeft = 0.0f;
     constexpr bool operator==(const CornerRadii&) const = default;
 };
 

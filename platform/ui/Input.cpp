@@ -13,11 +13,11 @@ namespace Ui {
 
 namespace {
 struct Finger {
-    int id;
-    Vector2 position;
-    Vector2 base;     // where it was at the end of the previous frame
-    int64_t eventFor; // the frame its latest movement belongs to
-    int64_t downFor;  // the frame it went down in
+    int Id;
+    Vector2 Position;
+    Vector2 Base;     // where it was at the end of the previous frame
+    int64_t EventFor; // the frame its latest movement belongs to
+    int64_t DownFor;  // the frame it went down in
 };
 std::vector<Finger> g_fingers;
 const Engine::ProcessState::Registrar fingersReset("Ui::Input", [] { g_fingers.clear(); });
@@ -32,7 +32,7 @@ int64_t FrameBeingRead() {
 }
 
 Finger* FindFinger(int id) {
-    auto it = std::find_if(g_fingers.begin(), g_fingers.end(), [id](const Finger& f) { return f.id == id; });
+    auto it = std::find_if(g_fingers.begin(), g_fingers.end(), [id](const Finger& f) { return f.Id == id; });
     return it == g_fingers.end() ? nullptr : &*it;
 }
 } // namespace
@@ -49,14 +49,14 @@ Touch Input::GetTouch(int index) {
     const Finger& finger = g_fingers[static_cast<size_t>(index)];
     const int64_t frame = FrameBeingRead();
     Touch touch;
-    touch.fingerId = finger.id;
-    touch.position = finger.position;
-    touch.deltaPosition = finger.eventFor == frame ? finger.position - finger.base : Vector2::Zero();
-    if (finger.downFor == frame) {
-        touch.phase = TouchPhase::Began;
-        touch.deltaPosition = Vector2::Zero();
+    touch.FingerId = finger.Id;
+    touch.Position = finger.Position;
+    touch.DeltaPosition = finger.EventFor == frame ? finger.Position - finger.Base : Vector2::Zero();
+    if (finger.DownFor == frame) {
+        touch.Phase = TouchPhase::Began;
+        touch.DeltaPosition = Vector2::Zero();
     } else {
-        touch.phase = touch.deltaPosition == Vector2::Zero() ? TouchPhase::Stationary : TouchPhase::Moved;
+        touch.Phase = touch.DeltaPosition == Vector2::Zero() ? TouchPhase::Stationary : TouchPhase::Moved;
     }
     return touch;
 }
@@ -76,15 +76,15 @@ void Input::Move(int fingerId, Vector2 screenPosition) {
         return;
     }
     const int64_t frame = FrameOfNewInput();
-    if (finger->eventFor != frame) {
-        finger->base = finger->position;
-        finger->eventFor = frame;
+    if (finger->EventFor != frame) {
+        finger->Base = finger->Position;
+        finger->EventFor = frame;
     }
-    finger->position = screenPosition;
+    finger->Position = screenPosition;
 }
 
 void Input::Release(int fingerId) {
-    std::erase_if(g_fingers, [fingerId](const Finger& f) { return f.id == fingerId; });
+    std::erase_if(g_fingers, [fingerId](const Finger& f) { return f.Id == fingerId; });
 }
 
 } // namespace Ui

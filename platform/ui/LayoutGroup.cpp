@@ -28,18 +28,18 @@ LayoutGroup::ChildSize LayoutGroup::SizeOf(const RectTransform& child, Axis axis
     const bool expand = horizontal ? _expandWidth : _expandHeight;
     ChildSize size{};
     if (control) {
-        size.min = LayoutRebuilder::MinSize(child, axis);
-        size.preferred = LayoutRebuilder::PreferredSize(child, axis);
-        size.flexible = LayoutRebuilder::FlexibleSize(child, axis);
+        size.Min = LayoutRebuilder::MinSize(child, axis);
+        size.Preferred = LayoutRebuilder::PreferredSize(child, axis);
+        size.Flexible = LayoutRebuilder::FlexibleSize(child, axis);
     } else {
         const Vector2 own = child.Size();
-        size.min = size.preferred = horizontal ? own.x : own.y;
-        size.flexible = -1.0f;
+        size.Min = size.Preferred = horizontal ? own.X : own.Y;
+        size.Flexible = -1.0f;
     }
     if (expand) {
-        size.flexible = std::max(size.flexible, 1.0f);
+        size.Flexible = std::max(size.Flexible, 1.0f);
     }
-    size.flexible = std::max(size.flexible, 0.0f);
+    size.Flexible = std::max(size.Flexible, 0.0f);
     return size;
 }
 
@@ -49,7 +49,7 @@ float LayoutGroup::Total(Axis axis, bool preferred) const {
     float total = 0.0f;
     for (const RectTransform* child : children) {
         const ChildSize size = SizeOf(*child, axis);
-        const float value = preferred ? size.preferred : size.min;
+        const float value = preferred ? size.Preferred : size.Min;
         total = mainAxis ? total + value : std::max(total, value);
     }
     if (mainAxis && children.size() > 1) {
@@ -74,9 +74,9 @@ void LayoutGroup::SetLayout(Axis axis) {
     const bool horizontal = axis == Axis::Horizontal;
     const bool mainAxis = (axis == Axis::Vertical) == _vertical;
     const bool control = horizontal ? _controlWidth : _controlHeight;
-    const float startPadding = horizontal ? _padding.left : _padding.top;
+    const float startPadding = horizontal ? _padding.Left : _padding.Top;
     const float available =
-        (horizontal ? own->Size().x : own->Size().y) - (horizontal ? _padding.Horizontal() : _padding.Vertical());
+        (horizontal ? own->Size().X : own->Size().Y) - (horizontal ? _padding.Horizontal() : _padding.Vertical());
     const float alignment = horizontal ? HorizontalFraction(_childAlignment) : VerticalFraction(_childAlignment);
     const RectTransform::Edge edge = horizontal ? RectTransform::Edge::Left : RectTransform::Edge::Top;
     const std::vector<RectTransform*> children = LayoutChildren();
@@ -84,10 +84,10 @@ void LayoutGroup::SetLayout(Axis axis) {
     if (!mainAxis) {
         for (RectTransform* child : children) {
             const ChildSize size = SizeOf(*child, axis);
-            float length = size.preferred;
+            float length = size.Preferred;
             if (control) {
-                length = std::clamp(available, size.min, size.flexible > 0.0f ? available : size.preferred);
-                length = std::max(length, size.min);
+                length = std::clamp(available, size.Min, size.Flexible > 0.0f ? available : size.Preferred);
+                length = std::max(length, size.Min);
             }
             child->SetInsetAndSizeFromParentEdge(edge, startPadding + (available - length) * alignment, length);
         }
@@ -99,8 +99,8 @@ void LayoutGroup::SetLayout(Axis axis) {
     float flexibleTotal = 0.0f;
     for (RectTransform* child : children) {
         sizes.push_back(SizeOf(*child, axis));
-        preferredTotal += sizes.back().preferred;
-        flexibleTotal += sizes.back().flexible;
+        preferredTotal += sizes.back().Preferred;
+        flexibleTotal += sizes.back().Flexible;
     }
     if (children.size() > 1) {
         preferredTotal += _spacing * static_cast<float>(children.size() - 1);
@@ -110,9 +110,9 @@ void LayoutGroup::SetLayout(Axis axis) {
     const bool grow = control && room > 0.0f && flexibleTotal > 0.0f;
     float position = startPadding + (grow ? 0.0f : std::max(0.0f, room) * alignment);
     for (size_t i = 0; i < children.size(); ++i) {
-        float length = sizes[i].preferred;
+        float length = sizes[i].Preferred;
         if (grow) {
-            length += room * sizes[i].flexible / flexibleTotal;
+            length += room * sizes[i].Flexible / flexibleTotal;
         }
         children[i]->SetInsetAndSizeFromParentEdge(edge, position, length);
         position += length + _spacing;

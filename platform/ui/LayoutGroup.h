@@ -50,7 +50,7 @@ protected:
 
 private:
     struct ChildSize {
-        float min, preferred, flexible;
+        float Min, Preferred, Flexible;
     };
     std::vector<RectTransform*> LayoutChildren() const;
     ChildSize SizeOf(const RectTransform& child, RectTransform::Axis axis) const;

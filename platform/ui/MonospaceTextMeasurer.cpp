@@ -6,21 +6,21 @@ namespace Ui {
 
 namespace {
 struct Glyph {
-    float advance;
-    float size;
-    bool space;
-    bool newline;
+    float Advance;
+    float Size;
+    bool Space;
+    bool Newline;
 };
 
 std::vector<Glyph> Glyphs(const std::vector<TextRun>& runs, float fontSize) {
     std::vector<Glyph> glyphs;
     for (const TextRun& run : runs) {
-        const float size = run.size.value_or(fontSize);
+        const float size = run.Size.value_or(fontSize);
         if (run.IsSprite()) {
             glyphs.push_back({size, size, false, false});
             continue;
         }
-        for (unsigned char c : run.text) {
+        for (unsigned char c : run.Text) {
             if ((c & 0xC0) == 0x80) {
                 continue; // continuation byte of a multi-byte character
             }
@@ -47,7 +47,7 @@ Vector2 MonospaceTextMeasurer::Measure(const std::vector<TextRun>& runs, float f
     };
     size_t i = 0;
     while (i < glyphs.size()) {
-        if (glyphs[i].newline) {
+        if (glyphs[i].Newline) {
             endLine();
             ++i;
             continue;
@@ -55,21 +55,21 @@ Vector2 MonospaceTextMeasurer::Measure(const std::vector<TextRun>& runs, float f
         // The next word with the spaces before it.
         size_t end = i;
         float spaces = 0.0f;
-        while (end < glyphs.size() && glyphs[end].space) {
-            spaces += glyphs[end++].advance;
+        while (end < glyphs.size() && glyphs[end].Space) {
+            spaces += glyphs[end++].Advance;
         }
         float word = 0.0f;
         float wordSize = 0.0f;
-        while (end < glyphs.size() && !glyphs[end].space && !glyphs[end].newline) {
-            word += glyphs[end].advance;
-            wordSize = std::max(wordSize, glyphs[end++].size);
+        while (end < glyphs.size() && !glyphs[end].Space && !glyphs[end].Newline) {
+            word += glyphs[end].Advance;
+            wordSize = std::max(wordSize, glyphs[end++].Size);
         }
         if (maxWidth > 0.0f && lineUsed && lineWidth + spaces + word > maxWidth && word > 0.0f) {
             endLine();
             spaces = 0.0f; // spaces at a wrap are swallowed
         }
         lineWidth += spaces + word;
-        lineSize = std::max({lineSize, wordSize, spaces > 0.0f ? glyphs[i].size : 0.0f});
+        lineSize = std::max({lineSize, wordSize, spaces > 0.0f ? glyphs[i].Size : 0.0f});
         lineUsed = true;
         i = end;
     }

@@ -8,23 +8,23 @@ namespace Ui {
 
 // An axis-aligned rectangle: its lower-left corner and its size, y pointing up (canvas convention).
 struct Rect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
+    float X = 0.0f;
+    float Y = 0.0f;
+    float Width = 0.0f;
+    float Height = 0.0f;
 
     constexpr Rect() = default;
-    constexpr Rect(float x, float y, float width, float height) : x(x), y(y), width(width), height(height) {}
+    constexpr Rect(float x, float y, float width, float height) : X(x), Y(y), Width(width), Height(height) {}
     constexpr bool operator==(const Rect&) const = default;
 
-    constexpr Vector2 Min() const { return {x, y}; }
-    constexpr Vector2 Max() const { return {x + width, y + height}; }
-    constexpr Vector2 Size() const { return {width, height}; }
-    constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    constexpr Vector2 Min() const { return {X, Y}; }
+    constexpr Vector2 Max() const { return {X + Width, Y + Height}; }
+    constexpr Vector2 Size() const { return {Width, Height}; }
+    constexpr Vector2 Center() const { return {X + Width * 0.5f, Y + Height * 0.5f}; }
     // Edges count as inside, so two touching elements never leave a gap a tap could fall through.
-    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+    constexpr bool Contains(Vector2 p) const { return p.X >= X && p.Y >= Y && p.X <= X + Width && p.Y <= Y + Height; }
 
-    static constexpr Rect FromMinMax(Vector2 min, Vector2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+    static constexpr Rect FromMinMax(Vector2 min, Vector2 max) { return {min.X, min.Y, max.X - min.X, max.Y - min.Y}; }
 };
 
 } // namespace Ui

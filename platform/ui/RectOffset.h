@@ -4,12 +4,12 @@ namespace Ui {
 
 // Inner margins of a layout group, in canvas units.
 struct RectOffset {
-    float left = 0.0f;
-    float right = 0.0f;
-    float top = 0.0f;
-    float bottom = 0.0f;
-    constexpr float Horizontal() const { return left + right; }
-    constexpr float Vertical() const { return top + bottom; }
+    float Left = 0.0f;
+    float Right = 0.0f;
+    float Top = 0.0f;
+    float Bottom = 0.0f;
+    constexpr float Horizontal() const { return Left + Right; }
+    constexpr float Vertical() const { return Top + Bottom; }
 };
 
 } // namespace Ui

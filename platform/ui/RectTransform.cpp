@@ -61,7 +61,7 @@ RectTransform* RectTransform::ParentRect() const {
 Rect RectTransform::GetRect() const {
     const Vector2 size = SizeIn(ParentSizeOf(*this));
     const Vector2 min = -size.Scale(_pivot);
-    return {min.x, min.y, size.x, size.y};
+    return {min.X, min.Y, size.X, size.Y};
 }
 
 Affine2D RectTransform::LocalToParent() const {
@@ -100,13 +100,13 @@ bool RectTransform::ContainsCanvasPoint(Vector2 canvasPoint) const {
 Rect RectTransform::CanvasBounds() const {
     const Affine2D toCanvas = LocalToCanvas();
     const Rect r = GetRect();
-    const Vector2 corners[] = {r.Min(), {r.x + r.width, r.y}, r.Max(), {r.x, r.y + r.height}};
+    const Vector2 corners[] = {r.Min(), {r.X + r.Width, r.Y}, r.Max(), {r.X, r.Y + r.Height}};
     Vector2 min = toCanvas.Apply(corners[0]);
     Vector2 max = min;
     for (const Vector2& corner : corners) {
         const Vector2 p = toCanvas.Apply(corner);
-        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
-        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+        min = {std::min(min.X, p.X), std::min(min.Y, p.Y)};
+        max = {std::max(max.X, p.X), std::max(max.Y, p.Y)};
     }
     return Rect::FromMinMax(min, max);
 }
@@ -114,9 +114,9 @@ Rect RectTransform::CanvasBounds() const {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Vector2 parentSize = ParentSizeOf(*this);
     if (axis == Axis::Horizontal) {
-        _sizeDelta.x = size - (_anchorMax.x - _anchorMin.x) * parentSize.x;
+        _sizeDelta.X = size - (_anchorMax.X - _anchorMin.X) * parentSize.X;
     } else {
-        _sizeDelta.y = size - (_anchorMax.y - _anchorMin.y) * parentSize.y;
+        _sizeDelta.Y = size - (_anchorMax.Y - _anchorMin.Y) * parentSize.Y;
     }
 }
 
@@ -126,15 +126,15 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     const bool atEnd = edge == Edge::Right || edge == Edge::Top;
     const float anchor = atEnd ? 1.0f : 0.0f;
     if (horizontal) {
-        _anchorMin.x = anchor;
-        _anchorMax.x = anchor;
-        _sizeDelta.x = size;
-        _anchoredPosition.x = atEnd ? -inset - size * (1.0f - _pivot.x) : inset + size * _pivot.x;
+        _anchorMin.X = anchor;
+        _anchorMax.X = anchor;
+        _sizeDelta.X = size;
+        _anchoredPosition.X = atEnd ? -inset - size * (1.0f - _pivot.X) : inset + size * _pivot.X;
     } else {
-        _anchorMin.y = anchor;
-        _anchorMax.y = anchor;
-        _sizeDelta.y = size;
-        _anchoredPosition.y = atEnd ? -inset - size * (1.0f - _pivot.y) : inset + size * _pivot.y;
+        _anchorMin.Y = anchor;
+        _anchorMax.Y = anchor;
+        _sizeDelta.Y = size;
+        _anchoredPosition.Y = atEnd ? -inset - size * (1.0f - _pivot.Y) : inset + size * _pivot.Y;
     }
 }
 

@@ -18,11 +18,11 @@ std::string_view Unquote(std::string_view value) {
 }
 
 struct Style {
-    std::string tag; // the opening tag's name, to match closings
-    bool bold = false;
-    bool italic = false;
-    std::optional<Color> color;
-    std::optional<float> size;
+    std::string Tag; // the opening tag's name, to match closings
+    bool Bold = false;
+    bool Italic = false;
+    std::optional<Ui::Color> Color;
+    std::optional<float> Size;
 };
 
 void Append(std::vector<TextRun>& runs, const Style& style, std::string_view text) {
@@ -31,13 +31,13 @@ void Append(std::vector<TextRun>& runs, const Style& style, std::string_view tex
     }
     if (!runs.empty()) {
         TextRun& last = runs.back();
-        if (!last.IsSprite() && last.bold == style.bold && last.italic == style.italic && last.color == style.color &&
-            last.size == style.size) {
-            last.text.append(text);
+        if (!last.IsSprite() && last.Bold == style.Bold && last.Italic == style.Italic && last.Color == style.Color &&
+            last.Size == style.Size) {
+            last.Text.append(text);
             return;
         }
     }
-    runs.push_back({std::string(text), style.bold, style.italic, style.color, style.size, {}});
+    runs.push_back({std::string(text), style.Bold, style.Italic, style.Color, style.Size, {}});
 }
 
 } // namespace
@@ -46,15 +46,15 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
     value = Unquote(value);
     const std::string lower = Engine::AsciiCase::ToLower(value);
     struct Named {
-        const char* name;
-        Color color;
+        const char* Name;
+        Ui::Color Color;
     };
     static const Named names[] = {
         {"white", Color::White()}, {"black", Color::Black()},         {"red", {1, 0, 0, 1}},    {"green", {0, 1, 0, 1}},
         {"blue", {0, 0, 1, 1}},    {"yellow", {1, 0.92f, 0.016f, 1}}, {"clear", Color::Clear()}};
     for (const Named& named : names) {
-        if (lower == named.name) {
-            return named.color;
+        if (lower == named.Name) {
+            return named.Color;
         }
     }
     if (lower.size() != 7 && lower.size() != 9) {
@@ -106,7 +106,7 @@ std::vector<TextRun> RichText::Parse(std::string_view text) {
             const std::string name = Engine::AsciiCase::ToLower(body.substr(1));
             // Only the latest matching opening ends; the base style is never popped.
             for (size_t i = stack.size(); i-- > 1;) {
-                if (stack[i].tag == name) {
+                if (stack[i].Tag == name) {
                     stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(i));
                     understood = true;
                     break;
@@ -119,14 +119,14 @@ std::vector<TextRun> RichText::Parse(std::string_view text) {
             const std::string name = Engine::AsciiCase::ToLower(body.substr(0, nameEnd));
             const std::string_view value = eq == std::string_view::npos ? std::string_view{} : body.substr(eq + 1);
             Style next = stack.back();
-            next.tag = name;
+            next.Tag = name;
             if ((name == "b" || name == "i") && nameEnd == std::string_view::npos) {
-                (name == "b" ? next.bold : next.italic) = true;
+                (name == "b" ? next.Bold : next.Italic) = true;
                 stack.push_back(next);
                 understood = true;
             } else if (name == "color" && eq == nameEnd) {
                 if (const std::optional<Color> color = ParseColor(value)) {
-                    next.color = color;
+                    next.Color = color;
                     stack.push_back(next);
                     understood = true;
                 }
@@ -135,7 +135,7 @@ std::vector<TextRun> RichText::Parse(std::string_view text) {
                 float size = 0;
                 const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), size);
                 if (error == std::errc() && end == number.data() + number.size() && size > 0) {
-                    next.size = size;
+                    next.Size = size;
                     stack.push_back(next);
                     understood = true;
                 }
@@ -148,8 +148,8 @@ std::vector<TextRun> RichText::Parse(std::string_view text) {
                 }
                 if (!sprite.empty()) {
                     TextRun run;
-                    run.spriteName = std::string(sprite);
-                    run.size = stack.back().size;
+                    run.SpriteName = std::string(sprite);
+                    run.Size = stack.back().Size;
                     runs.push_back(std::move(run));
                     understood = true;
                 }
@@ -166,7 +166,7 @@ std::vector<TextRun> RichText::Parse(std::string_view text) {
 std::string RichText::PlainText(const std::vector<TextRun>& runs) {
     std::string out;
     for (const TextRun& run : runs) {
-        out += run.text;
+        out += run.Text;
     }
     return out;
 }

@@ -13,8 +13,8 @@ void SafeArea::Apply() {
     }
     const Rect area = Screen::SafeArea();
     const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-    rect->SetAnchorMin({area.x / screen.x, area.y / screen.y});
-    rect->SetAnchorMax({(area.x + area.width) / screen.x, (area.y + area.height) / screen.y});
+    rect->SetAnchorMin({area.X / screen.X, area.Y / screen.Y});
+    rect->SetAnchorMax({(area.X + area.Width) / screen.X, (area.Y + area.Height) / screen.Y});
     rect->SetSizeDelta(Vector2::Zero());
     rect->SetAnchoredPosition(Vector2::Zero());
 }

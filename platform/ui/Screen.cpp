@@ -18,8 +18,8 @@ const Engine::ProcessState::Registrar screenReset("Ui::Screen", [] {
 });
 
 bool FitsScreen(const Rect& area) {
-    return area.x >= 0 && area.y >= 0 && area.x + area.width <= static_cast<float>(g_width) &&
-           area.y + area.height <= static_cast<float>(g_height);
+    return area.X >= 0 && area.Y >= 0 && area.X + area.Width <= static_cast<float>(g_width) &&
+           area.Y + area.Height <= static_cast<float>(g_height);
 }
 } // namespace
 
@@ -44,10 +44,10 @@ Rect Screen::SafeArea() {
 
 void Screen::SetSafeArea(Rect area) {
     // An area outside the screen would push UI off the display: it is clipped to the screen.
-    const float x0 = std::clamp(area.x, 0.0f, static_cast<float>(g_width));
-    const float y0 = std::clamp(area.y, 0.0f, static_cast<float>(g_height));
-    const float x1 = std::clamp(area.x + area.width, x0, static_cast<float>(g_width));
-    const float y1 = std::clamp(area.y + area.height, y0, static_cast<float>(g_height));
+    const float x0 = std::clamp(area.X, 0.0f, static_cast<float>(g_width));
+    const float y0 = std::clamp(area.Y, 0.0f, static_cast<float>(g_height));
+    const float x1 = std::clamp(area.X + area.Width, x0, static_cast<float>(g_width));
+    const float y1 = std::clamp(area.Y + area.Height, y0, static_cast<float>(g_height));
     g_safeArea = Rect(x0, y0, x1 - x0, y1 - y0);
 }
 

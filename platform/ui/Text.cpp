@@ -56,11 +56,11 @@ std::string Text::PlainText() const {
 
 float Text::PreferredSize(RectTransform::Axis axis) const {
     if (axis == RectTransform::Axis::Horizontal) {
-        return Measurer().Measure(Runs(), _fontSize, 0.0f).x;
+        return Measurer().Measure(Runs(), _fontSize, 0.0f).X;
     }
-    const float width = _wordWrap ? Rect().Size().x : 0.0f;
+    const float width = _wordWrap ? Rect().Size().X : 0.0f;
     // A rectangle not yet given any width would wrap every word onto a line of its own.
-    return Measurer().Measure(Runs(), _fontSize, width > 0.0f ? width : 0.0f).y;
+    return Measurer().Measure(Runs(), _fontSize, width > 0.0f ? width : 0.0f).Y;
 }
 
 const ITextMeasurer& Text::Measurer() {

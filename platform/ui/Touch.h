@@ -8,11 +8,11 @@ enum class TouchPhase { Began, Moved, Stationary };
 
 // A finger on the screen, in screen pixels.
 struct Touch {
-    int fingerId = 0;
-    Vector2 position;
+    int FingerId = 0;
+    Vector2 Position;
     // How far it moved since the previous frame (zero on the frame it went down).
-    Vector2 deltaPosition;
-    TouchPhase phase = TouchPhase::Began;
+    Vector2 DeltaPosition;
+    TouchPhase Phase = TouchPhase::Began;
 };
 
 } // namespace Ui

@@ -4,21 +4,21 @@ namespace Ui {
 
 // A 2D vector in canvas units (positions, sizes) or normalised units (anchors, pivot).
 struct Vector2 {
-    float x = 0.0f;
-    float y = 0.0f;
+    float X = 0.0f;
+    float Y = 0.0f;
 
     constexpr Vector2() = default;
-    constexpr Vector2(float x, float y) : x(x), y(y) {}
+    constexpr Vector2(float x, float y) : X(x), Y(y) {}
 
-    constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
-    constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
-    constexpr Vector2 operator-() const { return {-x, -y}; }
-    constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vector2 operator+(Vector2 o) const { return {X + o.X, Y + o.Y}; }
+    constexpr Vector2 operator-(Vector2 o) const { return {X - o.X, Y - o.Y}; }
+    constexpr Vector2 operator-() const { return {-X, -Y}; }
+    constexpr Vector2 operator*(float s) const { return {X * s, Y * s}; }
     // Component-wise product (a size scaled by a pivot).
-    constexpr Vector2 Scale(Vector2 o) const { return {x * o.x, y * o.y}; }
+    constexpr Vector2 Scale(Vector2 o) const { return {X * o.X, Y * o.Y}; }
     constexpr Vector2& operator+=(Vector2 o) {
-        x += o.x;
-        y += o.y;
+        X += o.X;
+        Y += o.Y;
         return *this;
     }
     constexpr bool operator==(const Vector2&) const = default;

@@ -65,7 +65,7 @@ private:
 
 uint32_t Rgb(Ui::Color color) {
     auto channel = [](float value) { return static_cast<uint32_t>(value * 255.0f + 0.5f); };
-    return channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
+    return channel(color.R) << 16 | channel(color.G) << 8 | channel(color.B);
 }
 
 bool Near(uint32_t pixel, uint32_t expected, int tolerance) {
@@ -83,7 +83,7 @@ bool Near(uint32_t pixel, uint32_t expected, int tolerance) {
 bool IsBackground(const Picture& picture, int x, int y) {
     const float t = static_cast<float>(y) / static_cast<float>(picture.Height() - 1);
     const Ui::Color top = Style::BACKGROUND, bottom = Style::BACKGROUND_DEEP;
-    const Ui::Color row{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t,
+    const Ui::Color row{top.R + (bottom.R - top.R) * t, top.G + (bottom.G - top.G) * t, top.B + (bottom.B - top.B) * t,
                         1.0f};
     const uint32_t pixel = picture.At(x, y);
     return Near(pixel, Rgb(Style::BACKGROUND), 6) || Near(pixel, Rgb(row), 6);
@@ -178,7 +178,7 @@ protected:
         const Ui::Canvas* canvas = object.GetComponentInParent<Ui::Canvas>();
         ASSERT_NE(canvas, nullptr);
         const Ui::Vector2 units = object.GetComponent<Ui::RectTransform>()->Size();
-        size = {units.x * canvas->ScaleFactor(), units.y * canvas->ScaleFactor()};
+        size = {units.X * canvas->ScaleFactor(), units.Y * canvas->ScaleFactor()};
     }
     Ui::Vector2 ToOutput(Ui::Vector2 screen) const { return app->Desktop()->GetViewport().ScreenToOutput(screen); }
 
@@ -214,10 +214,10 @@ TEST_F(DesktopAppTest, TheLoadingSceneDrawsAndItsProgressBarAdvances) {
     Ui::Vector2 center, size;
     ScreenRectOf(*bar, center, size);
     auto filled = [&](const Picture& picture) {
-        const Ui::Vector2 left = ToOutput({center.x - size.x * 0.5f, center.y});
+        const Ui::Vector2 left = ToOutput({center.X - size.X * 0.5f, center.Y});
         int count = 0;
-        for (int x = static_cast<int>(left.x); x < static_cast<int>(left.x + size.x); ++x) {
-            count += IsProgressFill(picture.At(x, static_cast<int>(left.y))) ? 1 : 0;
+        for (int x = static_cast<int>(left.X); x < static_cast<int>(left.X + size.X); ++x) {
+            count += IsProgressFill(picture.At(x, static_cast<int>(left.Y))) ? 1 : 0;
         }
         return count;
     };
@@ -232,7 +232,7 @@ TEST_F(DesktopAppTest, TheLoadingSceneDrawsAndItsProgressBarAdvances) {
     const Picture during = Shoot("during.png");
     ASSERT_TRUE(during.Loaded()) << IMG_GetError();
     EXPECT_GT(filled(during), filled(before));
-    EXPECT_LT(filled(during), static_cast<int>(size.x)) << "the bar is only part full";
+    EXPECT_LT(filled(during), static_cast<int>(size.X)) << "the bar is only part full";
 }
 
 TEST_F(DesktopAppTest, TheFirstScreenShowsTheBottomBarWhereTapsFindIt) {
@@ -256,9 +256,9 @@ TEST_F(DesktopAppTest, TheFirstScreenShowsTheBottomBarWhereTapsFindIt) {
         Ui::Vector2 point;
         ASSERT_TRUE(Ui::EventSystem::ScreenCenterOf(*button, point));
         EXPECT_TRUE(IsSelfOrAncestor(button, Ui::EventSystem::Raycast(point))) << "a tap there misses the button";
-        EXPECT_LT(point.y, Style::BOTTOM_BAR_HEIGHT * scale) << "not in the bar at the bottom";
+        EXPECT_LT(point.Y, Style::BOTTOM_BAR_HEIGHT * scale) << "not in the bar at the bottom";
         const Ui::Vector2 pixel = ToOutput(point);
-        EXPECT_FALSE(IsBackground(picture, static_cast<int>(pixel.x), static_cast<int>(pixel.y)))
+        EXPECT_FALSE(IsBackground(picture, static_cast<int>(pixel.X), static_cast<int>(pixel.Y)))
             << "nothing drawn there";
     }
 }

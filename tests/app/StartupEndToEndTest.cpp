@@ -80,7 +80,7 @@ TEST_F(StartupEndToEndTest, HeadlessBootsIntoTheMainSceneWithTheSampleRosterAndQ
     const auto entries = log.Entries();
     size_t next = 0;
     for (const auto& entry : entries) {
-        if (next < stages.size() && entry.level == LogLevel::Info && entry.message == stages[next]) {
+        if (next < stages.size() && entry.Level == LogLevel::Info && entry.Message == stages[next]) {
             ++next;
         }
     }
@@ -127,7 +127,7 @@ void Describe(const Engine::GameObject& object, const std::string& parent, std::
     line << parent << "/" << object.Name() << (object.ActiveInHierarchy() ? " on" : " off");
     if (const auto* rect = object.GetComponent<Ui::RectTransform>()) {
         const Ui::Rect r = rect->GetRect();
-        line << " [" << r.x << "," << r.y << "," << r.width << "," << r.height << "]";
+        line << " [" << r.X << "," << r.Y << "," << r.Width << "," << r.Height << "]";
     }
     if (const auto* text = object.GetComponent<Ui::Text>()) {
         line << " '" << text->GetText() << "'";
@@ -164,8 +164,8 @@ BootRecord BootOnce(const std::filesystem::path& data) {
         app.Shutdown();
     }
     for (const auto& entry : log.Entries()) {
-        record.Log.push_back(std::string(Engine::Log::LevelName(entry.level)) + " " +
-                             Replaced(entry.message, data.string(), "<data>"));
+        record.Log.push_back(std::string(Engine::Log::LevelName(entry.Level)) + " " +
+                             Replaced(entry.Message, data.string(), "<data>"));
     }
     const auto settings = Engine::Settings::FromFile(AppOptions::DefaultSettingsFile());
     Save::SaveStore store(data, settings.GetString("save.passPhrase", ""));

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 // A data asset type of the kind later code registers (chapter data, date data).
 struct ChapterData {
     static constexpr std::string_view ASSET_TYPE = "ChapterData";
-    int chapters = 0;
+    int Chapters = 0;
 };
 
 void WriteFile(const fs::path& file, const std::string& content) {
@@ -81,7 +81,7 @@ TEST_F(AssetStoreTest, ALoadCompletesOnALaterFrameAndIsReferenceCounted) {
     Step();
     EXPECT_EQ(completedInFrame, 1);
     ASSERT_TRUE(first.Succeeded());
-    EXPECT_EQ(first.Asset()->text, "hello");
+    EXPECT_EQ(first.Asset()->Text, "hello");
     EXPECT_EQ(first.Asset(), second.Asset()) << "the second load shares the cached asset";
     EXPECT_EQ(store.ReferenceCount("Hello", "TextAsset"), 2);
 
@@ -92,12 +92,12 @@ TEST_F(AssetStoreTest, ALoadCompletesOnALaterFrameAndIsReferenceCounted) {
     auto kept = second.Asset();
     second.Release();
     EXPECT_EQ(store.CachedAssetCount(), 0u);
-    EXPECT_EQ(kept->text, "hello") << "a holder keeps its pointer";
+    EXPECT_EQ(kept->Text, "hello") << "a holder keeps its pointer";
 
     WriteFile(content / "text/hello.txt", "changed");
     auto third = store.LoadAssetAsync<TextAsset>("Hello");
     Step();
-    EXPECT_EQ(third.Asset()->text, "changed") << "a released asset is read again";
+    EXPECT_EQ(third.Asset()->Text, "changed") << "a released asset is read again";
 }
 
 TEST_F(AssetStoreTest, ClearCacheForcesAFreshReadAndOldReleasesDoNothing) {
@@ -108,7 +108,7 @@ TEST_F(AssetStoreTest, ClearCacheForcesAFreshReadAndOldReleasesDoNothing) {
     WriteFile(content / "text/hello.txt", "fresh");
     auto fresh = store.LoadAssetAsync<TextAsset>("Hello");
     Step();
-    EXPECT_EQ(fresh.Asset()->text, "fresh");
+    EXPECT_EQ(fresh.Asset()->Text, "fresh");
     old.Release();
     EXPECT_EQ(store.ReferenceCount("Hello", "TextAsset"), 1);
 }
@@ -119,8 +119,8 @@ TEST_F(AssetStoreTest, FailedLoadsCompleteWithAFailedStatusAndAnError) {
         [](const ResourceLocation&) -> std::shared_ptr<ChapterData> { throw std::runtime_error("bad chapter file"); });
     ASSERT_TRUE(LoadCatalogue());
     struct Case {
-        const char* address;
-        const char* errorPart;
+        const char* Address;
+        const char* ErrorPart;
     };
     const Case textCases[] = {
         {"Nowhere", "no catalogue entry of type TextAsset at the address 'Nowhere'"},
@@ -128,10 +128,10 @@ TEST_F(AssetStoreTest, FailedLoadsCompleteWithAFailedStatusAndAnError) {
         {"Gone", "cannot open"},
     };
     for (const Case& c : textCases) {
-        SCOPED_TRACE(c.address);
+        SCOPED_TRACE(c.Address);
         LogCapture capture;
         bool called = false;
-        auto handle = store.LoadAssetAsync<TextAsset>(c.address, [&](AssetHandle<TextAsset> done) {
+        auto handle = store.LoadAssetAsync<TextAsset>(c.Address, [&](AssetHandle<TextAsset> done) {
             called = true;
             EXPECT_EQ(done.Status(), AsyncStatus::Failed);
         });
@@ -139,8 +139,8 @@ TEST_F(AssetStoreTest, FailedLoadsCompleteWithAFailedStatusAndAnError) {
         EXPECT_TRUE(called);
         EXPECT_TRUE(handle.IsDone());
         EXPECT_EQ(handle.Asset(), nullptr);
-        EXPECT_NE(handle.Error().find(c.errorPart), std::string::npos) << handle.Error();
-        EXPECT_TRUE(capture.Contains(LogLevel::Error, c.errorPart));
+        EXPECT_NE(handle.Error().find(c.ErrorPart), std::string::npos) << handle.Error();
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, c.ErrorPart));
     }
     LogCapture capture;
     auto chapters = store.LoadAssetAsync<ChapterData>("Chapters");
@@ -172,7 +172,7 @@ TEST_F(AssetStoreTest, EntriesThatLeaveTheContentFolderAreRejected) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "resolves outside the content folder"));
     EXPECT_EQ(escaped.Status(), AsyncStatus::Failed);
     ASSERT_TRUE(inside.Succeeded());
-    EXPECT_EQ(inside.Asset()->text, "hello");
+    EXPECT_EQ(inside.Asset()->Text, "hello");
 }
 
 TEST_F(AssetStoreTest, LocationQueriesListEntriesByTypeAndCountOpenAnswers) {
@@ -185,7 +185,7 @@ TEST_F(AssetStoreTest, LocationQueriesListEntriesByTypeAndCountOpenAnswers) {
     EXPECT_TRUE(counts.empty());
     Step();
     EXPECT_EQ(counts, (std::vector<size_t>{1, 2, 0}));
-    EXPECT_EQ(sprite.Locations()[0].type, "Sprite");
+    EXPECT_EQ(sprite.Locations()[0].Type, "Sprite");
     EXPECT_EQ(none.Status(), AsyncStatus::Succeeded) << "an unknown address is an empty answer, not a failure";
     EXPECT_EQ(store.OpenLocationHandles(), 3u);
     sprite.Release();
@@ -197,9 +197,9 @@ TEST_F(AssetStoreTest, LocationQueriesListEntriesByTypeAndCountOpenAnswers) {
 
 TEST_F(AssetStoreTest, SpritesCarryTheirPngSizeAndRegisteredTypesLoad) {
     store.RegisterLoader<ChapterData>([](const ResourceLocation& location) {
-        std::ifstream in(location.file);
+        std::ifstream in(location.File);
         auto data = std::make_shared<ChapterData>();
-        data->chapters = nlohmann::json::parse(in).at("chapters").get<int>();
+        data->Chapters = nlohmann::json::parse(in).at("chapters").get<int>();
         return data;
     });
     ASSERT_TRUE(LoadCatalogue());
@@ -209,9 +209,9 @@ TEST_F(AssetStoreTest, SpritesCarryTheirPngSizeAndRegisteredTypesLoad) {
     ASSERT_TRUE(sprite.Succeeded());
     EXPECT_EQ(sprite.Asset()->Width(), 720);
     EXPECT_EQ(sprite.Asset()->Height(), 1280);
-    EXPECT_EQ(sprite.Asset()->name, "Card");
+    EXPECT_EQ(sprite.Asset()->Name, "Card");
     ASSERT_TRUE(chapters.Succeeded());
-    EXPECT_EQ(chapters.Asset()->chapters, 3);
+    EXPECT_EQ(chapters.Asset()->Chapters, 3);
 }
 
 TEST_F(AssetStoreTest, AMalformedCatalogueLeavesNothingLoadable) {
@@ -235,11 +235,11 @@ public:
         }
         auto handle = AssetStore::Instance().LoadAssetAsync<TextAsset>(address);
         co_await handle;
-        text = handle.Asset() ? handle.Asset()->text : "";
-        doneInFrame = Engine::Time::FrameCount();
+        Text = handle.Asset() ? handle.Asset()->Text : "";
+        DoneInFrame = Engine::Time::FrameCount();
     }
-    std::string text;
-    int64_t doneInFrame = -1;
+    std::string Text;
+    int64_t DoneInFrame = -1;
 };
 
 TEST_F(AssetStoreTest, ARoutineCanAwaitQueriesAndLoads) {
@@ -247,8 +247,8 @@ TEST_F(AssetStoreTest, ARoutineCanAwaitQueriesAndLoads) {
     auto& preloader = Engine::SceneManager::CreateScene("Test").CreateGameObject("Service").AddComponent<Preloader>();
     preloader.StartCoroutine(preloader.Preload("Hello"));
     Step(4);
-    EXPECT_EQ(preloader.text, "hello");
-    EXPECT_EQ(preloader.doneInFrame, 2);
+    EXPECT_EQ(preloader.Text, "hello");
+    EXPECT_EQ(preloader.DoneInFrame, 2);
 }
 
 } // namespace

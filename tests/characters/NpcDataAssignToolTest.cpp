@@ -62,8 +62,8 @@ private:
 };
 
 struct ResultSpy : Parlune::Types::IDataAssginResultListener {
-    std::vector<bool> results;
-    void OnDataAssigned(bool result) override { results.push_back(result); }
+    std::vector<bool> Results;
+    void OnDataAssigned(bool result) override { Results.push_back(result); }
 };
 
 RemoteNpcData Npc(std::string name, int id, bool matchable, std::string hashTags = "", bool secret = false) {
@@ -145,7 +145,7 @@ protected:
     }
 
     void Frames(int count = 30) {
-        for (int i = 0; i < count && spy.results.empty(); ++i) {
+        for (int i = 0; i < count && spy.Results.empty(); ++i) {
             FrameLoop::Step(1.0 / 30.0);
         }
     }
@@ -188,7 +188,7 @@ TEST_F(NpcDataAssignToolTest, TheRosterIsBuiltSortedGivenChaptersAndPhotosAndThi
     config->Raise(ConfigInitResult::REMOTE);
     Frames();
 
-    ASSERT_EQ(spy.results, std::vector<bool>{true});
+    ASSERT_EQ(spy.Results, std::vector<bool>{true});
     // The first Anna wins; ids 3, 5, 7, 7 (remote order kept), 8, 9; Fynn (no chapters) and Noa (no avatar)
     // are dropped.
     EXPECT_EQ(RosterNames(), (std::vector<std::string>{"Anna", "Dex", "Bea", "Cleo", "Sly", "Otto"}));
@@ -246,19 +246,19 @@ TEST_F(NpcDataAssignToolTest, DeckLockStepsKeepTheIdsBelowTheRosterSize) {
     EXPECT_EQ(delivery->Data, (std::vector<int>{3, 12}));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "There is more elements in deliveryOrder then NpcModels contains"));
     Frames(60);
-    EXPECT_EQ(spy.results, std::vector<bool>{true});
+    EXPECT_EQ(spy.Results, std::vector<bool>{true});
     EXPECT_EQ(roster->NpcModels().size(), 20u);
 }
 
 TEST_F(NpcDataAssignToolTest, EveryFailureEndsInOneFalseResult) {
     const Testing::ExpectedErrors expectedErrors;
     struct Case {
-        const char* name;
-        ConfigInitResult config;
-        bool withChapterData;
-        bool withSmallAvatars;
-        std::vector<std::string> avatars;
-        const char* logged;
+        const char* Name;
+        ConfigInitResult Config;
+        bool WithChapterData;
+        bool WithSmallAvatars;
+        std::vector<std::string> Avatars;
+        const char* Logged;
     };
     const std::vector<Case> cases = {
         {"remote configuration failed", ConfigInitResult::FAILED, true, true, {"Anna"}, nullptr},
@@ -267,27 +267,27 @@ TEST_F(NpcDataAssignToolTest, EveryFailureEndsInOneFalseResult) {
         {"nobody left", ConfigInitResult::REMOTE, true, true, {}, "No character is left in the roster"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         Engine::ProcessState::ResetAll(); // the bus forgets the spy as well
         Parlune::Core::Events::EventBus::Subscribe(&spy);
-        spy.results.clear();
+        spy.Results.clear();
         roster->Clear();
         roster->Add(std::make_shared<Parlune::Npc::NpcModel>());
-        Content({{"Anna", 3}}, c.avatars, c.withChapterData, c.withSmallAvatars);
+        Content({{"Anna", 3}}, c.Avatars, c.WithChapterData, c.WithSmallAvatars);
         Scene({Npc("Anna", 1, true)});
         Engine::LogCapture log;
-        config->Raise(c.config);
+        config->Raise(c.Config);
         Frames();
-        EXPECT_EQ(spy.results, std::vector<bool>{false});
-        if (c.logged != nullptr) {
-            EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged));
+        EXPECT_EQ(spy.Results, std::vector<bool>{false});
+        if (c.Logged != nullptr) {
+            EXPECT_TRUE(log.Contains(LogLevel::Error, c.Logged));
         } else {
             EXPECT_EQ(roster->NpcModels().size(), 1u); // untouched
         }
         // Nothing later raises a second result.
         config->Raise(ConfigInitResult::REMOTE);
         Frames();
-        EXPECT_EQ(spy.results.size(), 1u);
+        EXPECT_EQ(spy.Results.size(), 1u);
     }
 }
 
@@ -297,7 +297,7 @@ TEST_F(NpcDataAssignToolTest, NamesThatAreNoAddressOrFileNameOnlyMissWithAWarnin
     Engine::LogCapture log;
     config->Raise(ConfigInitResult::REMOTE);
     Frames();
-    EXPECT_EQ(spy.results, std::vector<bool>{true});
+    EXPECT_EQ(spy.Results, std::vector<bool>{true});
     EXPECT_EQ(RosterNames(), std::vector<std::string>{"Anna"});
     for (const char* name : {"../Anna", "Anna/../Anna", ""}) {
         EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("npc ") + name + " removed because resource location"))
@@ -315,7 +315,7 @@ TEST_F(NpcDataAssignToolTest, TheToolLetsGoOfEverythingWhenDestroyed) {
     EXPECT_FALSE(photos->OnSmallAvatarsLoaded.HasSubscribers());
     config->Raise(ConfigInitResult::REMOTE);
     Frames();
-    EXPECT_TRUE(spy.results.empty());
+    EXPECT_TRUE(spy.Results.empty());
 }
 
 } // namespace

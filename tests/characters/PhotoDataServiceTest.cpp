@@ -31,8 +31,8 @@ using Parlune::Tools::SpritePtr;
 const std::vector<std::string> ROSTER = {"Ada", "Bo", "Cy", "Di", "Ed", "Fay", "Gus"};
 
 struct PhotoShowedSpy : Parlune::Types::IPhotoShowedListener {
-    std::vector<std::string> shown;
-    void OnPhotoShowed(const std::string& photoName) override { shown.push_back(photoName); }
+    std::vector<std::string> Shown;
+    void OnPhotoShowed(const std::string& photoName) override { Shown.push_back(photoName); }
 };
 
 // A content folder of card avatars (every roster name but those left out), a small-avatar table and two
@@ -82,7 +82,7 @@ protected:
             cardAvatars.push_back(name);
         });
         service.OnAvatarDataLoadFailed().Subscribe([this] { ++avatarFailures; });
-        service.OnChatPhotoLoaded().Subscribe([this](const SpritePtr& image) { chatPhotos.push_back(image->name); });
+        service.OnChatPhotoLoaded().Subscribe([this](const SpritePtr& image) { chatPhotos.push_back(image->Name); });
         service.OnChatPhotoLoadFailed().Subscribe(
             [this](const std::string& address) { failedPhotos.push_back(address); });
         return service;
@@ -160,7 +160,7 @@ TEST_F(PhotoDataServiceTest, OverlappingRequestsOfOnePhotoShareOneHandleAndEachI
 
     service.GetChatPhoto("ADA-01");
     service.GetChatPhoto("ADA-01");
-    EXPECT_EQ(spy.shown, (std::vector<std::string>{"ADA-01", "ADA-01"})); // at once, before the load ends
+    EXPECT_EQ(spy.Shown, (std::vector<std::string>{"ADA-01", "ADA-01"})); // at once, before the load ends
     EXPECT_EQ(service.ChatPhotoLoadsInFlight(), 1u);
     Frames(2);
     EXPECT_EQ(chatPhotos, (std::vector<std::string>{"ADA-01", "ADA-01"}));
@@ -170,13 +170,13 @@ TEST_F(PhotoDataServiceTest, OverlappingRequestsOfOnePhotoShareOneHandleAndEachI
     // Cached: answered inside the call, and not shown again.
     service.GetChatPhoto("ADA-01");
     EXPECT_EQ(chatPhotos.size(), 3u);
-    EXPECT_EQ(spy.shown.size(), 2u);
+    EXPECT_EQ(spy.Shown.size(), 2u);
 
     // Released with the chat; the next request loads (and shows) it again.
     service.ReleaseChatPhotoHandles();
     EXPECT_EQ(store.ReferenceCount("ADA-01", "Sprite"), 0);
     service.GetChatPhoto("ADA-01");
-    EXPECT_EQ(spy.shown.size(), 3u);
+    EXPECT_EQ(spy.Shown.size(), 3u);
     Frames(2);
     EXPECT_EQ(chatPhotos.size(), 4u);
     EXPECT_EQ(store.ReferenceCount("ADA-01", "Sprite"), 1);
@@ -228,7 +228,7 @@ TEST_F(PhotoDataServiceTest, SmallAvatarsComeFromOneTable) {
     Frames(2);
     EXPECT_EQ(results, std::vector<bool>{true});
     ASSERT_NE(service.GetSmallAvatar("Ada"), nullptr);
-    EXPECT_EQ(service.GetSmallAvatar("Ada")->texture->bytes.size(), std::string("picture of Ada").size());
+    EXPECT_EQ(service.GetSmallAvatar("Ada")->Texture->Bytes.size(), std::string("picture of Ada").size());
     EXPECT_EQ(service.GetSmallAvatar("ada"), nullptr); // exact names only
     EXPECT_EQ(service.GetSmallAvatar("Nobody"), nullptr);
 }
@@ -257,7 +257,7 @@ TEST_F(PhotoDataServiceTest, TheServiceIsRegisteredWhileEnabledAndImageLoadersRe
     auto& loader = bubble.AddComponent<Parlune::UI::AsyncImageLoader>();
     std::vector<std::string> delivered;
     std::vector<std::string> failed;
-    loader.OnLoadComplete.Subscribe([&](const SpritePtr& image) { delivered.push_back(image->name); });
+    loader.OnLoadComplete.Subscribe([&](const SpritePtr& image) { delivered.push_back(image->Name); });
     loader.OnLoadFailed.Subscribe([&](const std::string& address) { failed.push_back(address); });
     loader.LoadImageAsync("ADA-02");
     loader.LoadImageAsync("ADA-77");

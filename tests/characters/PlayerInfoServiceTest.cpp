@@ -36,8 +36,8 @@ using Parlune::Types::OnboardingState;
 
 std::shared_ptr<const Assets::Sprite> Portrait(const char* name) {
     auto texture = std::make_shared<Assets::Texture>();
-    texture->name = name;
-    texture->bytes = {'P', 'N', 'G', static_cast<uint8_t>(name[0])};
+    texture->Name = name;
+    texture->Bytes = {'P', 'N', 'G', static_cast<uint8_t>(name[0])};
     return std::make_shared<const Assets::Sprite>(Assets::Sprite{name, texture});
 }
 
@@ -115,9 +115,9 @@ TEST_F(PlayerInfoServiceTest, TheProfileSurvivesARestart) {
 }
 
 struct OnboardingCase {
-    OnboardingState state;
-    Gender before;
-    Gender after;
+    OnboardingState State;
+    Gender Before;
+    Gender After;
 };
 
 TEST_F(PlayerInfoServiceTest, TheOnboardingPickSetsTheGenderAndEveryStepSaves) {
@@ -129,13 +129,13 @@ TEST_F(PlayerInfoServiceTest, TheOnboardingPickSetsTheGenderAndEveryStepSaves) {
     };
     PlayerInfoService& service = Launch();
     for (const OnboardingCase& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.state));
-        service.SetGender(c.before);
+        SCOPED_TRACE(static_cast<int>(c.State));
+        service.SetGender(c.Before);
         SaveManager::Save("Gender", Gender::Unknown, "PlayerData.sav");
         EventBus::RaiseEvent<Parlune::Types::IOnboardingStateListener>(
-            [&](Parlune::Types::IOnboardingStateListener& listener) { listener.OnOnboardingStateChanged(c.state); });
-        EXPECT_EQ(service.Gender(), c.after);
-        EXPECT_EQ(SaveManager::Load<Gender>("Gender", "PlayerData.sav"), c.after);
+            [&](Parlune::Types::IOnboardingStateListener& listener) { listener.OnOnboardingStateChanged(c.State); });
+        EXPECT_EQ(service.Gender(), c.After);
+        EXPECT_EQ(SaveManager::Load<Gender>("Gender", "PlayerData.sav"), c.After);
     }
 }
 

@@ -8,8 +8,8 @@ namespace Testing {
 namespace {
 
 struct Scopes {
-    std::mutex mutex;
-    std::vector<ExpectedErrors*> live;
+    std::mutex Mutex;
+    std::vector<ExpectedErrors*> Live;
 };
 
 Scopes& LiveScopes() {
@@ -24,16 +24,16 @@ ExpectedErrors::ExpectedErrors() : ExpectedErrors(std::vector<std::string>{}) {}
 ExpectedErrors::ExpectedErrors(std::vector<std::string> patterns)
     : _patterns(std::move(patterns)), _seen(_patterns.size(), false) {
     auto& scopes = LiveScopes();
-    std::lock_guard lock(scopes.mutex);
-    scopes.live.push_back(this);
+    std::lock_guard lock(scopes.Mutex);
+    scopes.Live.push_back(this);
 }
 
 ExpectedErrors::~ExpectedErrors() {
     auto& scopes = LiveScopes();
     std::vector<std::string> missing;
     {
-        std::lock_guard lock(scopes.mutex);
-        std::erase(scopes.live, this);
+        std::lock_guard lock(scopes.Mutex);
+        std::erase(scopes.Live, this);
         for (size_t i = 0; i < _patterns.size(); ++i) {
             if (!_seen[i]) {
                 missing.push_back(_patterns[i]);
@@ -51,7 +51,7 @@ bool ExpectedErrors::Accepts(const Engine::LogEntry& entry) {
     }
     bool accepted = false;
     for (size_t i = 0; i < _patterns.size(); ++i) {
-        if (entry.message.find(_patterns[i]) != std::string::npos) {
+        if (entry.Message.find(_patterns[i]) != std::string::npos) {
             _seen[i] = true;
             accepted = true;
         }
@@ -61,10 +61,10 @@ bool ExpectedErrors::Accepts(const Engine::LogEntry& entry) {
 
 bool ExpectedErrors::Allows(const Engine::LogEntry& entry) {
     auto& scopes = LiveScopes();
-    std::lock_guard lock(scopes.mutex);
+    std::lock_guard lock(scopes.Mutex);
     bool allowed = false;
     // Every scope sees the line, so each nested one can tell which of its patterns happened.
-    for (ExpectedErrors* scope : scopes.live) {
+    for (ExpectedErrors* scope : scopes.Live) {
         allowed = scope->Accepts(entry) || allowed;
     }
     return allowed;

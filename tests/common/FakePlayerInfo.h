@@ -12,12 +12,12 @@ namespace Testing {
 // registered as the profile service while enabled. Saves nothing.
 class FakePlayerInfo : public Engine::Component, public Parlune::Services::IPlayerInfoService {
 public:
-    std::string name;
+    std::string Name;
 
     void OnEnable() override { RegisterService(); }
     void OnDisable() override { UnregisterService(); }
-    const std::string& PlayerName() const override { return name; }
-    void SetPlayerName(std::string playerName) override { name = std::move(playerName); }
+    const std::string& PlayerName() const override { return Name; }
+    void SetPlayerName(std::string playerName) override { Name = std::move(playerName); }
     Parlune::Types::Gender Gender() const override { return Parlune::Types::Gender::Male; }
     void SetGender(Parlune::Types::Gender) override {}
     const Picture& Avatar() const override { return _avatar; }

@@ -18,13 +18,13 @@ public:
     void OnTestEnd(const ::testing::TestInfo&) override { _testRunning = false; }
 
     void Write(const Engine::LogEntry& entry) override {
-        if (!_testRunning || (entry.level != Engine::LogLevel::Error && entry.level != Engine::LogLevel::Exception)) {
+        if (!_testRunning || (entry.Level != Engine::LogLevel::Error && entry.Level != Engine::LogLevel::Exception)) {
             return;
         }
         if (Testing::ExpectedErrors::Allows(entry)) {
             return;
         }
-        ADD_FAILURE() << "Unexpected engine log line: [" << Engine::Log::LevelName(entry.level) << "] " << entry.message
+        ADD_FAILURE() << "Unexpected engine log line: [" << Engine::Log::LevelName(entry.Level) << "] " << entry.Message
                       << "\n(a test that provokes it on purpose declares a Testing::ExpectedErrors scope around it)";
     }
 

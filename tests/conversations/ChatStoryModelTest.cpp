@@ -51,12 +51,12 @@ protected:
     // Every step to the end of the chapter, answering each choice list with its first choice.
     std::vector<Strings> PlayToTheEnd() {
         std::vector<Strings> rest;
-        const int endsBefore = bus.chapterEnds;
+        const int endsBefore = bus.ChapterEnds;
         int choice = -1;
-        while (bus.chapterEnds == endsBefore && rest.size() < 50) {
-            const size_t stepsBefore = view->steps.size();
+        while (bus.ChapterEnds == endsBefore && rest.size() < 50) {
+            const size_t stepsBefore = view->Steps.size();
             view->LoadMessage(choice);
-            if (view->steps.size() == stepsBefore) {
+            if (view->Steps.size() == stepsBefore) {
                 break;
             }
             rest.push_back(view->Shown());
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(ChatStoryModelTest, AChapterPlaysLineByLineAndEndsWithTheChapterEnd) {
     model->LoadStory(StoryTesting::Fixture("chat", "MIRA-SOLLEN-CH1"));
-    EXPECT_EQ(bus.chapterStarts, 1);
+    EXPECT_EQ(bus.ChapterStarts, 1);
     EXPECT_EQ(Continue(), Strings{"Mira: Hey!\n"});
     EXPECT_EQ(Continue(4), Strings{"Mira: &ShowImage MIRA-SOLLEN-01\n"});
     EXPECT_EQ(Continue(), (Strings{"Player: Gorgeous &Up", "Player: Meh &Down"}));
@@ -84,16 +84,16 @@ TEST_F(ChatStoryModelTest, AChapterPlaysLineByLineAndEndsWithTheChapterEnd) {
     EXPECT_EQ(view->Shown(), Strings{"Mira: Thanks!\n"});
     EXPECT_EQ(Continue(), Strings{"Mira: Talk later?\n"});
     EXPECT_EQ(Continue(), (Strings{"Player: Sure", "Player: Maybe"}));
-    const size_t steps = view->steps.size();
+    const size_t steps = view->Steps.size();
 
     view->LoadMessage(1);
-    EXPECT_EQ(bus.chapterEnds, 1) << "a choice that leads straight to the end ends the chapter";
-    EXPECT_EQ(view->steps.size(), steps);
+    EXPECT_EQ(bus.ChapterEnds, 1) << "a choice that leads straight to the end ends the chapter";
+    EXPECT_EQ(view->Steps.size(), steps);
     EXPECT_FALSE(model->HasStory());
     EXPECT_EQ(model->StoryName(), "");
 
     view->LoadMessage(-1);
-    EXPECT_EQ(bus.chapterEnds, 1) << "without a chapter a request does nothing";
+    EXPECT_EQ(bus.ChapterEnds, 1) << "without a chapter a request does nothing";
     SaveManager::SaveAllStatic();
     EXPECT_FALSE(SaveManager::KeyExists("MIRA-SOLLEN-CH1", "Story.sav"));
 }
@@ -106,15 +106,15 @@ TEST_F(ChatStoryModelTest, AChapterPointWithOneChoiceIsTakenOnTheNextContinue) {
     EXPECT_EQ(Continue(), Strings{"Anna: Off we go.\n"});
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Detected wrong choice params. Trying to resolve"), 1u);
     Continue();
-    EXPECT_EQ(bus.chapterEnds, 1);
+    EXPECT_EQ(bus.ChapterEnds, 1);
 }
 
 // What was shown last when the chat was left, and what the chat offers first on return.
 struct ResumeCase {
-    const char* left;
-    int continues;     // steps taken before leaving
-    bool offeredAgain; // the line shown last is shown again first
-    Strings firstOnReturn;
+    const char* Left;
+    int Continues;     // steps taken before leaving
+    bool OfferedAgain; // the line shown last is shown again first
+    Strings FirstOnReturn;
 };
 
 TEST_F(ChatStoryModelTest, AChapterLeftHalfWayResumesWhereItWasLeftAndPlaysOnIdentically) {
@@ -127,26 +127,26 @@ TEST_F(ChatStoryModelTest, AChapterLeftHalfWayResumesWhereItWasLeftAndPlaysOnIde
         {"a choice list: the same choices", 6, false, {"Player: Gorgeous &Up", "Player: Meh &Down"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.left);
-        Engine::Application::SetPersistentDataPath(saves.Path() / std::to_string(c.continues));
+        SCOPED_TRACE(c.Left);
+        Engine::Application::SetPersistentDataPath(saves.Path() / std::to_string(c.Continues));
         model->LoadStory(StoryTesting::Fixture("chat", "MIRA-SOLLEN-CH1"));
-        Continue(c.continues);
+        Continue(c.Continues);
         SaveManager::SaveAllStatic();
         const Strings shownAtLeaving = view->Shown();
         // The same chapter played on without leaving.
         std::vector<Strings> expected = PlayToTheEnd();
-        if (c.offeredAgain) {
+        if (c.OfferedAgain) {
             expected.insert(expected.begin(), shownAtLeaving);
         }
 
         Rebuild();
-        const int startsBefore = bus.chapterStarts;
+        const int startsBefore = bus.ChapterStarts;
         model->LoadStory(StoryTesting::Fixture("chat", "MIRA-SOLLEN-CH1"));
         EXPECT_TRUE(model->HasValidSaveState());
-        EXPECT_EQ(bus.chapterStarts, startsBefore) << "a restored chapter does not start again";
+        EXPECT_EQ(bus.ChapterStarts, startsBefore) << "a restored chapter does not start again";
         const auto resumed = PlayToTheEnd();
         ASSERT_FALSE(resumed.empty());
-        EXPECT_EQ(resumed.front(), c.firstOnReturn);
+        EXPECT_EQ(resumed.front(), c.FirstOnReturn);
         EXPECT_EQ(resumed, expected);
         Rebuild();
     }
@@ -175,11 +175,11 @@ TEST_F(ChatStoryModelTest, ACorruptOrForeignSavedStateRestartsTheChapterWithALog
         SCOPED_TRACE(state.substr(0, 60));
         SaveManager::Save("MIRA-SOLLEN-CH1", state, "Story.sav");
         Engine::LogCapture log;
-        const int startsBefore = bus.chapterStarts;
+        const int startsBefore = bus.ChapterStarts;
         model->LoadStory(StoryTesting::Fixture("chat", "MIRA-SOLLEN-CH1"));
         EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Error while loading save state of MIRA-SOLLEN-CH1"), 1u);
         EXPECT_FALSE(model->HasValidSaveState());
-        EXPECT_EQ(bus.chapterStarts, startsBefore + 1);
+        EXPECT_EQ(bus.ChapterStarts, startsBefore + 1);
         EXPECT_EQ(Continue(), Strings{"Mira: Hey!\n"}) << "the chapter starts from its beginning";
         SaveManager::SaveAllStatic();
         model->LoadStory(StoryTesting::Fixture("chat", "MIRA-SOLLEN-CH1"));
@@ -194,11 +194,11 @@ TEST_F(ChatStoryModelTest, OnlyAChapterWithoutARestoredStateAnnouncesItsStart) {
     model->Clear();
     EXPECT_FALSE(model->HasStory());
 
-    bus.chapterStarts = 0;
+    bus.ChapterStarts = 0;
     model->LoadStory(StoryTesting::Fixture("chat", "MIRA-SOLLEN-CH1"));
-    EXPECT_EQ(bus.chapterStarts, 0);
+    EXPECT_EQ(bus.ChapterStarts, 0);
     model->LoadStory(StoryTesting::Fixture("steps", "MIRA-SOLLEN-CH2"));
-    EXPECT_EQ(bus.chapterStarts, 1);
+    EXPECT_EQ(bus.ChapterStarts, 1);
     EXPECT_EQ(Continue(), Strings{"Anna: Hi there!\n"});
 }
 
@@ -223,15 +223,15 @@ TEST_F(ChatStoryModelTest, AProgressBeyondTheChaptersIsNeverUsedAsAnIndex) {
 TEST_F(ChatStoryModelTest, ARejectedChapterTextLoadsNoChapter) {
     const Testing::ExpectedErrors expectedErrors;
     auto broken = std::make_shared<Assets::TextAsset>();
-    broken->name = "BROKEN-CH1";
-    broken->text = "{\"inkVersion\": 4}";
+    broken->Name = "BROKEN-CH1";
+    broken->Text = "{\"inkVersion\": 4}";
     Engine::LogCapture log;
     model->LoadStory(broken);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "BROKEN-CH1"));
     EXPECT_FALSE(model->HasStory());
     view->LoadMessage(-1);
-    EXPECT_TRUE(view->steps.empty());
-    EXPECT_EQ(bus.chapterEnds, 0);
+    EXPECT_TRUE(view->Steps.empty());
+    EXPECT_EQ(bus.ChapterEnds, 0);
 }
 
 } // namespace

@@ -37,8 +37,8 @@ std::string PngProblem(const Assets::Texture* texture) {
     if (texture == nullptr) {
         return "no picture";
     }
-    const auto& bytes = texture->bytes;
-    if (texture->width <= 0 || texture->height <= 0) {
+    const auto& bytes = texture->Bytes;
+    if (texture->Width <= 0 || texture->Height <= 0) {
         return "not a PNG (" + std::to_string(bytes.size()) + " bytes)";
     }
     // The end chunk last: a truncated file is caught as well.
@@ -49,7 +49,7 @@ std::string PngProblem(const Assets::Texture* texture) {
     return {};
 }
 std::string PngProblem(const std::shared_ptr<const Assets::Sprite>& sprite) {
-    return sprite ? PngProblem(sprite->texture.get()) : "no picture";
+    return sprite ? PngProblem(sprite->Texture.get()) : "no picture";
 }
 
 // The character's name as chat photo addresses write it: spaces as '-', upper case.
@@ -83,8 +83,8 @@ protected:
     // The first catalogue address of the type (the game wires its one chapter table and avatar table).
     static std::string AddressOfType(std::string_view type) {
         for (const auto& entry : ReadCatalogue()) {
-            if (entry.type == type) {
-                return entry.address;
+            if (entry.Type == type) {
+                return entry.Address;
             }
         }
         return {};
@@ -97,17 +97,17 @@ protected:
     }
     std::string StoryText(const std::string& address) {
         auto story = Load<Assets::TextAsset>(address);
-        return story.Succeeded() ? story.Asset()->text : std::string();
+        return story.Succeeded() ? story.Asset()->Text : std::string();
     }
     // Every text the story can show or offer: the lines of every walk, the choices they met, and the texts of
     // the compiled story that no walk reached.
     static std::set<std::string> AllTexts(const std::string& json) {
         std::set<std::string> texts;
         auto add = [&](const StoryWalk& walk) {
-            for (const auto& line : walk.lines) {
+            for (const auto& line : walk.Lines) {
                 texts.insert(TrimEnd(line));
             }
-            for (const auto& offered : walk.offered) {
+            for (const auto& offered : walk.Offered) {
                 texts.insert(offered.begin(), offered.end());
             }
         };
@@ -138,13 +138,13 @@ TEST_F(ContentCatalogueTest, TheCatalogueLoadsWhole) {
 
 TEST_F(ContentCatalogueTest, EveryEntryLoadsAsTheTypeItClaims) {
     struct Pending {
-        std::string what;
-        std::function<bool()> done;
-        std::function<std::string()> problem;
+        std::string What;
+        std::function<bool()> Done;
+        std::function<std::string()> Problem;
     };
     const auto start = [&]<class T>(const CatalogueEntry& entry, std::function<std::string(const T&)> check) {
-        auto handle = store.LoadAssetAsync<T>(entry.address);
-        return Pending{entry.address + " (" + entry.type + ", " + entry.file + ")",
+        auto handle = store.LoadAssetAsync<T>(entry.Address);
+        return Pending{entry.Address + " (" + entry.Type + ", " + entry.File + ")",
                        [handle] { return handle.IsDone(); },
                        [handle, check] {
                            return handle.Succeeded() ? check(*handle.Asset()) : "does not load: " + handle.Error();
@@ -154,7 +154,7 @@ TEST_F(ContentCatalogueTest, EveryEntryLoadsAsTheTypeItClaims) {
         std::string problems;
         for (const auto& sprite : list) {
             if (const auto problem = PngProblem(sprite); !problem.empty()) {
-                problems += (sprite ? sprite->name : "an empty entry") + ": " + problem + "; ";
+                problems += (sprite ? sprite->Name : "an empty entry") + ": " + problem + "; ";
             }
         }
         return problems;
@@ -162,20 +162,20 @@ TEST_F(ContentCatalogueTest, EveryEntryLoadsAsTheTypeItClaims) {
 
     std::vector<Pending> loads;
     for (const auto& entry : ReadCatalogue()) {
-        if (entry.type == "TextAsset") {
+        if (entry.Type == "TextAsset") {
             loads.push_back(start.operator()<Assets::TextAsset>(entry, [](const Assets::TextAsset& text) {
-                if (text.text.empty()) {
+                if (text.Text.empty()) {
                     return std::string("is empty");
                 }
-                return nlohmann::json::accept(text.text) ? std::string() : std::string("is not JSON");
+                return nlohmann::json::accept(text.Text) ? std::string() : std::string("is not JSON");
             }));
-        } else if (entry.type == "Sprite") {
+        } else if (entry.Type == "Sprite") {
             loads.push_back(start.operator()<Assets::Sprite>(
-                entry, [](const Assets::Sprite& sprite) { return PngProblem(sprite.texture.get()); }));
-        } else if (entry.type == "Texture") {
+                entry, [](const Assets::Sprite& sprite) { return PngProblem(sprite.Texture.get()); }));
+        } else if (entry.Type == "Texture") {
             loads.push_back(start.operator()<Assets::Texture>(
                 entry, [](const Assets::Texture& texture) { return PngProblem(&texture); }));
-        } else if (entry.type == "ChapterData") {
+        } else if (entry.Type == "ChapterData") {
             loads.push_back(start.operator()<ChapterData>(entry, [](const ChapterData& data) {
                 Engine::LogCapture quiet;
                 std::string problems;
@@ -184,17 +184,17 @@ TEST_F(ContentCatalogueTest, EveryEntryLoadsAsTheTypeItClaims) {
                 }
                 for (const auto& [npcName, chapters] : data.Chapters()) {
                     for (const auto& chapter : chapters) {
-                        if (chapter && chapter->text.empty()) {
-                            problems += chapter->name + " of " + npcName + " is empty; ";
+                        if (chapter && chapter->Text.empty()) {
+                            problems += chapter->Name + " of " + npcName + " is empty; ";
                         }
                     }
                 }
                 return problems;
             }));
-        } else if (entry.type == "DatingData") {
+        } else if (entry.Type == "DatingData") {
             loads.push_back(start.operator()<DatingData>(entry, [sprites](const DatingData& date) {
                 std::string problems;
-                if (!date.DatingText() || date.DatingText()->text.empty()) {
+                if (!date.DatingText() || date.DatingText()->Text.empty()) {
                     problems += "no story; ";
                 }
                 if (!date.InitialLocation() || !date.InitialNpcSprite()) {
@@ -203,15 +203,15 @@ TEST_F(ContentCatalogueTest, EveryEntryLoadsAsTheTypeItClaims) {
                 return problems + sprites({date.InitialLocation(), date.InitialNpcSprite()}) +
                        sprites(date.Backgrounds()) + sprites(date.Npc());
             }));
-        } else if (entry.type == "AvatarData") {
+        } else if (entry.Type == "AvatarData") {
             loads.push_back(
                 start.operator()<Parlune::Npc::AvatarData>(entry, [entry](const Parlune::Npc::AvatarData& avatar) {
                     // The card avatar asset is named exactly like its character; its address adds " Avatar".
                     const std::string problem = PngProblem(avatar.CardAvatar());
-                    return avatar.Name() + " Avatar" == entry.address ? problem
+                    return avatar.Name() + " Avatar" == entry.Address ? problem
                                                                       : "is named " + avatar.Name() + "; " + problem;
                 }));
-        } else if (entry.type == "SmallAvatarData") {
+        } else if (entry.Type == "SmallAvatarData") {
             loads.push_back(start.operator()<Parlune::Npc::SmallAvatarData>(
                 entry, [sprites](const Parlune::Npc::SmallAvatarData& table) {
                     std::vector<std::shared_ptr<const Assets::Sprite>> list;
@@ -220,14 +220,14 @@ TEST_F(ContentCatalogueTest, EveryEntryLoadsAsTheTypeItClaims) {
                     }
                     return list.empty() ? std::string("is empty") : sprites(list);
                 }));
-        } else if (entry.type == "PlayerAvatarData") {
+        } else if (entry.Type == "PlayerAvatarData") {
             loads.push_back(start.operator()<Parlune::Player::PlayerAvatarData>(
                 entry, [sprites](const Parlune::Player::PlayerAvatarData& portraits) {
                     return portraits.PlayerAvatars().empty() ? std::string("is empty")
                                                              : sprites(portraits.PlayerAvatars());
                 }));
         } else {
-            loads.push_back({entry.address + " (" + entry.type + ")", [] { return true; },
+            loads.push_back({entry.Address + " (" + entry.Type + ")", [] { return true; },
                              [] { return std::string("is of a type the game does not load"); }});
         }
     }
@@ -237,10 +237,10 @@ TEST_F(ContentCatalogueTest, EveryEntryLoadsAsTheTypeItClaims) {
     }
     std::vector<std::string> problems;
     for (const auto& load : loads) {
-        if (!load.done()) {
-            problems.push_back(load.what + ": never completes");
-        } else if (const auto problem = load.problem(); !problem.empty()) {
-            problems.push_back(load.what + ": " + problem);
+        if (!load.Done()) {
+            problems.push_back(load.What + ": never completes");
+        } else if (const auto problem = load.Problem(); !problem.empty()) {
+            problems.push_back(load.What + ": " + problem);
         }
     }
     EXPECT_TRUE(problems.empty()) << problems.size() << " of " << loads.size() << " entries fail:" << Joined(problems);
@@ -249,8 +249,8 @@ TEST_F(ContentCatalogueTest, EveryEntryLoadsAsTheTypeItClaims) {
 TEST_F(ContentCatalogueTest, EveryStorySourceHasItsCompiledStoryCatalogued) {
     std::set<std::filesystem::path> catalogued;
     for (const auto& entry : ReadCatalogue()) {
-        if (entry.type == "TextAsset") {
-            catalogued.insert(ContentFolder() / entry.file);
+        if (entry.Type == "TextAsset") {
+            catalogued.insert(ContentFolder() / entry.File);
         }
     }
     std::vector<std::string> problems;
@@ -309,16 +309,16 @@ TEST_F(ContentRosterTest, ChaptersBelongToMatchableCharactersAndAreThoseTheCatal
         EXPECT_EQ(names.count(npcName), 1u) << "chapters for a name the character list does not hold";
         for (size_t i = 0; i < list.size(); ++i) {
             ASSERT_TRUE(list[i]) << "chapter " << i << " is missing";
-            const std::string& chapter = list[i]->name;
+            const std::string& chapter = list[i]->Name;
             // The chapter's name keys its saved story state: two characters must never share one.
             const auto [owner, fresh] = owners.emplace(chapter, npcName);
             EXPECT_TRUE(fresh) << chapter << " is also a chapter of " << owner->second;
             if (i > 0) {
-                EXPECT_LE(Parlune::Tools::LastDigitComparer::Compare(list[i - 1]->name, chapter), 0)
+                EXPECT_LE(Parlune::Tools::LastDigitComparer::Compare(list[i - 1]->Name, chapter), 0)
                     << chapter << " is out of order";
             }
             // The story played is the one the catalogue holds (and the one the story tests play).
-            EXPECT_EQ(list[i]->text, StoryText(chapter)) << chapter << " differs from its catalogue TextAsset";
+            EXPECT_EQ(list[i]->Text, StoryText(chapter)) << chapter << " differs from its catalogue TextAsset";
         }
     }
 }
@@ -330,15 +330,15 @@ protected:
     // The rules the game's stepping relies on, for one walk.
     static std::vector<std::string> Problems(const StoryWalk& walk, StoryKind kind) {
         std::vector<std::string> problems;
-        if (!walk.error.empty()) {
-            problems.push_back("runtime error: " + walk.error);
-        } else if (!walk.ended) {
+        if (!walk.Error.empty()) {
+            problems.push_back("runtime error: " + walk.Error);
+        } else if (!walk.Ended) {
             problems.push_back("no end after " + std::to_string(MAX_STEPS) + " steps (a cycle?)");
         }
-        for (const auto& line : walk.lines) {
+        for (const auto& line : walk.Lines) {
             // An empty bubble, or a step the player cannot see.
             if (TrimEnd(line).empty()) {
-                problems.push_back("an empty line, after " + std::to_string(&line - walk.lines.data()) + " lines");
+                problems.push_back("an empty line, after " + std::to_string(&line - walk.Lines.data()) + " lines");
             }
             // A date is asked for by the player's tap on a one-answer "Player:" line or on the first choice.
             if (ContainsIgnoringCase(line, GlobalStrings::DATE_COMMAND) &&
@@ -346,7 +346,7 @@ protected:
                 problems.push_back("a date request that is not the player's: " + TrimEnd(line));
             }
         }
-        for (const auto& offered : walk.offered) {
+        for (const auto& offered : walk.Offered) {
             // Chats: one choice is taken without asking (with an error line); more than three have no button.
             // Dates and the onboarding show exactly two.
             const bool fits =
@@ -367,20 +367,20 @@ protected:
 
 TEST_P(StoryPlayTest, PlaysToItsEndOnChoiceZeroAndOnRandomChoices) {
     const StoryCase& story = GetParam();
-    auto text = Load<Assets::TextAsset>(story.address);
+    auto text = Load<Assets::TextAsset>(story.Address);
     ASSERT_TRUE(text.Succeeded()) << text.Error();
-    const std::string& json = text.Asset()->text;
+    const std::string& json = text.Asset()->Text;
     ASSERT_NO_THROW(Ink::Story{json});
 
     for (const auto& [name, walk] : Walks(json, MAX_STEPS)) {
-        EXPECT_FALSE(walk.lines.empty()) << name << ": the story shows nothing";
-        const auto problems = Problems(walk, story.kind);
+        EXPECT_FALSE(walk.Lines.empty()) << name << ": the story shows nothing";
+        const auto problems = Problems(walk, story.Kind);
         EXPECT_TRUE(problems.empty()) << name << ", " << walk.Path() << ":" << Joined(problems);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, StoryPlayTest, ::testing::ValuesIn(Stories()),
-                         [](const auto& info) { return TestName(info.param.address); });
+                         [](const auto& info) { return TestName(info.param.Address); });
 
 // ---- Chat chapters: their photos and dates ----
 
@@ -388,17 +388,17 @@ class ChatChapterTest : public ContentFixture, public ::testing::WithParamInterf
 
 TEST_P(ChatChapterTest, ShowsOnlyItsCharactersPhotosAndAsksOnlyForDatesThatExist) {
     const StoryCase& chapter = GetParam();
-    ASSERT_FALSE(chapter.npcName.empty()) << "no character's chapter list holds this chat story";
-    const std::set<std::string> texts = AllTexts(StoryText(chapter.address));
+    ASSERT_FALSE(chapter.NpcName.empty()) << "no character's chapter list holds this chat story";
+    const std::set<std::string> texts = AllTexts(StoryText(chapter.Address));
     ASSERT_FALSE(texts.empty());
 
     // The key of the chapter's own photo: the number of its name ("-CH2" shows "-02").
-    const size_t ch = chapter.address.rfind("CH");
-    const std::string digits = ch == std::string::npos ? std::string() : chapter.address.substr(ch + 2);
+    const size_t ch = chapter.Address.rfind("CH");
+    const std::string digits = ch == std::string::npos ? std::string() : chapter.Address.substr(ch + 2);
     ASSERT_TRUE(!digits.empty() && std::all_of(digits.begin(), digits.end(), ::isdigit))
         << "a chapter name ends in CH and its number";
     const int number = std::stoi(digits);
-    const std::string ownPhoto = DashedUpper(chapter.npcName) + "-" + PhotoKey(number);
+    const std::string ownPhoto = DashedUpper(chapter.NpcName) + "-" + PhotoKey(number);
 
     int photos = 0;
     bool asksForDate = false;
@@ -432,33 +432,33 @@ TEST_P(ChatChapterTest, ShowsOnlyItsCharactersPhotosAndAsksOnlyForDatesThatExist
         }
         EXPECT_EQ(paid, ownPhoto) << "a chapter shows the photos of its own character and number";
         if (free) {
-            EXPECT_EQ(ParseTool::GetPhotoKeyFromNpcName(chapter.npcName, address), PhotoKey(number) + "-FREE");
+            EXPECT_EQ(ParseTool::GetPhotoKeyFromNpcName(chapter.NpcName, address), PhotoKey(number) + "-FREE");
         }
 
         auto photo = Load<Assets::Sprite>(address);
         ASSERT_TRUE(photo.Succeeded()) << "no chat photo " << address << ": " << photo.Error();
         EXPECT_EQ(PngProblem(photo.Asset()), "");
-        EXPECT_EQ(photo.Asset()->name, address) << "the bubble keeps only the image named like its address";
+        EXPECT_EQ(photo.Asset()->Name, address) << "the bubble keeps only the image named like its address";
     }
     // The character's photo records have keys 00 up to its chapter count, so the chapter's key must be one.
     auto data = Load<ChapterData>(AddressOfType(ChapterData::ASSET_TYPE));
     ASSERT_TRUE(data.Succeeded()) << data.Error();
     const auto& chapters = data.Asset()->Chapters();
-    const auto list = chapters.find(chapter.npcName);
+    const auto list = chapters.find(chapter.NpcName);
     ASSERT_TRUE(list != chapters.end());
     if (photos > 0) {
         EXPECT_LE(number, int(list->second.size())) << ownPhoto << " has no photo record";
     }
     if (asksForDate) {
         // The date of StoryProgress i is "<name> Date <i + 1>".
-        const std::string date = chapter.npcName + " Date " + std::to_string(chapter.chapterIndex + 1);
+        const std::string date = chapter.NpcName + " Date " + std::to_string(chapter.ChapterIndex + 1);
         EXPECT_TRUE(IsCatalogued(date, DatingData::ASSET_TYPE))
             << "the chapter asks for " << date << ", which is missing";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, ChatChapterTest, ::testing::ValuesIn(StoriesOf(StoryKind::Chat)),
-                         [](const auto& info) { return TestName(info.param.address); });
+                         [](const auto& info) { return TestName(info.param.Address); });
 
 // ---- Dates and the onboarding: the pictures their stage commands name ----
 
@@ -467,7 +467,7 @@ protected:
     static std::string Names(const std::vector<Parlune::Chat::SpriteRef>& list) {
         std::string names;
         for (const auto& sprite : list) {
-            names += (sprite ? sprite->name : std::string("(empty)")) + " ";
+            names += (sprite ? sprite->Name : std::string("(empty)")) + " ";
         }
         return names;
     }
@@ -485,33 +485,33 @@ protected:
             return;
         }
         const auto first = std::find_if(list.begin(), list.end(), [&](const auto& sprite) {
-            return sprite && ContainsIgnoringCase(line, sprite->name);
+            return sprite && ContainsIgnoringCase(line, sprite->Name);
         });
         ASSERT_TRUE(first != list.end()) << line << ": names none of " << Names(list);
-        EXPECT_EQ(Lower((*first)->name), Lower(written)) << line << ": the scene would take " << (*first)->name;
+        EXPECT_EQ(Lower((*first)->Name), Lower(written)) << line << ": the scene would take " << (*first)->Name;
     }
 };
 
 TEST_P(DateSceneTest, StageCommandsNameThePicturesTheDateLists) {
     const StoryCase& story = GetParam();
-    auto handle = Load<DatingData>(story.address);
+    auto handle = Load<DatingData>(story.Address);
     ASSERT_TRUE(handle.Succeeded()) << handle.Error();
     const DatingData& date = *handle.Asset();
     ASSERT_TRUE(date.DatingText());
-    EXPECT_EQ(date.DatingText()->text, StoryText(story.address)) << "the date plays another story than the catalogue's";
+    EXPECT_EQ(date.DatingText()->Text, StoryText(story.Address)) << "the date plays another story than the catalogue's";
 
     // Content keeps the names of one list apart: a name inside another makes the scene's lookup ambiguous.
     for (const auto* list : {&date.Backgrounds(), &date.Npc()}) {
         for (const auto& a : *list) {
             for (const auto& b : *list) {
                 if (a && b && a != b) {
-                    EXPECT_FALSE(ContainsIgnoringCase(b->name, a->name)) << a->name << " is inside " << b->name;
+                    EXPECT_FALSE(ContainsIgnoringCase(b->Name, a->Name)) << a->Name << " is inside " << b->Name;
                 }
             }
         }
     }
 
-    const std::set<std::string> texts = AllTexts(date.DatingText()->text);
+    const std::set<std::string> texts = AllTexts(date.DatingText()->Text);
     bool picksMan = false;
     bool picksWoman = false;
     for (const auto& line : texts) {
@@ -530,13 +530,13 @@ TEST_P(DateSceneTest, StageCommandsNameThePicturesTheDateLists) {
             picksWoman = picksWoman || ContainsIgnoringCase(line, "HappyVelna");
         }
     }
-    if (story.kind == StoryKind::Onboarding) {
+    if (story.Kind == StoryKind::Onboarding) {
         // The first of these sprites the player's path shows tells the game whom the player wants to meet.
         EXPECT_TRUE(picksMan && picksWoman) << "the onboarding must offer both companion picks";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, DateSceneTest, ::testing::ValuesIn(StoriesOf(StoryKind::Date, true)),
-                         [](const auto& info) { return TestName(info.param.address); });
+                         [](const auto& info) { return TestName(info.param.Address); });
 
 } // namespace

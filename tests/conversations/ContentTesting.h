@@ -75,9 +75,9 @@ inline std::string TrimEnd(std::string text) {
 
 // One catalogue entry as the file states it (an address with several types gives one entry per type).
 struct CatalogueEntry {
-    std::string address;
-    std::string type;
-    std::string file;
+    std::string Address;
+    std::string Type;
+    std::string File;
 };
 
 inline std::vector<CatalogueEntry> ReadCatalogue() {
@@ -115,15 +115,15 @@ enum class StoryKind { Chat, Date, Onboarding };
 
 // A story of the catalogue, with what the game plays it as.
 struct StoryCase {
-    std::string address; // its TextAsset address
-    StoryKind kind = StoryKind::Chat;
-    std::string npcName;   // chats: the character whose chapter list holds it (empty when none does)
-    int chapterIndex = -1; // chats: its place in that list, the StoryProgress that plays it
+    std::string Address; // its TextAsset address
+    StoryKind Kind = StoryKind::Chat;
+    std::string NpcName;   // chats: the character whose chapter list holds it (empty when none does)
+    int ChapterIndex = -1; // chats: its place in that list, the StoryProgress that plays it
 };
 
 // How a failing case names itself.
 inline void PrintTo(const StoryCase& story, std::ostream* out) {
-    *out << story.address;
+    *out << story.Address;
 }
 
 inline std::string TestName(const std::string& address) {
@@ -141,10 +141,10 @@ inline std::vector<StoryCase> Stories() {
     std::set<std::string> dates;
     std::map<std::string, std::string> chapterFiles; // chapter name -> file, from the chapter manifest
     for (const auto& entry : entries) {
-        if (entry.type == "DatingData") {
-            dates.insert(entry.address);
-        } else if (entry.type == "ChapterData") {
-            chapterFiles[entry.address] = entry.file;
+        if (entry.Type == "DatingData") {
+            dates.insert(entry.Address);
+        } else if (entry.Type == "ChapterData") {
+            chapterFiles[entry.Address] = entry.File;
         }
     }
     std::map<std::string, std::pair<std::string, int>> places;
@@ -166,16 +166,16 @@ inline std::vector<StoryCase> Stories() {
     }
     std::vector<StoryCase> stories;
     for (const auto& entry : entries) {
-        if (entry.type != "TextAsset") {
+        if (entry.Type != "TextAsset") {
             continue;
         }
         StoryCase story;
-        story.address = entry.address;
-        if (dates.count(entry.address) != 0) {
-            story.kind = entry.address == "Onboarding" ? StoryKind::Onboarding : StoryKind::Date;
-        } else if (const auto place = places.find(entry.address); place != places.end()) {
-            story.npcName = place->second.first;
-            story.chapterIndex = place->second.second;
+        story.Address = entry.Address;
+        if (dates.count(entry.Address) != 0) {
+            story.Kind = entry.Address == "Onboarding" ? StoryKind::Onboarding : StoryKind::Date;
+        } else if (const auto place = places.find(entry.Address); place != places.end()) {
+            story.NpcName = place->second.first;
+            story.ChapterIndex = place->second.second;
         }
         stories.push_back(story);
     }
@@ -185,7 +185,7 @@ inline std::vector<StoryCase> Stories() {
 inline std::vector<StoryCase> StoriesOf(StoryKind kind, bool orOnboarding = false) {
     std::vector<StoryCase> found;
     for (auto& story : Stories()) {
-        if (story.kind == kind || (orOnboarding && story.kind == StoryKind::Onboarding)) {
+        if (story.Kind == kind || (orOnboarding && story.Kind == StoryKind::Onboarding)) {
             found.push_back(story);
         }
     }
@@ -194,19 +194,19 @@ inline std::vector<StoryCase> StoriesOf(StoryKind kind, bool orOnboarding = fals
 
 // One play of a story to its end, as a player would: every line continued, a choice taken at every point.
 struct StoryWalk {
-    std::vector<std::string> lines;                // continued lines, in order, as the runtime gives them
-    std::vector<std::vector<std::string>> offered; // the choice texts of every point met
-    std::vector<int> taken;                        // the index taken at each point
-    std::string error;                             // the runtime's message, when it threw
-    bool ended = false;                            // reached the end within the step bound
+    std::vector<std::string> Lines;                // continued lines, in order, as the runtime gives them
+    std::vector<std::vector<std::string>> Offered; // the choice texts of every point met
+    std::vector<int> Taken;                        // the index taken at each point
+    std::string Error;                             // the runtime's message, when it threw
+    bool Ended = false;                            // reached the end within the step bound
 
     std::string Path() const {
         std::string path = "choices taken:";
-        for (size_t i = 0; i < taken.size() && i < 40; ++i) {
-            path += ' ' + std::to_string(taken[i]);
+        for (size_t i = 0; i < Taken.size() && i < 40; ++i) {
+            path += ' ' + std::to_string(Taken[i]);
         }
-        if (taken.size() > 40) {
-            path += " ... (" + std::to_string(taken.size()) + " in all)";
+        if (Taken.size() > 40) {
+            path += " ... (" + std::to_string(Taken.size()) + " in all)";
         }
         return path;
     }
@@ -221,24 +221,24 @@ inline StoryWalk Walk(std::string_view json, const std::function<int(size_t)>& p
         story.SetStorySeed(storySeed);
         for (int step = 0; step < maxSteps; ++step) {
             if (story.CanContinue()) {
-                walk.lines.push_back(story.Continue());
+                walk.Lines.push_back(story.Continue());
                 continue;
             }
             const auto choices = story.CurrentChoices();
             if (choices.empty()) {
-                walk.ended = true;
+                walk.Ended = true;
                 break;
             }
             std::vector<std::string> texts;
             for (const auto& choice : choices) {
                 texts.push_back(choice.Text);
             }
-            walk.offered.push_back(texts);
-            walk.taken.push_back(pick(choices.size()));
-            story.ChooseChoiceIndex(walk.taken.back());
+            walk.Offered.push_back(texts);
+            walk.Taken.push_back(pick(choices.size()));
+            story.ChooseChoiceIndex(walk.Taken.back());
         }
     } catch (const std::exception& e) {
-        walk.error = e.what();
+        walk.Error = e.what();
     }
     return walk;
 }

@@ -32,8 +32,8 @@ DatingData DateOf(std::shared_ptr<const Assets::TextAsset> story) {
 
 std::shared_ptr<const Assets::TextAsset> TextOf(std::string text) {
     auto asset = std::make_shared<Assets::TextAsset>();
-    asset->name = "broken";
-    asset->text = std::move(text);
+    asset->Name = "broken";
+    asset->Text = std::move(text);
     return asset;
 }
 
@@ -63,23 +63,23 @@ protected:
 
 TEST_F(DateStorySteppingTest, ContinueGivesOneLineOrTheChoicesAndRepeatsChoicesUntilOneIsTaken) {
     container->FillContainer(DateOf(StoryTesting::Fixture("steps")));
-    EXPECT_EQ(bus.dateStates, std::vector<DateState>{DateState::Start});
+    EXPECT_EQ(bus.DateStates, std::vector<DateState>{DateState::Start});
 
     view->LoadMessage(-1);
     EXPECT_EQ(view->Shown(), Strings{"Anna: Hi there!\n"});
-    EXPECT_EQ(view->tags.back(), (Strings{"mood:happy", "first"}));
-    const auto message = view->last;
+    EXPECT_EQ(view->Tags.back(), (Strings{"mood:happy", "first"}));
+    const auto message = view->Last;
 
     view->LoadMessage(-1);
     EXPECT_EQ(view->Shown(), Strings{"Anna: How are you?\n"});
-    EXPECT_TRUE(view->tags.back().empty()) << "the next step empties the tags";
+    EXPECT_TRUE(view->Tags.back().empty()) << "the next step empties the tags";
 
     view->LoadMessage(-1);
     const Strings choices{"Player: Great :emo_smile:", "Player: Tired &Down"};
     EXPECT_EQ(view->Shown(), choices);
     view->LoadMessage(-1);
     EXPECT_EQ(view->Shown(), choices) << "a continue request at a choice point repeats the choices";
-    EXPECT_EQ(view->steps.size(), 4u);
+    EXPECT_EQ(view->Steps.size(), 4u);
 
     EXPECT_THROW(view->LoadMessage(2), Ink::StoryException);
     EXPECT_EQ(message->Answers, choices) << "a choice the story does not offer changes nothing";
@@ -88,24 +88,24 @@ TEST_F(DateStorySteppingTest, ContinueGivesOneLineOrTheChoicesAndRepeatsChoicesU
     EXPECT_EQ(view->Shown(), Strings{"Anna: Oh no.\n"});
     view->LoadMessage(-1);
     EXPECT_EQ(view->Shown(), Strings{"Anna: Bye.\n"});
-    EXPECT_EQ(view->last, message) << "one Message object, refilled at every step";
+    EXPECT_EQ(view->Last, message) << "one Message object, refilled at every step";
 
     view->LoadMessage(-1);
     view->LoadMessage(-1);
     EXPECT_EQ(noNext, 2) << "every continue request after the end says so again";
-    EXPECT_EQ(view->steps.size(), 6u);
+    EXPECT_EQ(view->Steps.size(), 6u);
 
     container->FillContainer(DateOf(StoryTesting::Fixture("steps")));
     view->LoadMessage(-1);
     EXPECT_EQ(view->Shown(), Strings{"Anna: Hi there!\n"}) << "a new fill starts the date from its beginning";
-    EXPECT_NE(view->last, message);
+    EXPECT_NE(view->Last, message);
 }
 
 TEST_F(DateStorySteppingTest, AnEmptyStoryEndsAtOnce) {
     container->FillContainer(DateOf(StoryTesting::Fixture("empty")));
     view->LoadMessage(-1);
     EXPECT_EQ(noNext, 1);
-    EXPECT_TRUE(view->steps.empty());
+    EXPECT_TRUE(view->Steps.empty());
 }
 
 TEST_F(DateStorySteppingTest, RequestsBeforeTheStoryExistsAreIgnored) {
@@ -113,7 +113,7 @@ TEST_F(DateStorySteppingTest, RequestsBeforeTheStoryExistsAreIgnored) {
     Engine::LogCapture log;
     view->LoadMessage(-1);
     view->LoadMessage(3);
-    EXPECT_TRUE(view->steps.empty());
+    EXPECT_TRUE(view->Steps.empty());
     EXPECT_EQ(noNext, 0);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "3"), 1u);
 }
@@ -129,7 +129,7 @@ TEST_F(DateStorySteppingTest, ALoneChoiceIsTakenOnTheNextContinueAndNeverOffered
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Detected wrong choice params. Trying to resolve"));
     view->LoadMessage(-1);
     EXPECT_EQ(noNext, 1);
-    EXPECT_EQ(view->steps.size(), 2u);
+    EXPECT_EQ(view->Steps.size(), 2u);
 }
 
 // A story text the runtime rejects must close the date, not leave it waiting for a first line.
@@ -142,18 +142,18 @@ TEST_F(DateStorySteppingTest, ARejectedStoryReportsTheDateAsFailed) {
     };
     for (const auto& text : texts) {
         SCOPED_TRACE(text);
-        bus.dateStates.clear();
+        bus.DateStates.clear();
         Engine::LogCapture log;
         container->FillContainer(DateOf(TextOf(text)));
-        EXPECT_EQ(bus.dateStates, std::vector<DateState>{DateState::LoadFailed});
+        EXPECT_EQ(bus.DateStates, std::vector<DateState>{DateState::LoadFailed});
         EXPECT_EQ(log.Count(Engine::LogLevel::Error, "broken"), 1u);
         EXPECT_FALSE(model->HasStory());
         view->LoadMessage(-1);
-        EXPECT_TRUE(view->steps.empty());
+        EXPECT_TRUE(view->Steps.empty());
     }
-    bus.dateStates.clear();
+    bus.DateStates.clear();
     container->FillContainer(DateOf(nullptr));
-    EXPECT_EQ(bus.dateStates, std::vector<DateState>{DateState::LoadFailed});
+    EXPECT_EQ(bus.DateStates, std::vector<DateState>{DateState::LoadFailed});
 }
 
 // The channel outlives the scene: a destroyed pair is never called, a new pair on the same channel works.
@@ -164,7 +164,7 @@ TEST_F(DateStorySteppingTest, AChannelForgetsDestroyedModelsAndViews) {
     EXPECT_FALSE(channel->OnNextMessageRequest.HasSubscribers());
     EXPECT_FALSE(channel->OnMessageChanged.HasSubscribers());
     container->FillContainer(DateOf(StoryTesting::Fixture("steps")));
-    EXPECT_TRUE(bus.dateStates.empty()) << "the destroyed model no longer listens to the container";
+    EXPECT_TRUE(bus.DateStates.empty()) << "the destroyed model no longer listens to the container";
 
     Build();
     container->FillContainer(DateOf(StoryTesting::Fixture("steps")));
@@ -214,7 +214,7 @@ TEST_F(OnBoardingSteppingTest, ARejectedStoryIsLoggedAndLeavesNothingToStep) {
     EXPECT_FALSE(model->HasStory());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Onboarding story cannot be played"));
     view.LoadMessage(-1);
-    EXPECT_TRUE(view.steps.empty());
+    EXPECT_TRUE(view.Steps.empty());
     EXPECT_EQ(noNext, 0);
 }
 

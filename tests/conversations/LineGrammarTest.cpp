@@ -15,8 +15,8 @@ using Parlune::Tools::ParseTool;
 using Parlune::Tools::SmileTools;
 
 struct LineCase {
-    const char* raw;
-    const char* shown;
+    const char* Raw;
+    const char* Shown;
 };
 
 // Lines as the runtime hands them out (with their line break), and what the player sees.
@@ -46,7 +46,7 @@ TEST(LineGrammarTest, ParseMessageGivesTheDisplayTextOfRealLines) {
         {"Zoë: Ça va :emo_sun:", "Ça va <sprite name=emo_sun>"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ParseTool::ParseMessage(c.raw), c.shown) << "raw line: " << c.raw;
+        EXPECT_EQ(ParseTool::ParseMessage(c.Raw), c.Shown) << "raw line: " << c.Raw;
     }
 }
 
@@ -59,9 +59,9 @@ TEST(LineGrammarTest, PhotoLinesAreReplacedWhateverElseTheyHold) {
 }
 
 struct PhotoKeyCase {
-    const char* name;
-    const char* address;
-    const char* key;
+    const char* Name;
+    const char* Address;
+    const char* Key;
 };
 
 // Names come from remote configuration: regular-expression characters in them are plain characters.
@@ -84,8 +84,8 @@ TEST(LineGrammarTest, PhotoKeysComeFromLiteralCaseInsensitiveNameRemoval) {
         {"Mira", "MIRA", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ParseTool::GetPhotoKeyFromNpcName(c.name, c.address), c.key)
-            << "name '" << c.name << "', address '" << c.address << "'";
+        EXPECT_EQ(ParseTool::GetPhotoKeyFromNpcName(c.Name, c.Address), c.Key)
+            << "name '" << c.Name << "', address '" << c.Address << "'";
     }
     EXPECT_EQ(ParseTool::GetPhotoNameFromNpcNameAndKey("Anna Lee", "03"), "Anna-Lee-03");
 }

@@ -96,14 +96,14 @@ TEST_F(StoryAssetsTest, ADateIsLoadedFromItsAddressPlayedAndGivenBackAtTheEnd) {
     EXPECT_EQ(provider->CurrentDating().Address(), "Anna Lee Date 3");
     Engine::FrameLoop::Step(0.02);
 
-    EXPECT_EQ(bus.dateStates, (std::vector<DateState>{DateState::DateRequest, DateState::Start}));
+    EXPECT_EQ(bus.DateStates, (std::vector<DateState>{DateState::DateRequest, DateState::Start}));
     EXPECT_TRUE(model->HasStory());
     ASSERT_TRUE(container->InitialLocation());
-    EXPECT_EQ(container->InitialLocation()->name, "Cafe");
+    EXPECT_EQ(container->InitialLocation()->Name, "Cafe");
     EXPECT_FALSE(container->ShowNpcAtStart());
     ASSERT_EQ(container->Backgrounds().size(), 2u);
-    EXPECT_EQ(container->Backgrounds()[1]->name, "Background-black");
-    EXPECT_EQ(container->Npc().front()->name, "Anna-Smile");
+    EXPECT_EQ(container->Backgrounds()[1]->Name, "Background-black");
+    EXPECT_EQ(container->Npc().front()->Name, "Anna-Smile");
     EXPECT_EQ(References("Anna Lee Date 3"), 1);
 
     Raise(DateState::End);
@@ -114,19 +114,19 @@ TEST_F(StoryAssetsTest, ADateIsLoadedFromItsAddressPlayedAndGivenBackAtTheEnd) {
 TEST_F(StoryAssetsTest, AFailedDateLoadIsReportedAndKeepsNothingLoaded) {
     const Testing::ExpectedErrors expectedErrors;
     struct Case {
-        int storyProgress;
-        const char* why;
+        int StoryProgress;
+        const char* Why;
     };
     for (const Case& c : {Case{4, "no date at the address"}, Case{1, "a story the runtime rejects"},
                           Case{0, "a manifest naming a file outside the content"}}) {
-        SCOPED_TRACE(c.why);
+        SCOPED_TRACE(c.Why);
         Boot();
-        bus.dateStates.clear();
+        bus.DateStates.clear();
         Engine::LogCapture log;
-        BuildDate(c.storyProgress);
+        BuildDate(c.StoryProgress);
         Raise(DateState::DateRequest);
         Engine::FrameLoop::Step(0.02);
-        EXPECT_EQ(bus.dateStates, (std::vector<DateState>{DateState::DateRequest, DateState::LoadFailed}));
+        EXPECT_EQ(bus.DateStates, (std::vector<DateState>{DateState::DateRequest, DateState::LoadFailed}));
         EXPECT_FALSE(model->HasStory());
         EXPECT_EQ(Assets::AssetStore::Instance().CachedAssetCount(), 0u);
         EXPECT_GE(log.Count(Engine::LogLevel::Error), 1u);
@@ -145,9 +145,9 @@ TEST_F(StoryAssetsTest, ChaptersAreLoadedInOrderAndLookedUpByName) {
 
     const auto& anna = provider.TryGetChapters("Anna Lee");
     ASSERT_EQ(anna.size(), 2u);
-    EXPECT_EQ(anna[0]->name, "ANNA-LEE-CH1");
-    EXPECT_EQ(anna[1]->name, "ANNA-LEE-CH2");
-    EXPECT_EQ(anna[1]->text, StoryTesting::FixtureText("steps"));
+    EXPECT_EQ(anna[0]->Name, "ANNA-LEE-CH1");
+    EXPECT_EQ(anna[1]->Name, "ANNA-LEE-CH2");
+    EXPECT_EQ(anna[1]->Text, StoryTesting::FixtureText("steps"));
     try {
         provider.TryGetChapters("Anna (Lee)");
         ADD_FAILURE() << "a missing name must throw";
@@ -174,7 +174,7 @@ TEST(ChapterDataTest, AuthoringChecksNameTheCharacter) {
     const Testing::ExpectedErrors expectedErrors;
     auto chapter = [](const char* name) {
         auto asset = std::make_shared<Assets::TextAsset>();
-        asset->name = name;
+        asset->Name = name;
         return asset;
     };
     Parlune::Tools::ChapterData data({

@@ -34,8 +34,8 @@ inline std::string FixtureText(const std::string& name) {
 
 inline std::shared_ptr<const Assets::TextAsset> Fixture(const std::string& name, std::string assetName = {}) {
     auto asset = std::make_shared<Assets::TextAsset>();
-    asset->name = assetName.empty() ? name : std::move(assetName);
-    asset->text = FixtureText(name);
+    asset->Name = assetName.empty() ? name : std::move(assetName);
+    asset->Text = FixtureText(name);
     return asset;
 }
 
@@ -43,16 +43,16 @@ inline std::shared_ptr<const Assets::TextAsset> Fixture(const std::string& name,
 class RecordingView : public Parlune::Chat::StoryView {
 public:
     using StoryView::StoryView;
-    std::vector<std::vector<std::string>> steps;
-    std::vector<std::vector<std::string>> tags;
-    std::shared_ptr<Parlune::Chat::Message> last;
+    std::vector<std::vector<std::string>> Steps;
+    std::vector<std::vector<std::string>> Tags;
+    std::shared_ptr<Parlune::Chat::Message> Last;
 
     void OnMessageChanged(const std::shared_ptr<Parlune::Chat::Message>& message) override {
-        steps.push_back(message->Answers);
-        tags.push_back(message->Tags);
-        last = message;
+        Steps.push_back(message->Answers);
+        Tags.push_back(message->Tags);
+        Last = message;
     }
-    const std::vector<std::string>& Shown() const { return steps.back(); }
+    const std::vector<std::string>& Shown() const { return Steps.back(); }
 };
 
 // A fixture's first member: the process state is forgotten before the members after it set the save folder's
@@ -72,13 +72,13 @@ public:
     BusRecorder(const BusRecorder&) = delete;
     BusRecorder& operator=(const BusRecorder&) = delete;
 
-    std::vector<Parlune::Types::DateState> dateStates;
-    int chapterStarts = 0;
-    int chapterEnds = 0;
+    std::vector<Parlune::Types::DateState> DateStates;
+    int ChapterStarts = 0;
+    int ChapterEnds = 0;
 
-    void OnDateStateChanged(Parlune::Types::DateState state) override { dateStates.push_back(state); }
-    void OnChapterStarted() override { ++chapterStarts; }
-    void OnChapterEnded() override { ++chapterEnds; }
+    void OnDateStateChanged(Parlune::Types::DateState state) override { DateStates.push_back(state); }
+    void OnChapterStarted() override { ++ChapterStarts; }
+    void OnChapterEnded() override { ++ChapterEnds; }
 };
 
 // Points the save store at a fresh folder.

@@ -32,11 +32,11 @@ protected:
     void SetUp() override {
         Engine::ProcessState::ResetAll();
         Desktop::DesktopRunner::Options options;
-        options.window.offscreen = true;
-        options.window.width = WIDTH;
-        options.window.height = HEIGHT;
-        options.barColor = {0.0f, 0.0f, 1.0f, 1.0f};
-        options.backgroundColor = {1.0f, 1.0f, 1.0f, 1.0f};
+        options.Window.Offscreen = true;
+        options.Window.Width = WIDTH;
+        options.Window.Height = HEIGHT;
+        options.BarColor = {0.0f, 0.0f, 1.0f, 1.0f};
+        options.BackgroundColor = {1.0f, 1.0f, 1.0f, 1.0f};
         runner = std::make_unique<Desktop::DesktopRunner>(options);
         std::string error;
         ASSERT_TRUE(runner->Open(error)) << error;
@@ -88,9 +88,9 @@ protected:
     // The pixel under a canvas point (lower-left origin, canvas units) of the full-window viewport.
     uint32_t CanvasPixel(float x, float y) const {
         const Desktop::Viewport& viewport = runner->GetViewport();
-        const float scale = static_cast<float>(viewport.width) / Ui::Canvas::REFERENCE_RESOLUTION.x;
+        const float scale = static_cast<float>(viewport.Width) / Ui::Canvas::REFERENCE_RESOLUTION.X;
         const Ui::Vector2 output = viewport.ScreenToOutput({x * scale, y * scale});
-        return PixelAt(static_cast<int>(output.x), static_cast<int>(output.y));
+        return PixelAt(static_cast<int>(output.X), static_cast<int>(output.Y));
     }
 
     Testing::TestFolder _tempFolder{"desktop"};

@@ -10,8 +10,8 @@ using Desktop::Viewport;
 
 TEST(ViewportTest, FitsThePortraitScreenWithBarsOnTheSpareSides) {
     struct Case {
-        int width, height;
-        Viewport expected;
+        int Width, Height;
+        Viewport Expected;
     };
     const Case cases[] = {
         {540, 960, {0, 0, 540, 960, 1.0f}},    // the default window: no bars
@@ -20,7 +20,7 @@ TEST(ViewportTest, FitsThePortraitScreenWithBarsOnTheSpareSides) {
         {0, 960, {0, 0, 0, 0, 1.0f}},          // minimised to nothing
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Viewport::Fit(c.width, c.height, 720, 1280), c.expected) << c.width << " x " << c.height;
+        EXPECT_EQ(Viewport::Fit(c.Width, c.Height, 720, 1280), c.Expected) << c.Width << " x " << c.Height;
     }
 }
 
@@ -28,14 +28,14 @@ TEST(ViewportTest, MapsWindowPointsToScreenPixelsFlippedAndThroughTheBars) {
     // A 2x display: 500 x 480 points are 1000 x 960 pixels, the screen is 540 x 960 pixels from x = 230.
     const Viewport viewport = Viewport::Fit(1000, 960, 720, 1280, 2.0f);
     const Ui::Vector2 topLeft = viewport.WindowToScreen({115, 0});
-    EXPECT_FLOAT_EQ(topLeft.x, 0.0f);
-    EXPECT_FLOAT_EQ(topLeft.y, 960.0f);
+    EXPECT_FLOAT_EQ(topLeft.X, 0.0f);
+    EXPECT_FLOAT_EQ(topLeft.Y, 960.0f);
     const Ui::Vector2 inBar = viewport.WindowToScreen({50, 480});
-    EXPECT_LT(inBar.x, 0.0f);
-    EXPECT_FLOAT_EQ(inBar.y, 0.0f);
+    EXPECT_LT(inBar.X, 0.0f);
+    EXPECT_FLOAT_EQ(inBar.Y, 0.0f);
     const Ui::Vector2 back = viewport.ScreenToOutput({10, 20});
-    EXPECT_FLOAT_EQ(back.x, 240.0f);
-    EXPECT_FLOAT_EQ(back.y, 940.0f);
+    EXPECT_FLOAT_EQ(back.X, 240.0f);
+    EXPECT_FLOAT_EQ(back.Y, 940.0f);
 }
 
 namespace {
@@ -72,9 +72,9 @@ TEST(ShapeBuilderTest, FillsCoverTheirShareOfTheShape) {
     const Ui::Rect rect{0, 0, 100, 100};
     const auto shape = ShapeBuilder::RoundedRect(rect, {}, 1);
     struct Case {
-        Ui::Image::FillMethod method;
-        float amount;
-        float area;
+        Ui::Image::FillMethod Method;
+        float Amount;
+        float Area;
     };
     // Radial amounts at whole eighths of a turn, where the share of a square is the share of the turn.
     const Case cases[] = {
@@ -84,8 +84,8 @@ TEST(ShapeBuilderTest, FillsCoverTheirShareOfTheShape) {
         {Ui::Image::FillMethod::Horizontal, -1.0f, 0}};
     for (const Case& c : cases) {
         for (bool clockwise : {true, false}) {
-            EXPECT_NEAR(Area(ShapeBuilder::Fill(shape, rect, c.method, c.amount, clockwise)), c.area, 1.0f)
-                << static_cast<int>(c.method) << " " << c.amount;
+            EXPECT_NEAR(Area(ShapeBuilder::Fill(shape, rect, c.Method, c.Amount, clockwise)), c.Area, 1.0f)
+                << static_cast<int>(c.Method) << " " << c.Amount;
         }
     }
 }
@@ -108,14 +108,14 @@ std::vector<Ui::TextRun> Runs(std::initializer_list<Ui::TextRun> runs) {
 
 Ui::TextRun Plain(std::string text, bool bold = false) {
     Ui::TextRun run;
-    run.text = std::move(text);
-    run.bold = bold;
+    run.Text = std::move(text);
+    run.Bold = bold;
     return run;
 }
 
 Ui::TextRun Sprite(std::string name) {
     Ui::TextRun run;
-    run.spriteName = std::move(name);
+    run.SpriteName = std::move(name);
     return run;
 }
 
@@ -126,15 +126,15 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBreaksAtNewlines) {
     // 10 units a character at size 20: "hello world" is 110 wide.
     auto lines = Desktop::TextLayout::Lay(Runs({Plain("hello world again\nend")}), 20, 120, metrics);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].pieces[0].text, "hello world");
-    EXPECT_EQ(lines[1].pieces[0].text, "again") << "the space at the break is dropped";
-    EXPECT_EQ(lines[2].pieces[0].text, "end");
-    EXPECT_FLOAT_EQ(Desktop::TextLayout::Size(lines).y, 72.0f);
+    EXPECT_EQ(lines[0].Pieces[0].Text, "hello world");
+    EXPECT_EQ(lines[1].Pieces[0].Text, "again") << "the space at the break is dropped";
+    EXPECT_EQ(lines[2].Pieces[0].Text, "end");
+    EXPECT_FLOAT_EQ(Desktop::TextLayout::Size(lines).Y, 72.0f);
 
     // A word longer than the line overflows it whole.
     lines = Desktop::TextLayout::Lay(Runs({Plain("a extraordinarily b")}), 20, 60, metrics);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_FLOAT_EQ(lines[1].width, 150.0f);
+    EXPECT_FLOAT_EQ(lines[1].Width, 150.0f);
 }
 
 TEST(TextLayoutTest, KeepsStyledPartsOfAWordTogetherAndSpritesAsWideAsTheLine) {
@@ -142,14 +142,14 @@ TEST(TextLayoutTest, KeepsStyledPartsOfAWordTogetherAndSpritesAsWideAsTheLine) {
     const auto lines = Desktop::TextLayout::Lay(
         Runs({Plain("go "), Plain("sun", true), Plain("day "), Sprite("emo_sun")}), 20, 0, metrics);
     ASSERT_EQ(lines.size(), 1u);
-    const auto& pieces = lines[0].pieces;
+    const auto& pieces = lines[0].Pieces;
     ASSERT_EQ(pieces.size(), 4u);
-    EXPECT_EQ(pieces[0].text, "go ");
-    EXPECT_EQ(pieces[1].text, "sun");
-    EXPECT_FLOAT_EQ(pieces[1].x, 30.0f);
-    EXPECT_FLOAT_EQ(pieces[1].width, 36.0f);
-    EXPECT_EQ(pieces[2].text, "day ");
+    EXPECT_EQ(pieces[0].Text, "go ");
+    EXPECT_EQ(pieces[1].Text, "sun");
+    EXPECT_FLOAT_EQ(pieces[1].X, 30.0f);
+    EXPECT_FLOAT_EQ(pieces[1].Width, 36.0f);
+    EXPECT_EQ(pieces[2].Text, "day ");
     EXPECT_TRUE(pieces[3].IsSprite());
-    EXPECT_FLOAT_EQ(pieces[3].width, 24.0f);
-    EXPECT_FLOAT_EQ(lines[0].width, 30.0f + 36.0f + 40.0f + 24.0f);
+    EXPECT_FLOAT_EQ(pieces[3].Width, 24.0f);
+    EXPECT_FLOAT_EQ(lines[0].Width, 30.0f + 36.0f + 40.0f + 24.0f);
 }

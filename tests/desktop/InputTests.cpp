@@ -18,24 +18,24 @@ namespace {
 class SavingProbe : public Engine::Component {
 public:
     void OnApplicationPause(bool paused) override {
-        calls.push_back(paused ? "pause" : "resume");
-        if (paused && !file.empty()) {
-            std::ofstream(file) << "gems=" << gems;
+        Calls.push_back(paused ? "pause" : "resume");
+        if (paused && !File.empty()) {
+            std::ofstream(File) << "gems=" << Gems;
         }
     }
-    void OnApplicationFocus(bool focused) override { calls.push_back(focused ? "focus" : "blur"); }
+    void OnApplicationFocus(bool focused) override { Calls.push_back(focused ? "focus" : "blur"); }
 
-    std::vector<std::string> calls;
-    std::filesystem::path file;
-    int gems = 0;
+    std::vector<std::string> Calls;
+    std::filesystem::path File;
+    int Gems = 0;
 };
 
 class Rows : public Engine::Component, public Lists::IRecyclingListDataSource {
 public:
     int GetNumberOfCells(Lists::RecyclingList&) override { return 100; }
     float GetCellSize(Lists::RecyclingList&) override { return 90.0f; }
-    Engine::GameObject& GetCellView(Lists::RecyclingList& list, int) override { return list.GetCellView(cell); }
-    Lists::CellTemplate cell{"Row", [](Engine::GameObject& row) { row.AddComponent<Ui::Image>(); }};
+    Engine::GameObject& GetCellView(Lists::RecyclingList& list, int) override { return list.GetCellView(Cell); }
+    Lists::CellTemplate Cell{"Row", [](Engine::GameObject& row) { row.AddComponent<Ui::Image>(); }};
 };
 
 SDL_Event WindowEvent(SDL_WindowEventID id) {
@@ -63,16 +63,16 @@ TEST_F(DesktopTest, MouseClicksReachTheButtonUnderItThroughTheLetterbox) {
     object.AddComponent<Ui::Button>().OnClick().AddListener([&] { ++clicks; });
 
     struct Case {
-        int x, y; // window points, top-left origin
-        int clicks;
+        int X, Y; // window points, top-left origin
+        int Clicks;
     };
     // The button covers window x 180..360 and y 540..640.
     const Case cases[] = {{270, 590, 1}, {270, 500, 0}, {100, 590, 0}, {370, 590, 0}, {181, 639, 1}};
     for (const Case& c : cases) {
         clicks = 0;
-        runner->Input().Handle(MouseButton(SDL_MOUSEBUTTONDOWN, c.x, c.y));
-        runner->Input().Handle(MouseButton(SDL_MOUSEBUTTONUP, c.x, c.y));
-        EXPECT_EQ(clicks, c.clicks) << "at " << c.x << ", " << c.y;
+        runner->Input().Handle(MouseButton(SDL_MOUSEBUTTONDOWN, c.X, c.Y));
+        runner->Input().Handle(MouseButton(SDL_MOUSEBUTTONUP, c.X, c.Y));
+        EXPECT_EQ(clicks, c.Clicks) << "at " << c.X << ", " << c.Y;
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(DesktopTest, WindowEventsRaiseFocusAndPause) {
                                  SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_RESTORED}) {
         runner->Input().Handle(WindowEvent(id));
     }
-    EXPECT_EQ(probe.calls, (std::vector<std::string>{"blur", "pause", "resume", "focus"}))
+    EXPECT_EQ(probe.Calls, (std::vector<std::string>{"blur", "pause", "resume", "focus"}))
         << "a restore that follows no minimise changes nothing";
 }
 
@@ -137,8 +137,8 @@ TEST_F(DesktopTest, ClosingTheWindowSavesBeforeTheLoopStops) {
     const std::filesystem::path file = TestTempPath("quit-save.txt");
     std::filesystem::remove(file);
     SavingProbe& probe = scene->CreateGameObject("Wallet").AddComponent<SavingProbe>();
-    probe.file = file;
-    probe.gems = 42;
+    probe.File = file;
+    probe.Gems = 42;
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
@@ -151,7 +151,7 @@ TEST_F(DesktopTest, ClosingTheWindowSavesBeforeTheLoopStops) {
 
     EXPECT_EQ(frames, 1) << "the quit is handled before the first frame's step and stops the loop after it";
     EXPECT_TRUE(Engine::Application::IsQuitting());
-    EXPECT_EQ(probe.calls, (std::vector<std::string>{"pause"}));
+    EXPECT_EQ(probe.Calls, (std::vector<std::string>{"pause"}));
     std::ifstream saved(file);
     const std::string content{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
     EXPECT_EQ(content, "gems=42");

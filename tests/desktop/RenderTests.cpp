@@ -73,11 +73,11 @@ TEST_F(DesktopTest, RoundedCornersOutlinesAndGradientsShapeTheImage) {
 
 TEST_F(DesktopTest, FillAmountShowsOnlyItsPart) {
     struct Case {
-        Ui::Image::FillMethod method;
-        float amount;
-        bool clockwise;
-        Ui::Vector2 filled;
-        Ui::Vector2 empty;
+        Ui::Image::FillMethod Method;
+        float Amount;
+        bool Clockwise;
+        Ui::Vector2 Filled;
+        Ui::Vector2 Empty;
     };
     // Points are relative to the lower-left corner of each case's 200 x 200 square.
     const Case cases[] = {
@@ -94,18 +94,18 @@ TEST_F(DesktopTest, FillAmountShowsOnlyItsPart) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         Ui::Image& image =
             *Panel("Fill" + std::to_string(i), origin(i), {200, 200}, {1, 0, 0}).GetComponent<Ui::Image>();
-        image.SetFillMethod(cases[i].method);
-        image.SetFillAmount(cases[i].amount);
-        image.SetFillClockwise(cases[i].clockwise);
+        image.SetFillMethod(cases[i].Method);
+        image.SetFillAmount(cases[i].Amount);
+        image.SetFillClockwise(cases[i].Clockwise);
     }
     Shoot();
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Ui::Vector2 o = origin(i);
         const Case& c = cases[i];
-        if (c.amount > 0.0f) {
-            EXPECT_THAT(CanvasPixel(o.x + c.filled.x, o.y + c.filled.y), IsColor(RED)) << "case " << i;
+        if (c.Amount > 0.0f) {
+            EXPECT_THAT(CanvasPixel(o.X + c.Filled.X, o.Y + c.Filled.Y), IsColor(RED)) << "case " << i;
         }
-        EXPECT_THAT(CanvasPixel(o.x + c.empty.x, o.y + c.empty.y), IsColor(WHITE)) << "case " << i;
+        EXPECT_THAT(CanvasPixel(o.X + c.Empty.X, o.Y + c.Empty.Y), IsColor(WHITE)) << "case " << i;
     }
 }
 
@@ -170,9 +170,9 @@ TEST_F(DesktopTest, SpritesAndTextShowWhatTheyHold) {
     // Real glyph widths: a W is much wider than an i in the window's font.
     const Ui::ITextMeasurer& measurer = Ui::Text::Measurer();
     Ui::TextRun wide, narrow;
-    wide.text = "WWWW";
-    narrow.text = "iiii";
-    EXPECT_GT(measurer.Measure({wide}, 40, 0).x, measurer.Measure({narrow}, 40, 0).x * 2.0f);
+    wide.Text = "WWWW";
+    narrow.Text = "iiii";
+    EXPECT_GT(measurer.Measure({wide}, 40, 0).X, measurer.Measure({narrow}, 40, 0).X * 2.0f);
 }
 
 TEST_F(DesktopTest, AWideWindowLetterboxesTheCanvas) {

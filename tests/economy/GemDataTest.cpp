@@ -25,12 +25,12 @@ using Parlune::Types::ConsumableChangeType;
 using Parlune::Types::PremiumItemId;
 
 struct WalletListener : Parlune::Types::IOutOfGemsListener, Parlune::Types::IPremiumItemBoughtListener {
-    void OnOutOfGems(int value) override { outOfGems.push_back(value); }
+    void OnOutOfGems(int value) override { OutOfGems.push_back(value); }
     void OnPremiumItemBought(PremiumItemId itemId, const std::string& value) override {
-        bought.emplace_back(itemId, value);
+        Bought.emplace_back(itemId, value);
     }
-    std::vector<int> outOfGems;
-    std::vector<std::pair<PremiumItemId, std::string>> bought;
+    std::vector<int> OutOfGems;
+    std::vector<std::pair<PremiumItemId, std::string>> Bought;
 };
 
 class GemDataTest : public EconomyTesting::EconomyTest {
@@ -72,10 +72,10 @@ TEST_F(GemDataTest, AFreshInstallHasNoGemsAndAnUntakenGreeting) {
 }
 
 struct SpendCase {
-    int price;
-    bool spent;
-    int balanceAfter;
-    std::vector<int> outOfGems;
+    int Price;
+    bool Spent;
+    int BalanceAfter;
+    std::vector<int> OutOfGems;
 };
 
 // A balance of 30 against prices at, below and above it: all or nothing, and the shortfall on the bus.
@@ -84,20 +84,20 @@ TEST_F(GemDataTest, ASpendTakesTheWholePriceOrNothing) {
         {30, true, 0, {}}, {29, true, 1, {}}, {0, true, 30, {}}, {31, false, 30, {1}}, {100, false, 30, {70}},
     };
     for (const SpendCase& c : cases) {
-        SCOPED_TRACE("price " + std::to_string(c.price));
+        SCOPED_TRACE("price " + std::to_string(c.Price));
         SaveManager::Save("GemCount", 30, "PlayerData.sav");
         _wallet->Load();
         SaveManager::Save("GemCount", 12345, "PlayerData.sav"); // a marker that only a save of the wallet replaces
         _changes.clear();
-        _listener.outOfGems.clear();
+        _listener.OutOfGems.clear();
 
-        EXPECT_EQ(_wallet->TrySpend(c.price), c.spent);
-        EXPECT_EQ(_wallet->Count(), c.balanceAfter);
-        EXPECT_EQ(_listener.outOfGems, c.outOfGems);
-        if (c.spent) {
+        EXPECT_EQ(_wallet->TrySpend(c.Price), c.Spent);
+        EXPECT_EQ(_wallet->Count(), c.BalanceAfter);
+        EXPECT_EQ(_listener.OutOfGems, c.OutOfGems);
+        if (c.Spent) {
             EXPECT_EQ(_changes, (std::vector<std::pair<int, ConsumableChangeType>>{
-                                    {c.balanceAfter, ConsumableChangeType::Subtraction}}));
-            EXPECT_EQ(SavedCount(), c.balanceAfter);
+                                    {c.BalanceAfter, ConsumableChangeType::Subtraction}}));
+            EXPECT_EQ(SavedCount(), c.BalanceAfter);
         } else {
             EXPECT_TRUE(_changes.empty());
             EXPECT_EQ(SavedCount(), 12345) << "a refused spend saves nothing";
@@ -113,7 +113,7 @@ TEST_F(GemDataTest, NegativeAmountsAreRefusedEitherWay) {
     EXPECT_FALSE(_wallet->TrySpend(-20));
     EXPECT_EQ(_wallet->Count(), 50);
     EXPECT_TRUE(_changes.empty());
-    EXPECT_TRUE(_listener.outOfGems.empty());
+    EXPECT_TRUE(_listener.OutOfGems.empty());
     EXPECT_EQ(log.Count(LogLevel::Error, "cannot be negative"), 2u);
 }
 
@@ -192,13 +192,13 @@ TEST_F(GemDataTest, ANegativeSavedBalanceCountsAsNone) {
     EXPECT_EQ(wallet->Count(), 0);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "negative"));
     EXPECT_FALSE(wallet->TrySpend(1));
-    EXPECT_EQ(_listener.outOfGems, (std::vector<int>{1}));
+    EXPECT_EQ(_listener.OutOfGems, (std::vector<int>{1}));
 }
 
 TEST_F(GemDataTest, ADeliveredItemIsAnnouncedWithoutTouchingTheBalance) {
     Fund(20);
     _wallet->NotifyItemPurchased(PremiumItemId::ChatPhoto, "03");
-    EXPECT_EQ(_listener.bought, (std::vector<std::pair<PremiumItemId, std::string>>{{PremiumItemId::ChatPhoto, "03"}}));
+    EXPECT_EQ(_listener.Bought, (std::vector<std::pair<PremiumItemId, std::string>>{{PremiumItemId::ChatPhoto, "03"}}));
     EXPECT_EQ(_wallet->Count(), 20);
     EXPECT_TRUE(_changes.empty());
 }

@@ -51,15 +51,15 @@ TEST_F(NotificationManagerTest, ARestartClearsWhatWasShownButKeepsWhatIsSchedule
 
 TEST_F(NotificationManagerTest, TheLogShowsTheFireTimeInTheCulturesGeneralForm) {
     struct Case {
-        const char* culture;
-        DateTime time;
-        const char* text;
+        const char* Culture;
+        DateTime Time;
+        const char* Text;
     };
     for (const Case& c : {Case{"en-US", DateTime(2026, 3, 5, 14, 7, 9), "3/5/2026 2:07:09 PM"},
                           Case{"en-US", DateTime(2026, 12, 31, 0, 30, 0), "12/31/2026 12:30:00 AM"},
                           Case{"de-DE", DateTime(2026, 3, 5, 14, 7, 9), "2026-03-05 14:07:09"}}) {
-        Engine::Application::SetCultureName(c.culture);
-        EXPECT_EQ(NotificationManager::GeneralDateTime(c.time), c.text) << c.culture;
+        Engine::Application::SetCultureName(c.Culture);
+        EXPECT_EQ(NotificationManager::GeneralDateTime(c.Time), c.Text) << c.Culture;
     }
     Engine::ProcessState::ResetAll();
 }

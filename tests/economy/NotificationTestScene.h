@@ -45,7 +45,7 @@ protected:
         }
         _scheduler = &object.AddComponent<Parlune::PushScheduler>();
         object.AddComponent<::Services::NotificationDeliveryPump>().SetNotificationCenter(*_center);
-        object.AddComponent<FakePlayerInfo>().name = playerName;
+        object.AddComponent<FakePlayerInfo>().Name = playerName;
         Engine::FrameLoop::Step(0.02);
     }
 

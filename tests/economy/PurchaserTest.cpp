@@ -27,16 +27,16 @@ TEST_F(PurchaserTest, AGemPackAddsItsGemsSavedAndIsAnnouncedWithItsPrice) {
 
     EXPECT_EQ(_wallet->Count(), 520);
     EXPECT_EQ(SavedGems(), 520);
-    EXPECT_EQ(_journal.granted, (std::vector<std::string>{"gems_500"}));
-    EXPECT_EQ(_journal.prices, (std::vector<double>{4.99}));
-    EXPECT_EQ(_journal.currencies, (std::vector<std::string>{"USD"}));
-    EXPECT_EQ(_journal.notes, (std::vector<std::string>{"gems_500", "Trying purchase", "Product purchased: gems_500"}));
+    EXPECT_EQ(_journal.Granted, (std::vector<std::string>{"gems_500"}));
+    EXPECT_EQ(_journal.Prices, (std::vector<double>{4.99}));
+    EXPECT_EQ(_journal.Currencies, (std::vector<std::string>{"USD"}));
+    EXPECT_EQ(_journal.Notes, (std::vector<std::string>{"gems_500", "Trying purchase", "Product purchased: gems_500"}));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Purchasing product asychronously: 'gems_500'"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "ProcessPurchase: PASS. Product: 'gems_500'"));
     EXPECT_TRUE(Store().PendingPurchases().empty()) << "confirmed once the grant was saved";
     for (const Engine::LogEntry& entry : log.Entries()) {
-        EXPECT_EQ(entry.message.find(EconomyTesting::RECEIPT_KEY), std::string::npos) << entry.message;
-        EXPECT_EQ(entry.message.find("Signature"), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.Message.find(EconomyTesting::RECEIPT_KEY), std::string::npos) << entry.Message;
+        EXPECT_EQ(entry.Message.find("Signature"), std::string::npos) << entry.Message;
     }
 }
 
@@ -57,7 +57,7 @@ TEST_F(PurchaserTest, TheFirstPurchaseTurnsAdvertsOffForGood) {
     EXPECT_FALSE(ApplicationStats::HasNoAds());
     Buy("no_ads");
     EXPECT_EQ(_wallet->Count(), 0);
-    EXPECT_EQ(_journal.granted, (std::vector<std::string>{"no_ads"}));
+    EXPECT_EQ(_journal.Granted, (std::vector<std::string>{"no_ads"}));
     EXPECT_TRUE(ApplicationStats::HasAnyPurchases());
     EXPECT_TRUE(ApplicationStats::HasNoAds());
 
@@ -82,7 +82,7 @@ TEST_F(PurchaserTest, APurchaseIsGrantedOnceAcrossACrashBeforeItsConfirmation) {
     Engine::LogCapture log;
     Launch();
     EXPECT_EQ(_wallet->Count(), 100);
-    EXPECT_TRUE(_journal.granted.empty()) << "announced once only";
+    EXPECT_TRUE(_journal.Granted.empty()) << "announced once only";
     EXPECT_TRUE(Store().PendingPurchases().empty());
     EXPECT_TRUE(log.Contains(LogLevel::Info, "already granted"));
 
@@ -94,9 +94,9 @@ TEST_F(PurchaserTest, APurchaseIsGrantedOnceAcrossACrashBeforeItsConfirmation) {
 }
 
 struct InterruptedGrant {
-    const char* name;
-    int savedBalance; // what the wallet had saved when the process died
-    int balanceAfterRestart;
+    const char* Name;
+    int SavedBalance; // what the wallet had saved when the process died
+    int BalanceAfterRestart;
 };
 
 // The process dies between the writes of one grant: the ledger says Granting and the balance tells whether
@@ -107,7 +107,7 @@ TEST_F(PurchaserTest, AGrantInterruptedBetweenItsWritesIsSettledFromTheBalance) 
         {"the gems were saved", 130, 130},
     };
     for (const InterruptedGrant& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         PendingListener raw;
         Services::ConfigurationBuilder builder;
         builder.AddProduct("gems_100", Services::ProductType::Consumable);
@@ -116,19 +116,19 @@ TEST_F(PurchaserTest, AGrantInterruptedBetweenItsWritesIsSettledFromTheBalance) 
         Store().QueueOutcome(PaymentOutcome::Succeed);
         Store().InitiatePurchase(*Store().WithID("gems_100"));
         Engine::FrameLoop::Step(0.02);
-        ASSERT_EQ(raw.delivered.size(), 1u);
+        ASSERT_EQ(raw.Delivered.size(), 1u);
         Parlune::Store::PurchaseLedger ledger;
         ledger.Load();
-        ledger.Write({raw.delivered[0].TransactionID, "gems_100", Parlune::Store::LedgerState::Granting, 30, 130});
-        Parlune::Core::SaveManager::Save("GemCount", c.savedBalance, "PlayerData.sav");
+        ledger.Write({raw.Delivered[0].TransactionID, "gems_100", Parlune::Store::LedgerState::Granting, 30, 130});
+        Parlune::Core::SaveManager::Save("GemCount", c.SavedBalance, "PlayerData.sav");
         Crash();
 
         Launch();
-        EXPECT_EQ(_wallet->Count(), c.balanceAfterRestart);
+        EXPECT_EQ(_wallet->Count(), c.BalanceAfterRestart);
         EXPECT_TRUE(Store().PendingPurchases().empty());
         Crash();
         Launch();
-        EXPECT_EQ(_wallet->Count(), c.balanceAfterRestart);
+        EXPECT_EQ(_wallet->Count(), c.BalanceAfterRestart);
         _wallet->TrySpend(_wallet->Count());
         Crash();
     }
@@ -152,7 +152,7 @@ TEST_F(PurchaserTest, APurchaseOfAnUnknownProductWaitsUntilTheItemsKnowIt) {
     Engine::LogCapture log;
     Launch(items);
     EXPECT_EQ(_wallet->Count(), 0);
-    EXPECT_TRUE(_journal.granted.empty());
+    EXPECT_TRUE(_journal.Granted.empty());
     EXPECT_TRUE(log.Contains(LogLevel::Info, "ProcessPurchase: FAIL. Unrecognized product: 'gems_legacy'"));
     EXPECT_EQ(Store().PendingPurchases().size(), 1u) << "not confirmed";
 
@@ -161,14 +161,14 @@ TEST_F(PurchaserTest, APurchaseOfAnUnknownProductWaitsUntilTheItemsKnowIt) {
     items.push_back(std::make_shared<Parlune::Store::StoreItem>("gems_legacy", 300));
     Launch(items);
     EXPECT_EQ(_wallet->Count(), 300);
-    EXPECT_EQ(_journal.granted, (std::vector<std::string>{"gems_legacy"}));
+    EXPECT_EQ(_journal.Granted, (std::vector<std::string>{"gems_legacy"}));
     EXPECT_TRUE(Store().PendingPurchases().empty());
 }
 
 struct RefusedPayment {
-    PaymentOutcome outcome;
-    PurchaseFailureReason reason;
-    const char* logged;
+    PaymentOutcome Outcome;
+    PurchaseFailureReason Reason;
+    const char* Logged;
 };
 
 TEST_F(PurchaserTest, ACancelledOrFailedPaymentChangesNothing) {
@@ -180,12 +180,12 @@ TEST_F(PurchaserTest, ACancelledOrFailedPaymentChangesNothing) {
     };
     Launch();
     for (const RefusedPayment& c : cases) {
-        SCOPED_TRACE(c.logged);
+        SCOPED_TRACE(c.Logged);
         Engine::LogCapture log;
-        Buy("gems_100", c.outcome, c.reason);
-        EXPECT_TRUE(log.Contains(LogLevel::Info, c.logged));
+        Buy("gems_100", c.Outcome, c.Reason);
+        EXPECT_TRUE(log.Contains(LogLevel::Info, c.Logged));
         EXPECT_EQ(_wallet->Count(), 0);
-        EXPECT_TRUE(_journal.granted.empty());
+        EXPECT_TRUE(_journal.Granted.empty());
         EXPECT_FALSE(ApplicationStats::HasAnyPurchases());
         EXPECT_TRUE(Store().PendingPurchases().empty());
     }
@@ -202,12 +202,12 @@ TEST_F(PurchaserTest, AReceiptThatDoesNotVerifyGrantsNothing) {
     Engine::LogCapture log;
     Buy("gems_100");
     EXPECT_EQ(_wallet->Count(), 0);
-    EXPECT_TRUE(_journal.granted.empty());
+    EXPECT_TRUE(_journal.Granted.empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "receipt of product 'gems_100' is not valid"));
     EXPECT_EQ(Store().PendingPurchases().size(), 1u);
     for (const Engine::LogEntry& entry : log.Entries()) {
-        EXPECT_EQ(entry.message.find("another key"), std::string::npos);
-        EXPECT_EQ(entry.message.find(Store().PendingPurchases()[0].Receipt), std::string::npos);
+        EXPECT_EQ(entry.Message.find("another key"), std::string::npos);
+        EXPECT_EQ(entry.Message.find(Store().PendingPurchases()[0].Receipt), std::string::npos);
     }
 
     Crash();
@@ -260,7 +260,7 @@ TEST_F(PurchaserTest, RestoreRunsOnlyOnApplePlatformsAndGrantsNothingTwice) {
     EXPECT_TRUE(log.Contains(LogLevel::Info, "RestorePurchases started ..."));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "RestorePurchases continuing: True. If no further messages"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "already granted"));
-    EXPECT_EQ(_journal.granted, (std::vector<std::string>{"no_ads"}));
+    EXPECT_EQ(_journal.Granted, (std::vector<std::string>{"no_ads"}));
 }
 
 // A later Purchaser (after a scene load) does not start the store again but answers it from then on.

@@ -29,15 +29,15 @@ inline constexpr const char* RECEIPT_KEY = "store-and-game-share-this-test-key";
 // Hears every granted purchase and the purchase notes meant for analytics.
 struct PurchaseJournal : Parlune::Types::IPurchaseListener, Parlune::Types::ITryPurchaseDebugListener {
     void OnCompletePurchase(const Parlune::Types::PurchaseData& data) override {
-        granted.push_back(data.StoreItem().AssetName());
-        prices.push_back(data.Args().PurchasedProduct.Metadata.LocalizedPrice);
-        currencies.push_back(data.Args().PurchasedProduct.Metadata.IsoCurrencyCode);
+        Granted.push_back(data.StoreItem().AssetName());
+        Prices.push_back(data.Args().PurchasedProduct.Metadata.LocalizedPrice);
+        Currencies.push_back(data.Args().PurchasedProduct.Metadata.IsoCurrencyCode);
     }
-    void OnTryPurchaseDebug(const std::string& info) override { notes.push_back(info); }
-    std::vector<std::string> granted;
-    std::vector<double> prices;
-    std::vector<std::string> currencies;
-    std::vector<std::string> notes;
+    void OnTryPurchaseDebug(const std::string& info) override { Notes.push_back(info); }
+    std::vector<std::string> Granted;
+    std::vector<double> Prices;
+    std::vector<std::string> Currencies;
+    std::vector<std::string> Notes;
 };
 
 // A store listener of no game at all, to leave purchases pending in the store.
@@ -45,12 +45,12 @@ struct PendingListener : Services::IStoreListener {
     void OnInitializeFailed(Services::InitializationFailureReason) override {}
     void OnInitializeFailed(Services::InitializationFailureReason, const std::string&) override {}
     Services::PurchaseProcessingResult ProcessPurchase(const Services::PurchaseEventArgs& purchase) override {
-        delivered.push_back(purchase.PurchasedProduct);
+        Delivered.push_back(purchase.PurchasedProduct);
         return Services::PurchaseProcessingResult::Pending;
     }
     void OnPurchaseFailed(const Services::Product&, Services::PurchaseFailureReason) override {}
     void OnInitialized(Services::IStoreController&, Services::IExtensionProvider&) override {}
-    std::vector<Services::Product> delivered;
+    std::vector<Services::Product> Delivered;
 };
 
 // The store of the game with its catalogue and the receipt key in the settings, and "processes" of the game:

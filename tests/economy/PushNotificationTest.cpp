@@ -19,13 +19,13 @@ int UnpaddedId(DateTime time) {
 
 TEST(PushNotificationTest, TheIdIsTheFireTimeAsMonthDayHourMinuteSecondInTwoDigitsEach) {
     struct Case {
-        DateTime time;
-        int id;
+        DateTime Time;
+        int Id;
     };
     for (const Case& c :
          {Case{DateTime(2026, 3, 5, 14, 7, 9), 305140709}, Case{DateTime(), 101000000},
           Case{DateTime(2026, 12, 31, 23, 59, 59, 999), 1231235959}, Case{DateTime(2027, 1, 1, 0, 0, 0), 101000000}}) {
-        EXPECT_EQ(PushNotification::GetIdByFireTime(c.time), c.id) << c.time.ToIso8601();
+        EXPECT_EQ(PushNotification::GetIdByFireTime(c.Time), c.Id) << c.Time.ToIso8601();
     }
     EXPECT_LT(1231235959, INT_MAX) << "the largest id fits a signed 32-bit integer";
 

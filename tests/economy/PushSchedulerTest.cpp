@@ -72,22 +72,22 @@ TEST_F(PushSchedulerTest, TwoFireTimesThatOnceCollidedStayTwoNotifications) {
 
 TEST_F(PushSchedulerTest, TheTitleCanStartWithThePlayersName) {
     struct Case {
-        const char* name;
-        bool addPlayerName;
-        const char* title;
+        const char* Name;
+        bool AddPlayerName;
+        const char* Title;
     };
     for (const Case& c : {Case{"Odalie", true, "Odalie, You daily reward is available."},
                           Case{"", true, ", You daily reward is available."},
                           Case{"Odalie", false, "You daily reward is available."}}) {
-        playerName = c.name;
+        playerName = c.Name;
         Launch();
         PushNotification daily;
         daily.SetTitle("You daily reward is available.");
         daily.SetText("Collect!");
         daily.SetFireTime(now + TimeSpan::FromDays(1));
-        _scheduler->ScheduleNotification(daily, c.addPlayerName);
+        _scheduler->ScheduleNotification(daily, c.AddPlayerName);
         ASSERT_EQ(_center->Scheduled().size(), 1u);
-        EXPECT_EQ(_center->Scheduled().front().Notification.Title, c.title);
+        EXPECT_EQ(_center->Scheduled().front().Notification.Title, c.Title);
         _scheduler->UnscheduleNotification(daily.FireTime());
     }
 }

@@ -14,8 +14,8 @@ using ApplicationTest = EngineTest;
 
 TEST_F(ApplicationTest, CultureNameFromTheLocaleVariables) {
     struct Case {
-        const char* locale;
-        const char* culture;
+        const char* Locale;
+        const char* Culture;
     };
     const Case cases[] = {
         {"en_US.UTF-8", "en-US"},
@@ -27,7 +27,7 @@ TEST_F(ApplicationTest, CultureNameFromTheLocaleVariables) {
         {"", "en-US"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Application::CultureFromLocale(c.locale), c.culture) << c.locale;
+        EXPECT_EQ(Application::CultureFromLocale(c.Locale), c.Culture) << c.Locale;
     }
     Application::SetCultureName("ja-JP");
     EXPECT_EQ(Application::CultureName(), "ja-JP");

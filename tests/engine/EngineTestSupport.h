@@ -19,7 +19,7 @@ inline std::vector<std::string>& Journal() {
 // The fixture component: writes each hook to the journal under its label.
 class Recorder : public Engine::Component {
 public:
-    explicit Recorder(std::string label) : label(std::move(label)) {}
+    explicit Recorder(std::string label) : Label(std::move(label)) {}
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -29,8 +29,8 @@ public:
     void OnApplicationPause(bool paused) override { Note(paused ? "Pause(true)" : "Pause(false)"); }
     void OnApplicationFocus(bool focused) override { Note(focused ? "Focus(true)" : "Focus(false)"); }
 
-    void Note(const std::string& hook) { Journal().push_back(label + "." + hook); }
-    std::string label;
+    void Note(const std::string& hook) { Journal().push_back(Label + "." + hook); }
+    std::string Label;
 };
 
 // A fresh runtime per test; the journal starts empty.

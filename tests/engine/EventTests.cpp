@@ -13,13 +13,13 @@ using EventTest = EngineTest;
 
 // An event whose handlers note their name and the value, then may do one more thing.
 struct Wiring {
-    Event<int> event;
-    Strings calls;
-    std::map<std::string, Event<int>::Token> tokens;
+    Event<int> Signal;
+    Strings Calls;
+    std::map<std::string, Event<int>::Token> Tokens;
 
     void Add(const std::string& name, std::function<void(int)> then = {}) {
-        tokens[name] = event.AddListener([this, name, then](int value) {
-            calls.push_back(name + std::to_string(value));
+        Tokens[name] = Signal.AddListener([this, name, then](int value) {
+            Calls.push_back(name + std::to_string(value));
             if (then) {
                 then(value);
             }
@@ -29,9 +29,9 @@ struct Wiring {
 
 TEST_F(EventTest, ChangesDuringAnInvokeFollowTheContract) {
     struct Case {
-        const char* promise;
-        std::function<void(Wiring&)> wire;
-        Strings first, second; // the calls of Invoke(1), then of Invoke(2)
+        const char* Promise;
+        std::function<void(Wiring&)> Wire;
+        Strings First, Second; // the calls of Invoke(1), then of Invoke(2)
     };
     const Case cases[] = {
         {"added during an Invoke is first called by the next one",
@@ -47,7 +47,7 @@ TEST_F(EventTest, ChangesDuringAnInvokeFollowTheContract) {
          {"a2", "b2", "c2"}},
         {"removed before it was reached is not called",
          [](Wiring& w) {
-             w.Add("a", [&w](int) { w.event.RemoveListener(w.tokens["b"]); });
+             w.Add("a", [&w](int) { w.Signal.RemoveListener(w.Tokens["b"]); });
              w.Add("b");
          },
          {"a1"},
@@ -55,7 +55,7 @@ TEST_F(EventTest, ChangesDuringAnInvokeFollowTheContract) {
         {"removed after it was called changes nothing in that Invoke",
          [](Wiring& w) {
              w.Add("a");
-             w.Add("b", [&w](int) { w.event.RemoveListener(w.tokens["a"]); });
+             w.Add("b", [&w](int) { w.Signal.RemoveListener(w.Tokens["a"]); });
              w.Add("c");
          },
          {"a1", "b1", "c1"},
@@ -63,8 +63,8 @@ TEST_F(EventTest, ChangesDuringAnInvokeFollowTheContract) {
         {"a handler removing itself runs to its end",
          [](Wiring& w) {
              w.Add("a", [&w](int v) {
-                 w.event.RemoveListener(w.tokens["a"]);
-                 w.calls.push_back("a-end" + std::to_string(v));
+                 w.Signal.RemoveListener(w.Tokens["a"]);
+                 w.Calls.push_back("a-end" + std::to_string(v));
              });
              w.Add("b");
          },
@@ -75,12 +75,12 @@ TEST_F(EventTest, ChangesDuringAnInvokeFollowTheContract) {
              w.Add("a", [&w](int v) {
                  if (v == 1) {
                      w.Add("c");
-                     w.event.Invoke(10);
+                     w.Signal.Invoke(10);
                  }
              });
              w.Add("b", [&w](int v) {
                  if (v == 10) {
-                     w.event.RemoveListener(w.tokens["a"]);
+                     w.Signal.RemoveListener(w.Tokens["a"]);
                  }
              });
          },
@@ -89,13 +89,13 @@ TEST_F(EventTest, ChangesDuringAnInvokeFollowTheContract) {
     };
     for (const Case& c : cases) {
         Wiring w;
-        c.wire(w);
-        w.event.Invoke(1);
-        EXPECT_EQ(w.calls, c.first) << c.promise;
-        w.calls.clear();
-        w.event.Invoke(2);
-        EXPECT_EQ(w.calls, c.second) << c.promise;
-        EXPECT_EQ(w.event.ListenerCount(), c.second.size()) << c.promise;
+        c.Wire(w);
+        w.Signal.Invoke(1);
+        EXPECT_EQ(w.Calls, c.First) << c.Promise;
+        w.Calls.clear();
+        w.Signal.Invoke(2);
+        EXPECT_EQ(w.Calls, c.Second) << c.Promise;
+        EXPECT_EQ(w.Signal.ListenerCount(), c.Second.size()) << c.Promise;
     }
 }
 
@@ -103,21 +103,21 @@ TEST_F(EventTest, AThrowingHandlerEndsThatInvokeAndTheEventStaysUsable) {
     Wiring w;
     w.Add("a", [&w](int v) {
         if (v == 1) {
-            w.event.RemoveListener(w.tokens["c"]);
+            w.Signal.RemoveListener(w.Tokens["c"]);
             throw std::runtime_error("no such screen");
         }
     });
     w.Add("b");
     w.Add("c");
 
-    EXPECT_THROW(w.event.Invoke(1), std::runtime_error);
-    EXPECT_EQ(w.calls, (Strings{"a1"}));
+    EXPECT_THROW(w.Signal.Invoke(1), std::runtime_error);
+    EXPECT_EQ(w.Calls, (Strings{"a1"}));
 
-    w.calls.clear();
+    w.Calls.clear();
     w.Add("d");
-    w.event.Invoke(2);
-    EXPECT_EQ(w.calls, (Strings{"a2", "b2", "d2"}));
-    EXPECT_EQ(w.event.ListenerCount(), 3u);
+    w.Signal.Invoke(2);
+    EXPECT_EQ(w.Calls, (Strings{"a2", "b2", "d2"}));
+    EXPECT_EQ(w.Signal.ListenerCount(), 3u);
 }
 
 // The handler of a destroyed owner is never called again, whether or not someone removed it.
@@ -126,19 +126,19 @@ TEST_F(EventTest, HandlersOfADestroyedOwnerAreDropped) {
     Engine::GameObject& object = scene.CreateGameObject("Listener");
     Recorder& owner = object.AddComponent<Recorder>("owner");
     Wiring w;
-    w.tokens["owned"] = w.event.AddListener(owner, [&w](int v) { w.calls.push_back("owned" + std::to_string(v)); });
+    w.Tokens["owned"] = w.Signal.AddListener(owner, [&w](int v) { w.Calls.push_back("owned" + std::to_string(v)); });
     w.Add("free");
-    w.event.Invoke(1);
+    w.Signal.Invoke(1);
 
     Engine::Destroy(object);
-    w.event.Invoke(2); // destruction is deferred to the end of the frame
+    w.Signal.Invoke(2); // destruction is deferred to the end of the frame
     Step();
-    w.event.Invoke(3);
+    w.Signal.Invoke(3);
 
-    EXPECT_EQ(w.calls, (Strings{"owned1", "free1", "owned2", "free2", "free3"}));
-    EXPECT_EQ(w.event.ListenerCount(), 1u);
-    w.event.RemoveListener(w.tokens["owned"]); // removing it now is harmless
-    EXPECT_EQ(w.event.ListenerCount(), 1u);
+    EXPECT_EQ(w.Calls, (Strings{"owned1", "free1", "owned2", "free2", "free3"}));
+    EXPECT_EQ(w.Signal.ListenerCount(), 1u);
+    w.Signal.RemoveListener(w.Tokens["owned"]); // removing it now is harmless
+    EXPECT_EQ(w.Signal.ListenerCount(), 1u);
 }
 
 // Deleting the object that holds the event from a handler ends every running Invoke of it without touching

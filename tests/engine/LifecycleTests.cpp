@@ -73,16 +73,16 @@ TEST_F(LifecycleTest, ComponentAddedToActiveObjectWakesAtOnceAndStartsNextFrame)
 class Spawner : public Component {
 public:
     void Update() override {
-        if (!spawned) {
-            spawned = true;
+        if (!Spawned) {
+            Spawned = true;
             GetGameObject().AddComponent<Recorder>("spawned");
-            if (victim != nullptr) {
-                Destroy(*victim);
+            if (Victim != nullptr) {
+                Destroy(*Victim);
             }
         }
     }
-    bool spawned = false;
-    Component* victim = nullptr;
+    bool Spawned = false;
+    Component* Victim = nullptr;
 };
 
 TEST_F(LifecycleTest, AddingAndDestroyingDuringUpdateIsSafeAndDeferred) {
@@ -90,12 +90,12 @@ TEST_F(LifecycleTest, AddingAndDestroyingDuringUpdateIsSafeAndDeferred) {
     auto& object = scene.CreateGameObject("Object");
     auto& spawner = object.AddComponent<Spawner>();
     auto& victimObject = scene.CreateGameObject("Victim");
-    spawner.victim = &victimObject.AddComponent<Recorder>("victim");
-    WeakRef<Component> victimRef(*spawner.victim);
-    spawner.spawned = true;
+    spawner.Victim = &victimObject.AddComponent<Recorder>("victim");
+    WeakRef<Component> victimRef(*spawner.Victim);
+    spawner.Spawned = true;
     Step(); // the victim has started
     TakeJournal();
-    spawner.spawned = false;
+    spawner.Spawned = false;
     Step();
     // The victim still updates in the frame of its Destroy, then goes at the end of it; the new one waits.
     EXPECT_EQ(TakeJournal(),
@@ -192,7 +192,7 @@ TEST_F(LifecycleTest, DestroyingOneComponentKeepsItsObject) {
     Step();
     EXPECT_EQ(TakeJournal(), (Strings{"gone.OnDisable", "gone.OnDestroy", "kept.Update"}));
     ASSERT_EQ(object.ComponentCount(), 1u);
-    EXPECT_EQ(object.GetComponent<Recorder>()->label, "kept");
+    EXPECT_EQ(object.GetComponent<Recorder>()->Label, "kept");
 }
 
 // Destroys its own object in OnDestroy's neighbour hook and a second object from OnDestroy: both settle in
@@ -202,16 +202,16 @@ public:
     using Recorder::Recorder;
     void OnDestroy() override {
         Recorder::OnDestroy();
-        Destroy(next);
+        Destroy(Next);
     }
-    GameObject* next = nullptr;
+    GameObject* Next = nullptr;
 };
 
 TEST_F(LifecycleTest, DestroyFromOnDestroyCompletesInTheSameFrame) {
     auto& scene = SceneManager::CreateScene("Test");
     auto& first = scene.CreateGameObject("First");
     auto& second = scene.CreateGameObject("Second");
-    first.AddComponent<ChainDestroyer>("first").next = &second;
+    first.AddComponent<ChainDestroyer>("first").Next = &second;
     second.AddComponent<Recorder>("second");
     Destroy(first);
     Step();
@@ -324,19 +324,19 @@ namespace {
 // Hooks declared private, as many components do: still called.
 class PrivateHooks : public Component {
 public:
-    int updates = 0;
-    int lateUpdates = 0;
+    int Updates = 0;
+    int LateUpdates = 0;
 
 private:
-    void Update() override { ++updates; }
-    void LateUpdate() override { ++lateUpdates; }
+    void Update() override { ++Updates; }
+    void LateUpdate() override { ++LateUpdates; }
 };
 
 TEST_F(LifecycleTest, PrivateHookOverridesAreCalled) {
     auto& hooks = SceneManager::CreateScene("Test").CreateGameObject("Object").AddComponent<PrivateHooks>();
     Step(3);
-    EXPECT_EQ(hooks.updates, 3);
-    EXPECT_EQ(hooks.lateUpdates, 3);
+    EXPECT_EQ(hooks.Updates, 3);
+    EXPECT_EQ(hooks.LateUpdates, 3);
 }
 
 } // namespace

@@ -13,26 +13,26 @@ namespace {
 
 // Counts live instances: a routine's locals must be destroyed when it stops.
 struct Guard {
-    explicit Guard(int& live) : live(live) { ++live; }
-    ~Guard() { --live; }
-    int& live;
+    explicit Guard(int& live) : Live(live) { ++live; }
+    ~Guard() { --Live; }
+    int& Live;
 };
 
 class Runner : public Component {
 public:
     // Notes each step with the frame it ran in.
     Routine Seconds(float seconds, bool realtime) {
-        steps.push_back(Time::FrameCount());
+        Steps.push_back(Time::FrameCount());
         if (realtime) {
             co_await WaitForSecondsRealtime(seconds);
         } else {
             co_await WaitForSeconds(seconds);
         }
-        steps.push_back(Time::FrameCount());
+        Steps.push_back(Time::FrameCount());
     }
     Routine Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            steps.push_back(Time::FrameCount());
+            Steps.push_back(Time::FrameCount());
             co_await NextFrame();
         }
     }
@@ -40,36 +40,36 @@ public:
         Guard guard(live);
         while (true) {
             co_await NextFrame();
-            steps.push_back(Time::FrameCount());
+            Steps.push_back(Time::FrameCount());
         }
     }
     Routine WaitForFlag() {
-        co_await WaitUntil([this] { return flag; });
-        steps.push_back(Time::FrameCount());
+        co_await WaitUntil([this] { return Flag; });
+        Steps.push_back(Time::FrameCount());
     }
     Routine WaitForOperation(AsyncOperation operation) {
         co_await operation;
-        steps.push_back(Time::FrameCount());
+        Steps.push_back(Time::FrameCount());
     }
     Routine Parent() {
         co_await StartCoroutine(Frames(3));
-        steps.push_back(100 + Time::FrameCount());
+        Steps.push_back(100 + Time::FrameCount());
     }
     Routine StopsItself() {
         co_await NextFrame();
-        StopCoroutine(self);
-        steps.push_back(Time::FrameCount()); // the step finishes: the stop takes effect at its next suspension
+        StopCoroutine(Self);
+        Steps.push_back(Time::FrameCount()); // the step finishes: the stop takes effect at its next suspension
         co_await NextFrame();
-        steps.push_back(-1);
+        Steps.push_back(-1);
     }
     Routine Throws() {
         co_await NextFrame();
         throw std::runtime_error("routine failed");
     }
 
-    std::vector<int64_t> steps;
-    bool flag = false;
-    RoutineHandle self;
+    std::vector<int64_t> Steps;
+    bool Flag = false;
+    RoutineHandle Self;
 };
 
 class RoutineTest : public EngineTest {
@@ -85,10 +85,10 @@ protected:
 
 TEST_F(RoutineTest, TimedWaitsResumeOnTheFrameTheirClockReachesTheDelay) {
     struct Case {
-        float timeScale;
-        bool realtime;
-        float seconds;
-        int64_t resumesInFrame; // frames of 0.1 s
+        float TimeScale;
+        bool Realtime;
+        float Seconds;
+        int64_t ResumesInFrame; // frames of 0.1 s
     };
     const Case cases[] = {
         {1.0f, false, 1.0f, 10},                          // ten decimal deltas land exactly on 1 s
@@ -97,18 +97,18 @@ TEST_F(RoutineTest, TimedWaitsResumeOnTheFrameTheirClockReachesTheDelay) {
         {1.0f, false, 0.0f, 1},                           // a zero wait still yields to the next frame
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << " realtime " << c.realtime << " seconds "
-                                        << c.seconds);
+        SCOPED_TRACE(testing::Message() << "scale " << c.TimeScale << " realtime " << c.Realtime << " seconds "
+                                        << c.Seconds);
         Engine::ProcessState::ResetAll();
         auto& host = SceneManager::CreateScene("Test").CreateGameObject("Host").AddComponent<Runner>();
-        Time::SetTimeScale(c.timeScale);
-        host.StartCoroutine(host.Seconds(c.seconds, c.realtime));
-        ASSERT_EQ(host.steps, (std::vector<int64_t>{0})) << "runs to its first wait at once";
+        Time::SetTimeScale(c.TimeScale);
+        host.StartCoroutine(host.Seconds(c.Seconds, c.Realtime));
+        ASSERT_EQ(host.Steps, (std::vector<int64_t>{0})) << "runs to its first wait at once";
         Step(30);
-        if (c.resumesInFrame < 0) {
-            EXPECT_EQ(host.steps.size(), 1u);
+        if (c.ResumesInFrame < 0) {
+            EXPECT_EQ(host.Steps.size(), 1u);
         } else {
-            EXPECT_EQ(host.steps, (std::vector<int64_t>{0, c.resumesInFrame}));
+            EXPECT_EQ(host.Steps, (std::vector<int64_t>{0, c.ResumesInFrame}));
         }
     }
 }
@@ -118,14 +118,14 @@ TEST_F(RoutineTest, TwoDelayedRoutinesFireTheirDelayApart) {
     Step(1);
     runner->StartCoroutine(runner->Seconds(1.0f, false));
     Step(15);
-    EXPECT_EQ(runner->steps, (std::vector<int64_t>{0, 1, 10, 11}));
+    EXPECT_EQ(runner->Steps, (std::vector<int64_t>{0, 1, 10, 11}));
 }
 
 TEST_F(RoutineTest, NextFrameStepsOncePerFrameAndHandlesReportCompletion) {
     RoutineHandle handle = runner->StartCoroutine(runner->Frames(3));
     EXPECT_TRUE(handle.IsRunning());
     Step(5);
-    EXPECT_EQ(runner->steps, (std::vector<int64_t>{0, 1, 2}));
+    EXPECT_EQ(runner->Steps, (std::vector<int64_t>{0, 1, 2}));
     EXPECT_TRUE(handle.IsDone());
     EXPECT_EQ(runner->RunningCoroutines(), 0);
 }
@@ -135,18 +135,18 @@ TEST_F(RoutineTest, WaitsForAConditionAnOperationAndAnotherRoutine) {
     AsyncOperation operation = AsyncOperation::Create();
     runner->StartCoroutine(runner->WaitForOperation(operation));
     Step(2);
-    EXPECT_TRUE(runner->steps.empty());
-    runner->flag = true;
+    EXPECT_TRUE(runner->Steps.empty());
+    runner->Flag = true;
     Step();
-    EXPECT_EQ(runner->steps, (std::vector<int64_t>{3}));
+    EXPECT_EQ(runner->Steps, (std::vector<int64_t>{3}));
     operation.Complete();
     Step();
-    EXPECT_EQ(runner->steps, (std::vector<int64_t>{3, 4}));
+    EXPECT_EQ(runner->Steps, (std::vector<int64_t>{3, 4}));
 
-    runner->steps.clear();
+    runner->Steps.clear();
     runner->StartCoroutine(runner->Parent()); // child steps in frames 4, 5, 6; the parent goes on after it
     Step(5);
-    EXPECT_EQ(runner->steps, (std::vector<int64_t>{4, 5, 6, 108}));
+    EXPECT_EQ(runner->Steps, (std::vector<int64_t>{4, 5, 6, 108}));
 }
 
 TEST_F(RoutineTest, AStoppedRoutineNeverResumesAndItsLocalsAreDestroyed) {
@@ -160,24 +160,24 @@ TEST_F(RoutineTest, AStoppedRoutineNeverResumesAndItsLocalsAreDestroyed) {
     EXPECT_FALSE(first.IsRunning());
     runner->StopCoroutine(first); // twice is harmless
     Step();
-    EXPECT_EQ(runner->steps, (std::vector<int64_t>{1, 1, 2}));
+    EXPECT_EQ(runner->Steps, (std::vector<int64_t>{1, 1, 2}));
     runner->StopAllCoroutines();
     EXPECT_EQ(live, 0);
     Step(3);
-    EXPECT_EQ(runner->steps.size(), 3u);
+    EXPECT_EQ(runner->Steps.size(), 3u);
 }
 
 TEST_F(RoutineTest, ARoutineCanStopItselfFromItsOwnStep) {
-    runner->self = runner->StartCoroutine(runner->StopsItself());
+    runner->Self = runner->StartCoroutine(runner->StopsItself());
     Step(4);
-    EXPECT_EQ(runner->steps, (std::vector<int64_t>{1}));
-    EXPECT_TRUE(runner->self.IsDone());
+    EXPECT_EQ(runner->Steps, (std::vector<int64_t>{1}));
+    EXPECT_TRUE(runner->Self.IsDone());
 }
 
 TEST_F(RoutineTest, RoutinesStopWhenTheirObjectIsDeactivatedDisabledOrDestroyed) {
     struct Case {
-        const char* what;
-        void (*stop)(GameObject& parent, Runner& runner);
+        const char* What;
+        void (*Stop)(GameObject& parent, Runner& runner);
     };
     const Case cases[] = {
         {"parent deactivated", [](GameObject& parent, Runner&) { parent.SetActive(false); }},
@@ -185,24 +185,24 @@ TEST_F(RoutineTest, RoutinesStopWhenTheirObjectIsDeactivatedDisabledOrDestroyed)
         {"object destroyed", [](GameObject& parent, Runner&) { Destroy(parent); }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.What);
         Engine::ProcessState::ResetAll();
         auto& parent = SceneManager::CreateScene("Test").CreateGameObject("Parent");
         auto& host = parent.CreateChild("Child").AddComponent<Runner>();
         int live = 0;
         host.StartCoroutine(host.Guarded(live));
         Step(2);
-        const auto stepsBefore = host.steps;
-        c.stop(parent, host);
+        const auto stepsBefore = host.Steps;
+        c.Stop(parent, host);
         Step(); // a destroy takes effect at the end of this frame, after the routine's step in it
-        const bool destroyed = std::string(c.what) == "object destroyed";
+        const bool destroyed = std::string(c.What) == "object destroyed";
         EXPECT_EQ(live, 0);
         if (!destroyed) {
-            EXPECT_EQ(host.steps, stepsBefore);
+            EXPECT_EQ(host.Steps, stepsBefore);
             parent.SetActive(true);
             host.SetEnabled(true);
             Step(3);
-            EXPECT_EQ(host.steps, stepsBefore) << "re-enabling does not bring a stopped routine back";
+            EXPECT_EQ(host.Steps, stepsBefore) << "re-enabling does not bring a stopped routine back";
         }
     }
 }
@@ -233,11 +233,11 @@ public:
     void Awake() override { StartCoroutine(Tick()); }
     Routine Tick() {
         while (true) {
-            ticks.push_back(Time::FrameCount());
+            Ticks.push_back(Time::FrameCount());
             co_await WaitForSeconds(1.0f);
         }
     }
-    std::vector<int64_t> ticks;
+    std::vector<int64_t> Ticks;
 };
 
 TEST_F(RoutineTest, ARoutineStartedInAwakeRunsDuringTheLoad) {
@@ -246,9 +246,9 @@ TEST_F(RoutineTest, ARoutineStartedInAwakeRunsDuringTheLoad) {
     SceneManager::LoadScene("Timer");
     auto* clock = SceneManager::FindObjectOfType<AwakeStarter>();
     ASSERT_NE(clock, nullptr);
-    EXPECT_EQ(clock->ticks, (std::vector<int64_t>{0}));
+    EXPECT_EQ(clock->Ticks, (std::vector<int64_t>{0}));
     Step(25);
-    EXPECT_EQ(clock->ticks, (std::vector<int64_t>{0, 10, 20}));
+    EXPECT_EQ(clock->Ticks, (std::vector<int64_t>{0, 10, 20}));
 }
 
 } // namespace

@@ -157,13 +157,13 @@ public:
     using Recorder::Recorder;
     void Update() override {
         Recorder::Update();
-        if (!asked) {
-            asked = true;
+        if (!Asked) {
+            Asked = true;
             returnedScene = SceneManager::LoadScene("Main") != nullptr;
             Note("after LoadScene"); // still alive: the switch waits for the scene step
         }
     }
-    bool asked = false;
+    bool Asked = false;
     static inline bool returnedScene = true;
 };
 

@@ -27,28 +27,28 @@ TEST_F(AtomicWriterTest, ReplacesTheWholeFileCreatesItsFolderAndLeavesNothingBes
 
 TEST_F(AtomicWriterTest, NeverWritesThroughALink) {
     struct Case {
-        const char* what;
-        const char* link; // the name made a link to a file outside the data folder
-        bool written;
+        const char* What;
+        const char* Link; // the name made a link to a file outside the data folder
+        bool Written;
     };
     const Case cases[] = {
         {"a link in place of the file is replaced by the file", "state.json", true},
         {"a link in place of the temporary file fails the write", "state.json#tmp", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.What);
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder / "data");
         WriteBytes("outside", "not the game's");
         WriteBytes("data/state.json", "old");
-        std::filesystem::remove(PathOf(std::string("data/") + c.link));
-        std::filesystem::create_symlink(PathOf("outside"), PathOf(std::string("data/") + c.link));
+        std::filesystem::remove(PathOf(std::string("data/") + c.Link));
+        std::filesystem::create_symlink(PathOf("outside"), PathOf(std::string("data/") + c.Link));
 
         std::string error;
-        EXPECT_EQ(AtomicWriter::Write(PathOf("data/state.json"), "new", error), c.written) << error;
+        EXPECT_EQ(AtomicWriter::Write(PathOf("data/state.json"), "new", error), c.Written) << error;
         EXPECT_EQ(ReadBytes("outside"), "not the game's");
-        EXPECT_EQ(ReadBytes("data/state.json"), c.written ? "new" : "old");
-        if (c.written) {
+        EXPECT_EQ(ReadBytes("data/state.json"), c.Written ? "new" : "old");
+        if (c.Written) {
             EXPECT_FALSE(std::filesystem::is_symlink(PathOf("data/state.json")));
         } else {
             EXPECT_NE(error.find("cannot create 'state.json#tmp'"), std::string::npos) << error;

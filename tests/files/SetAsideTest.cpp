@@ -39,29 +39,29 @@ TEST_F(SetAsideTest, ALinkIsMovedAsALink) {
 
 TEST_F(SetAsideTest, AFileThatCannotMoveStaysWhereItWasAndTheReasonIsGiven) {
     struct Case {
-        const char* what;
-        const char* asideName;
-        bool readOnly;
-        const char* reason;
+        const char* What;
+        const char* AsideName;
+        bool ReadOnly;
+        const char* Reason;
     };
     const Case cases[] = {
         {"read-only folder", "state.json.damaged", true, "cannot move aside 'state.json': Permission denied"},
         {"aside name outside the folder", "../state.json.damaged", false, "is not a single file name"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.What);
         WriteBytes("state.json", "damaged");
         std::string error;
         std::string aside;
         {
             std::optional<Testing::ReadOnlyFolder> readOnly;
-            if (c.readOnly) {
+            if (c.ReadOnly) {
                 readOnly.emplace(_folder);
             }
-            aside = SetAside::Move(PathOf("state.json"), c.asideName, error);
+            aside = SetAside::Move(PathOf("state.json"), c.AsideName, error);
         }
         EXPECT_EQ(aside, "");
-        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_NE(error.find(c.Reason), std::string::npos) << error;
         EXPECT_EQ(Entries(), Strings{"state.json"});
         EXPECT_EQ(ReadBytes("state.json"), "damaged");
     }

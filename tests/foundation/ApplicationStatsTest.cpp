@@ -24,12 +24,12 @@ using Parlune::Core::Events::EventBus;
 using Parlune::Types::AppStatsState;
 
 struct StatsListener : Parlune::Types::IFirstStartListener, Parlune::Types::IAfterAppStatsChangedListener {
-    void OnFirstStart() override { ++firstStarts; }
+    void OnFirstStart() override { ++FirstStarts; }
     void OnAfterAppStatsChanged(const Parlune::Types::ApplicationStatsData& data) override {
-        badges.push_back(data.HasUncollectedAchievementRewards());
+        Badges.push_back(data.HasUncollectedAchievementRewards());
     }
-    int firstStarts = 0;
-    std::vector<bool> badges;
+    int FirstStarts = 0;
+    std::vector<bool> Badges;
 };
 
 class ApplicationStatsTest : public SaveManagerTesting::SaveManagerSceneWithListener<StatsListener> {
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(ApplicationStatsTest, TheFirstStartIsAnnouncedOnceAndWritesTheFlags) {
     StartStats();
-    EXPECT_EQ(_listener.firstStarts, 1);
+    EXPECT_EQ(_listener.FirstStarts, 1);
     EXPECT_TRUE(ApplicationStats::IsFirstStart());
     EXPECT_EQ(Engine::Application::TargetFrameRate(), 60);
     for (const char* key : {"IsFirstStart", "HasAnyPurchases", "HasNoAds"}) {
@@ -66,7 +66,7 @@ TEST_F(ApplicationStatsTest, TheFirstStartIsAnnouncedOnceAndWritesTheFlags) {
     EXPECT_FALSE(SaveManager::Load<bool>("HasNoAds", SaveStrings::Application));
 
     Restart();
-    EXPECT_EQ(_listener.firstStarts, 1);
+    EXPECT_EQ(_listener.FirstStarts, 1);
     EXPECT_FALSE(ApplicationStats::IsFirstStart());
 }
 
@@ -91,7 +91,7 @@ TEST_F(ApplicationStatsTest, AnUncollectedRewardIsShownUntilTheProcessEnds) {
     stats.OnAppStatChanged(AppStatsState::HasUncollectedRewards);
     EXPECT_TRUE(ApplicationStats::AppStatsData().HasUncollectedAchievementRewards());
     stats.OnAppStatChanged(AppStatsState::HasNoUncollectedReward);
-    EXPECT_EQ(_listener.badges, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(_listener.Badges, (std::vector<bool>{true, true, false}));
 
     stats.OnAppStatChanged(AppStatsState::HasUncollectedRewards);
     Restart();

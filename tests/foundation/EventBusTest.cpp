@@ -42,29 +42,29 @@ namespace {
 
 // A relation listener that writes its name to a shared journal and may run an extra step inside its handler.
 struct Recorder : IRelationChangedListener {
-    Recorder(std::string name, std::vector<std::string>& journal) : name(std::move(name)), journal(journal) {}
+    Recorder(std::string name, std::vector<std::string>& journal) : Name(std::move(name)), Journal(journal) {}
     void OnRelationChanged(int value) override {
-        journal.push_back(name);
-        if (onCall) {
-            onCall(value);
+        Journal.push_back(Name);
+        if (OnCall) {
+            OnCall(value);
         }
     }
-    std::string name;
-    std::vector<std::string>& journal;
-    std::function<void(int)> onCall;
+    std::string Name;
+    std::vector<std::string>& Journal;
+    std::function<void(int)> OnCall;
 };
 
 struct TimerAndGemsBase : Parlune::Timers::ITimerListener {
-    void OnTimerTick() override { ++ticks; }
-    int ticks = 0;
+    void OnTimerTick() override { ++Ticks; }
+    int Ticks = 0;
 };
 
 // Three listener interfaces, one of them only through its base class.
 struct ThreeListeners : TimerAndGemsBase, IOutOfGemsListener, IInputBlockListener {
-    void OnOutOfGems(int value) override { missing = value; }
-    void OnInputBlock(bool isBlock) override { blocked = isBlock; }
-    int missing = 0;
-    bool blocked = false;
+    void OnOutOfGems(int value) override { Missing = value; }
+    void OnInputBlock(bool isBlock) override { Blocked = isBlock; }
+    int Missing = 0;
+    bool Blocked = false;
 };
 
 // A component that counts relation events; `tidy` ones unsubscribe when disabled, as components must.
@@ -112,7 +112,7 @@ TEST_F(EventBusTest, CallsSubscribersInSubscriptionOrderWithTheArguments) {
     EventBus::Subscribe(&a);
     EventBus::Subscribe(&c);
     int received = 0;
-    a.onCall = [&](int value) { received = value; };
+    a.OnCall = [&](int value) { received = value; };
 
     RaiseRelation(-3);
 
@@ -137,7 +137,7 @@ TEST_F(EventBusTest, PeerUnsubscribedInsideADispatchIsSkippedAndItsSlotIsGoneAft
     EventBus::Subscribe(&a);
     EventBus::Subscribe(&b);
     EventBus::Subscribe(&c);
-    a.onCall = [&](int) {
+    a.OnCall = [&](int) {
         EventBus::Unsubscribe(&c);
         EXPECT_EQ(RelationListSize(), 3u) << "entries must not move during the dispatch";
     };
@@ -153,7 +153,7 @@ TEST_F(EventBusTest, RemovingAnAlreadyCalledPeerDuringADispatchSkipsNobody) {
     EventBus::Subscribe(&a);
     EventBus::Subscribe(&b);
     EventBus::Subscribe(&c);
-    b.onCall = [&](int) { EventBus::Unsubscribe(&a); };
+    b.OnCall = [&](int) { EventBus::Unsubscribe(&a); };
 
     RaiseRelation(1);
 
@@ -166,8 +166,8 @@ TEST_F(EventBusTest, RemovingAnAlreadyCalledPeerDuringADispatchSkipsNobody) {
 TEST_F(EventBusTest, SubscriberAddedInsideADispatchIsCalledByThatDispatch) {
     EventBus::Subscribe(&a);
     EventBus::Subscribe(&b);
-    a.onCall = [&](int) {
-        a.onCall = nullptr;
+    a.OnCall = [&](int) {
+        a.OnCall = nullptr;
         EventBus::Subscribe(&c);
     };
 
@@ -181,7 +181,7 @@ TEST_F(EventBusTest, NestedRaiseOfTheSameEventDoesNotCompactUnderTheOuterDispatc
     EventBus::Subscribe(&b);
     EventBus::Subscribe(&c);
     bool nested = false;
-    b.onCall = [&](int) {
+    b.OnCall = [&](int) {
         if (nested) {
             return;
         }
@@ -203,8 +203,8 @@ TEST_F(EventBusTest, ThrowingHandlersAreLoggedAndTheOthersStillRun) {
     EventBus::Subscribe(&a);
     EventBus::Subscribe(&b);
     EventBus::Subscribe(&c);
-    a.onCall = [](int) { throw std::runtime_error("relation bar missing"); };
-    b.onCall = [](int) { throw 42; };
+    a.OnCall = [](int) { throw std::runtime_error("relation bar missing"); };
+    b.OnCall = [](int) { throw 42; };
     LogCapture log;
 
     EXPECT_NO_THROW(RaiseRelation(1));
@@ -245,13 +245,13 @@ TEST_F(EventBusTest, OneSubscribeJoinsEveryListOfTheClassIncludingInheritedOnes)
     EventBus::RaiseEvent<IOutOfGemsListener>([](IOutOfGemsListener& l) { l.OnOutOfGems(7); });
     EventBus::RaiseEvent<IInputBlockListener>([](IInputBlockListener& l) { l.OnInputBlock(true); });
 
-    EXPECT_EQ(listener.ticks, 1);
-    EXPECT_EQ(listener.missing, 7);
-    EXPECT_TRUE(listener.blocked);
+    EXPECT_EQ(listener.Ticks, 1);
+    EXPECT_EQ(listener.Missing, 7);
+    EXPECT_TRUE(listener.Blocked);
 
     EventBus::Unsubscribe(&listener);
     EventBus::RaiseEvent<Parlune::Timers::ITimerListener>([](auto& l) { l.OnTimerTick(); });
-    EXPECT_EQ(listener.ticks, 1);
+    EXPECT_EQ(listener.Ticks, 1);
     EXPECT_TRUE(EventBus::GetSubscribers<IOutOfGemsListener>()->List.empty());
 }
 

@@ -14,9 +14,9 @@ namespace {
 
 class Listener : public Engine::Component {
 public:
-    std::vector<int>* seen = nullptr;
-    int mark = 0;
-    void Hear(int value) { seen->push_back(mark * 100 + value); }
+    std::vector<int>* Seen = nullptr;
+    int Mark = 0;
+    void Hear(int value) { Seen->push_back(Mark * 100 + value); }
 };
 
 class MulticastEventTest : public ::testing::Test {
@@ -26,8 +26,8 @@ protected:
 
     Listener& AddListener(Engine::Scene& scene, int mark) {
         auto& listener = scene.CreateGameObject("Listener" + std::to_string(mark)).AddComponent<Listener>();
-        listener.seen = &seen;
-        listener.mark = mark;
+        listener.Seen = &seen;
+        listener.Mark = mark;
         return listener;
     }
     std::vector<int> seen;

@@ -19,11 +19,11 @@ using Parlune::Types::PlayTimeChangeType;
 
 struct PlayTimeListener : Parlune::Types::IPlayTimeListener {
     void OnPlayTimeChanged(Engine::TimeSpan total, PlayTimeChangeType type) override {
-        seconds.push_back(total.TotalSeconds());
-        types.push_back(type);
+        Seconds.push_back(total.TotalSeconds());
+        Types.push_back(type);
     }
-    std::vector<double> seconds;
-    std::vector<PlayTimeChangeType> types;
+    std::vector<double> Seconds;
+    std::vector<PlayTimeChangeType> Types;
 };
 
 class PlayTimeTrackerTest : public SaveManagerTesting::SaveManagerSceneWithListener<PlayTimeListener> {
@@ -44,13 +44,13 @@ protected:
 TEST_F(PlayTimeTrackerTest, AWholeMinuteIsAnnouncedOnceAndLongFramesAddNothing) {
     StartTracker(59.5f);
     Play(6, 0.1);
-    ASSERT_EQ(_listener.seconds.size(), 1u);
-    EXPECT_NEAR(_listener.seconds[0], 60.0, 0.11);
-    EXPECT_EQ(_listener.types[0], PlayTimeChangeType::Minutes);
+    ASSERT_EQ(_listener.Seconds.size(), 1u);
+    EXPECT_NEAR(_listener.Seconds[0], 60.0, 0.11);
+    EXPECT_EQ(_listener.Types[0], PlayTimeChangeType::Minutes);
     Play(1, 3.0);
     Play(1, 1.0);
     EXPECT_NEAR(PlayTimeTracker::TotalPlayTime(), 60.1, 1e-3);
-    EXPECT_EQ(_listener.seconds.size(), 1u);
+    EXPECT_EQ(_listener.Seconds.size(), 1u);
 }
 
 // Paused, the game is not played: frames that still run add nothing, the pause saves the total, and the long
@@ -66,7 +66,7 @@ TEST_F(PlayTimeTrackerTest, PlayTimeStopsWhilePausedAndGoesOnAfterResuming) {
     EXPECT_DOUBLE_EQ(PlayTimeTracker::TotalPlayTime(), 15.0);
     Play(4, 0.5);
     EXPECT_DOUBLE_EQ(PlayTimeTracker::TotalPlayTime(), 17.0);
-    EXPECT_TRUE(_listener.seconds.empty());
+    EXPECT_TRUE(_listener.Seconds.empty());
 }
 
 TEST_F(PlayTimeTrackerTest, NothingIsSavedUntilEverythingIsSaved) {
@@ -82,7 +82,7 @@ TEST_F(PlayTimeTrackerTest, ALongPlayTimeStillGrowsFrameByFrame) {
     StartTracker(600000.0f);
     Play(3600, 1.0 / 60.0);
     EXPECT_NEAR(PlayTimeTracker::TotalPlayTime(), 600060.0, 0.01);
-    EXPECT_EQ(_listener.seconds.size(), 1u);
+    EXPECT_EQ(_listener.Seconds.size(), 1u);
 }
 
 } // namespace

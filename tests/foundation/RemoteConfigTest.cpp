@@ -136,13 +136,13 @@ TEST_F(RemoteConfigTest, TheCharacterListComesFromRemoteElseFromTheDefaultFile) 
     const std::string fileError =
         "Failed to initialize config with message: Can't initialize default npc list. Application will halt.";
     struct Case {
-        const char* name;
-        std::optional<json> npc; // the remote value; none: the key is absent
-        std::optional<std::string> file;
-        ConfigInitResult outcome;
-        std::string firstName;
-        bool remoteWarns;
-        bool fileErrs = false;
+        const char* Name;
+        std::optional<json> Npc; // the remote value; none: the key is absent
+        std::optional<std::string> File;
+        ConfigInitResult Outcome;
+        std::string FirstName;
+        bool RemoteWarns;
+        bool FileErrs = false;
     };
     const Case cases[] = {
         {"remote list", json::parse(MIRA), DEFAULT_LIST, ConfigInitResult::REMOTE, "Mira", false},
@@ -159,25 +159,25 @@ TEST_F(RemoteConfigTest, TheCharacterListComesFromRemoteElseFromTheDefaultFile) 
         {"file not a list", json::array(), R"({"Name":"Lou"})", ConfigInitResult::FAILED, "", false, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         json keySet = json::object();
-        if (c.npc) {
-            keySet["npc"] = *c.npc;
+        if (c.Npc) {
+            keySet["npc"] = *c.Npc;
         }
         Remote(keySet);
-        DefaultFile(c.file);
+        DefaultFile(c.File);
         Engine::LogCapture log;
         RemoteConfig& config = Run();
-        EXPECT_EQ(outcomes, std::vector{c.outcome});
-        EXPECT_EQ(log.Count(LogLevel::Warning, remoteWarning), c.remoteWarns ? 1u : 0u);
-        EXPECT_EQ(log.Count(LogLevel::Error, fileError), c.fileErrs ? 1u : 0u);
+        EXPECT_EQ(outcomes, std::vector{c.Outcome});
+        EXPECT_EQ(log.Count(LogLevel::Warning, remoteWarning), c.RemoteWarns ? 1u : 0u);
+        EXPECT_EQ(log.Count(LogLevel::Error, fileError), c.FileErrs ? 1u : 0u);
         const auto& list = config.ConfigData().RemoteData().Data;
-        if (c.outcome == ConfigInitResult::FAILED) {
+        if (c.Outcome == ConfigInitResult::FAILED) {
             EXPECT_TRUE(list.empty());
             EXPECT_FALSE(log.Contains(LogLevel::Info, "Npc list initialized"));
         } else {
             ASSERT_FALSE(list.empty());
-            EXPECT_EQ(list[0].Name, c.firstName);
+            EXPECT_EQ(list[0].Name, c.FirstName);
         }
     }
 }
@@ -221,8 +221,8 @@ TEST_F(RemoteConfigTest, MissingKeysKeepTheirStartingValuesWithTheirWarnings) {
     std::vector<std::string> warnings;
     for (const auto& entry : log.Entries()) {
         // The service's own line about the unreachable source is not one of the values' warnings.
-        if (entry.level == LogLevel::Warning && entry.message.rfind("Remote configuration", 0) != 0) {
-            warnings.push_back(entry.message);
+        if (entry.Level == LogLevel::Warning && entry.Message.rfind("Remote configuration", 0) != 0) {
+            warnings.push_back(entry.Message);
         }
     }
     EXPECT_EQ(warnings, (std::vector<std::string>{
@@ -276,10 +276,10 @@ TEST_F(RemoteConfigTest, EachRemoteValueFollowsItsOwnRule) {
         return list;
     };
     struct Case {
-        const char* key;
-        json value;
-        Check check;
-        const char* warning; // null: nothing may be logged for the key
+        const char* Key;
+        json Value;
+        Check Verify;
+        const char* Warning; // null: nothing may be logged for the key
     };
     const Case cases[] = {
         {"answer_price", 12, [](auto& d) { EXPECT_EQ(d.AnswerPrice(), 12); }, nullptr},
@@ -376,7 +376,7 @@ TEST_F(RemoteConfigTest, EachRemoteValueFollowsItsOwnRule) {
          "Can't parse PhotoPrices. Using default value"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
+        SCOPED_TRACE(std::string(c.Key) + " = " + c.Value.dump());
         // Every other key is set to a usable value, so the only line about a tunable is this key's.
         json keySet = {{"npc", json::parse(MIRA)},
                        {"chapter_timer", 1},
@@ -392,16 +392,16 @@ TEST_F(RemoteConfigTest, EachRemoteValueFollowsItsOwnRule) {
                        {"interstitial_start_chapter", 1},
                        {"delivery_elements", json::array()},
                        {"greeting_bonus", 1}};
-        keySet[c.key] = c.value;
+        keySet[c.Key] = c.Value;
         Remote(keySet);
         Engine::LogCapture log;
         RemoteConfig& config = Run();
         EXPECT_EQ(outcomes, std::vector{ConfigInitResult::REMOTE});
-        c.check(config.ConfigData());
+        c.Verify(config.ConfigData());
         size_t warnings = log.Count(LogLevel::Warning);
-        EXPECT_EQ(warnings, c.warning ? 1u : 0u);
-        if (c.warning) {
-            EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+        EXPECT_EQ(warnings, c.Warning ? 1u : 0u);
+        if (c.Warning) {
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, c.Warning));
         }
     }
 }

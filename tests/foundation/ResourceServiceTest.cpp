@@ -33,11 +33,11 @@ using Parlune::Core::Events::EventBus;
 using Parlune::Types::GameError;
 
 struct ErrorJournal : Parlune::Types::IGameErrorListener {
-    explicit ErrorJournal(std::vector<std::string>& journal) : journal(journal) {}
+    explicit ErrorJournal(std::vector<std::string>& journal) : Journal(journal) {}
     void OnGameError(GameError errorType) override {
-        journal.push_back("error " + std::to_string(static_cast<int>(errorType)));
+        Journal.push_back("error " + std::to_string(static_cast<int>(errorType)));
     }
-    std::vector<std::string>& journal;
+    std::vector<std::string>& Journal;
 };
 
 class ResourceServiceTest : public ::testing::Test {

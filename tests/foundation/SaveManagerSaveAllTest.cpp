@@ -17,8 +17,8 @@ TEST_F(SaveManagerSaveAllTest, SavesEveryRegisteredSaveableInOrderAndLogsSaved) 
     std::vector<std::string> order;
     auto& first = AddSaveable("First");
     auto& second = AddSaveable("Second");
-    first.duringSave = [&] { order.push_back("First"); };
-    second.duringSave = [&] { order.push_back("Second"); };
+    first.DuringSave = [&] { order.push_back("First"); };
+    second.DuringSave = [&] { order.push_back("Second"); };
     Engine::LogCapture log;
     SaveManager::SaveAllStatic();
     EXPECT_EQ(order, (std::vector<std::string>{"First", "Second"}));
@@ -26,33 +26,33 @@ TEST_F(SaveManagerSaveAllTest, SavesEveryRegisteredSaveableInOrderAndLogsSaved) 
     EXPECT_EQ(log.Count(LogLevel::Info, "Saved"), 1u);
 
     _manager->SaveAll();
-    EXPECT_EQ(first.saves, 2);
+    EXPECT_EQ(first.Saves, 2);
 }
 
 TEST_F(SaveManagerSaveAllTest, RegistrationsCountOneByOne) {
     auto& saveable = AddSaveable("Twice");
     saveable.Register();
     SaveManager::SaveAllStatic();
-    EXPECT_EQ(saveable.saves, 2);
+    EXPECT_EQ(saveable.Saves, 2);
     saveable.Unregister();
     SaveManager::SaveAllStatic();
-    EXPECT_EQ(saveable.saves, 3);
+    EXPECT_EQ(saveable.Saves, 3);
     saveable.SetEnabled(false);
     SaveManager::SaveAllStatic();
-    EXPECT_EQ(saveable.saves, 3);
+    EXPECT_EQ(saveable.Saves, 3);
     saveable.Unregister(); // not listed: nothing happens
     SaveManager::SaveAllStatic();
-    EXPECT_EQ(saveable.saves, 3);
+    EXPECT_EQ(saveable.Saves, 3);
 }
 
 TEST_F(SaveManagerSaveAllTest, EveryPauseSavesAndResumingDoesNot) {
     auto& saveable = AddSaveable("Paused");
     Engine::Application::Pause(true);
-    EXPECT_EQ(saveable.saves, 1);
+    EXPECT_EQ(saveable.Saves, 1);
     Engine::Application::Pause(false);
-    EXPECT_EQ(saveable.saves, 1);
+    EXPECT_EQ(saveable.Saves, 1);
     Engine::Application::Pause(true);
-    EXPECT_EQ(saveable.saves, 2);
+    EXPECT_EQ(saveable.Saves, 2);
     EXPECT_EQ(SaveManager::Load<int>("Paused", "Application"), 2);
 }
 
@@ -61,14 +61,14 @@ TEST_F(SaveManagerSaveAllTest, ASaveableThatThrowsDoesNotStopTheOthers) {
     const Testing::ExpectedErrors expectedErrors;
     auto& before = AddSaveable("Before");
     auto& broken = AddSaveable("Broken");
-    broken.file = "ChatMasterChallenge";
-    broken.throws = true;
+    broken.File = "ChatMasterChallenge";
+    broken.Throws = true;
     auto& after = AddSaveable("After");
     Engine::LogCapture log;
     EXPECT_NO_THROW(Engine::Application::Pause(true));
-    EXPECT_EQ(before.saves, 1);
-    EXPECT_EQ(broken.saves, 1);
-    EXPECT_EQ(after.saves, 1);
+    EXPECT_EQ(before.Saves, 1);
+    EXPECT_EQ(broken.Saves, 1);
+    EXPECT_EQ(after.Saves, 1);
     EXPECT_EQ(SaveManager::Load<int>("After", "Application"), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Exception, "'ChatMasterChallenge' failed: the disk is on fire"));
     EXPECT_EQ(log.Count(LogLevel::Info, "Saved"), 1u);
@@ -80,19 +80,19 @@ TEST_F(SaveManagerSaveAllTest, SaveablesLeavingOrJoiningDuringTheWalk) {
     auto& first = AddSaveable("First");
     auto& leaving = AddSaveable("Leaving");
     CounterSaveable* joined = nullptr;
-    first.duringSave = [&] {
+    first.DuringSave = [&] {
         leaving.SetEnabled(false);
         if (!joined) {
             joined = &AddSaveable("Joined");
         }
     };
     SaveManager::SaveAllStatic();
-    EXPECT_EQ(first.saves, 1);
-    EXPECT_EQ(leaving.saves, 0);
+    EXPECT_EQ(first.Saves, 1);
+    EXPECT_EQ(leaving.Saves, 0);
     ASSERT_NE(joined, nullptr);
-    EXPECT_EQ(joined->saves, 0);
+    EXPECT_EQ(joined->Saves, 0);
     SaveManager::SaveAllStatic();
-    EXPECT_EQ(joined->saves, 1);
+    EXPECT_EQ(joined->Saves, 1);
 }
 
 // A component that registers and never unregisters is skipped once destroyed, with an error line,
@@ -114,7 +114,7 @@ TEST_F(SaveManagerSaveAllTest, ADestroyedSaveableThatNeverUnregisteredIsSkipped)
     Engine::FrameLoop::Step(0.02);
     Engine::LogCapture log;
     SaveManager::SaveAllStatic();
-    EXPECT_EQ(other.saves, 1);
+    EXPECT_EQ(other.Saves, 1);
     EXPECT_FALSE(SaveManager::KeyExists("Forgetful", "Application"));
     EXPECT_EQ(log.Count(LogLevel::Error, "destroyed component"), 1u);
     SaveManager::SaveAllStatic();

@@ -18,11 +18,11 @@ using SaveManagerTesting::SaveManagerScene;
 enum class Choice { First = 0, Second = 1, Third = 2 };
 
 struct Card {
-    std::string name;
-    int id = 0;
+    std::string Name;
+    int Id = 0;
     bool operator==(const Card&) const = default;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Card, name, id)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Card, Name, Id)
 
 using SaveManagerTest = SaveManagerScene;
 

@@ -23,24 +23,24 @@ namespace SaveManagerTesting {
 // A saveable component as the game writes them: registers while enabled, writes its own counter.
 class CounterSaveable : public Engine::Component, public Parlune::Core::ISaveable {
 public:
-    std::string file = "Application";
-    std::string key = "Counter";
-    int saves = 0;
-    bool throws = false;
-    std::function<void()> duringSave;
+    std::string File = "Application";
+    std::string Key = "Counter";
+    int Saves = 0;
+    bool Throws = false;
+    std::function<void()> DuringSave;
 
-    std::string FileName() const override { return file; }
+    std::string FileName() const override { return File; }
     void Save() override {
-        ++saves;
-        if (duringSave) {
-            duringSave();
+        ++Saves;
+        if (DuringSave) {
+            DuringSave();
         }
-        if (throws) {
+        if (Throws) {
             throw std::runtime_error("the disk is on fire");
         }
-        Parlune::Core::SaveManager::Save(key, saves, file);
+        Parlune::Core::SaveManager::Save(Key, Saves, File);
     }
-    void Load() override { saves = Parlune::Core::SaveManager::Load<int>(key, file); }
+    void Load() override { Saves = Parlune::Core::SaveManager::Load<int>(Key, File); }
     void OnEnable() override { Register(); }
     void OnDisable() override { Unregister(); }
 };
@@ -74,7 +74,7 @@ protected:
     }
     CounterSaveable& AddSaveable(std::string key) {
         auto& saveable = _scene->CreateGameObject(key).AddComponent<CounterSaveable>();
-        saveable.key = std::move(key);
+        saveable.Key = std::move(key);
         return saveable;
     }
 

@@ -26,11 +26,11 @@ protected:
 
 TEST_F(ScreenLinkTest, ALinkRunsItsWiringBeforeItSwitches) {
     NavigationRecorder recorder;
-    _link->OnBeforeSwitch().AddListener([&] { recorder.events.push_back("wiring"); });
+    _link->OnBeforeSwitch().AddListener([&] { recorder.Events.push_back("wiring"); });
     _link->GoToScreen();
     _link->SetTargetScreenId(GameScreenId::NpcPhoto);
     _link->GoToScreenOverlay();
-    EXPECT_EQ(recorder.events, (Strings{"wiring", "before NpcProfile", "show NpcProfile", "wiring", "before NpcPhoto",
+    EXPECT_EQ(recorder.Events, (Strings{"wiring", "before NpcProfile", "show NpcProfile", "wiring", "before NpcPhoto",
                                         "show NpcPhoto overlay"}));
 
     _link->HideCurrentScreen();
@@ -47,13 +47,13 @@ TEST_F(ScreenLinkTest, APairIsToggledByScreenOrByNumber) {
     _toggle->Toggle(GameScreenId::MatchList);
     EXPECT_EQ(state(), std::make_pair(true, false));
     struct Case {
-        int num;
-        bool first;
-        bool second;
+        int Num;
+        bool First;
+        bool Second;
     };
     for (const Case& c : {Case{0, true, false}, Case{1, false, true}, Case{2, false, false}, Case{-1, false, false}}) {
-        _toggle->Toggle(c.num);
-        EXPECT_EQ(state(), std::make_pair(c.first, c.second)) << c.num;
+        _toggle->Toggle(c.Num);
+        EXPECT_EQ(state(), std::make_pair(c.First, c.Second)) << c.Num;
     }
 }
 

@@ -21,10 +21,10 @@ class ScreenManagerTest : public ScreenScene {};
 TEST_F(ScreenManagerTest, WithoutAPlayerNameTheGameStartsOnTheOnboardingWithEveryOtherScreenHidden) {
     NavigationRecorder recorder; // the events are static: attached before the manager exists
     Layout layout;
-    layout.playerName = "";
+    layout.PlayerName = "";
     Load(layout);
 
-    EXPECT_EQ(recorder.events, (Strings{"before OnBoarding", "show OnBoarding"}));
+    EXPECT_EQ(recorder.Events, (Strings{"before OnBoarding", "show OnBoarding"}));
     EXPECT_EQ(Manager().CurrentScreenId(), GameScreenId::OnBoarding);
     EXPECT_EQ(Manager().PreviousScreenId(), GameScreenId::OnBoarding);
     EXPECT_FALSE(Manager().HasOverlayScreen());
@@ -48,7 +48,7 @@ TEST_F(ScreenManagerTest, TheFirstScreenFollowsTheNameSavedInTheProfile) {
             Parlune::Core::SaveManager::Save("PlayerName", std::string(saved), "PlayerData.sav");
         }
         Layout layout;
-        layout.savedProfile = true;
+        layout.SavedProfile = true;
         Load(layout);
         const GameScreenId expected = *saved != '\0' ? GameScreenId::Select : GameScreenId::OnBoarding;
         EXPECT_EQ(Manager().CurrentScreenId(), expected);
@@ -63,7 +63,7 @@ TEST_F(ScreenManagerTest, BaseScreensReplaceEachOtherWhileOverlaysStackAboveThem
     Manager().ShowScreen(GameScreenId::Chat);
     Manager().ShowOverlayScreen(GameScreenId::Dating);
 
-    EXPECT_EQ(recorder.events, (Strings{"before MatchList", "show MatchList", "before Chat", "show Chat",
+    EXPECT_EQ(recorder.Events, (Strings{"before MatchList", "show MatchList", "before Chat", "show Chat",
                                         "before Dating", "show Dating overlay"}));
     EXPECT_EQ(Manager().CurrentScreenId(), GameScreenId::Chat);
     EXPECT_EQ(Manager().PreviousScreenId(), GameScreenId::MatchList);
@@ -79,12 +79,12 @@ TEST_F(ScreenManagerTest, BaseScreensReplaceEachOtherWhileOverlaysStackAboveThem
     EXPECT_TRUE(Manager().IsScreenOverlay(GameScreenId::Dating));
     Manager().ShowScreen(GameScreenId::Chat);
 
-    recorder.events.clear();
+    recorder.Events.clear();
     EventBus::RaiseEvent<IDateStateListener>([](IDateStateListener& l) { l.OnDateStateChanged(DateState::End); });
     EXPECT_FALSE(Manager().HasOverlayScreen());
     EXPECT_TRUE(Hidden(ScreenOf(GameScreenId::Dating)));
     EXPECT_TRUE(Shown(ScreenOf(GameScreenId::Chat)));
-    EXPECT_TRUE(recorder.events.empty()) << "popping raises nothing";
+    EXPECT_TRUE(recorder.Events.empty()) << "popping raises nothing";
 
     Manager().HideOverlayScreen(); // an empty stack: nothing happens
     EXPECT_EQ(Manager().CurrentScreenId(), GameScreenId::Chat);
@@ -115,7 +115,7 @@ TEST_F(ScreenManagerTest, AnOverlayAlreadyOnTheStackIsNotPushedTwice) {
     Manager().ShowOverlayScreen(GameScreenId::Store);
 
     EXPECT_TRUE(log.Contains(LogLevel::Error, "OverlayScreens already contains screen with id Store"));
-    EXPECT_EQ(recorder.events, (Strings{"before Store", "show Store overlay", "before Store"}));
+    EXPECT_EQ(recorder.Events, (Strings{"before Store", "show Store overlay", "before Store"}));
     Manager().HideOverlayScreen();
     EXPECT_FALSE(Manager().HasOverlayScreen()) << "one Store on the stack";
 }
@@ -125,27 +125,27 @@ TEST_F(ScreenManagerTest, ShowingTheCurrentScreenAgainHidesAndShowsIt) {
     NavigationRecorder recorder;
     Manager().ShowScreen(GameScreenId::MatchList);
     Manager().ShowScreen(GameScreenId::MatchList);
-    EXPECT_EQ(recorder.events, (Strings{"before MatchList", "show MatchList", "before MatchList", "show MatchList"}));
+    EXPECT_EQ(recorder.Events, (Strings{"before MatchList", "show MatchList", "before MatchList", "show MatchList"}));
     EXPECT_EQ(Manager().PreviousScreenId(), GameScreenId::MatchList);
     EXPECT_TRUE(Shown(ScreenOf(GameScreenId::MatchList)));
 }
 
 TEST_F(ScreenManagerTest, RunningOutOfGemsOpensTheStoreAsBaseOnTheDeckAndAsOverlayElsewhere) {
     struct Case {
-        GameScreenId from;
-        GameScreenId current;
-        GameScreenId previous;
-        bool overlay;
+        GameScreenId From;
+        GameScreenId Current;
+        GameScreenId Previous;
+        bool Overlay;
     };
     for (const Case& c : {Case{GameScreenId::Select, GameScreenId::Store, GameScreenId::Select, false},
                           Case{GameScreenId::Chat, GameScreenId::Chat, GameScreenId::Select, true}}) {
-        SCOPED_TRACE(ToString(c.from));
+        SCOPED_TRACE(ToString(c.From));
         Load({});
-        Manager().ShowScreen(c.from);
+        Manager().ShowScreen(c.From);
         EventBus::RaiseEvent<IOutOfGemsListener>([](IOutOfGemsListener& l) { l.OnOutOfGems(12); });
-        EXPECT_EQ(Manager().CurrentScreenId(), c.current);
-        EXPECT_EQ(Manager().PreviousScreenId(), c.previous);
-        EXPECT_EQ(Manager().IsScreenOverlay(GameScreenId::Store), c.overlay);
+        EXPECT_EQ(Manager().CurrentScreenId(), c.Current);
+        EXPECT_EQ(Manager().PreviousScreenId(), c.Previous);
+        EXPECT_EQ(Manager().IsScreenOverlay(GameScreenId::Store), c.Overlay);
         EXPECT_TRUE(Shown(ScreenOf(GameScreenId::Store)));
     }
 }
@@ -175,7 +175,7 @@ TEST_F(ScreenManagerTest, TheConnectionScreenFollowsEachConnectivityAnswer) {
 TEST_F(ScreenManagerTest, AScreenIdThatIsAlreadyRegisteredKeepsItsFirstScreen) {
     const Testing::ExpectedErrors expectedErrors;
     Layout layout;
-    layout.screens = {GameScreenId::OnBoarding, GameScreenId::Select, GameScreenId::Select};
+    layout.Screens = {GameScreenId::OnBoarding, GameScreenId::Select, GameScreenId::Select};
     Engine::LogCapture log;
     Load(layout);
     EXPECT_EQ(log.Count(LogLevel::Error, "Select is already exists in GameScreens"), 1u);
@@ -189,7 +189,7 @@ TEST_F(ScreenManagerTest, AScreenIdThatIsAlreadyRegisteredKeepsItsFirstScreen) {
 TEST_F(ScreenManagerTest, AnIdWithoutAScreenChangesNothing) {
     const Testing::ExpectedErrors expectedErrors;
     Layout layout;
-    layout.screens = {GameScreenId::OnBoarding, GameScreenId::Select, GameScreenId::Chat};
+    layout.Screens = {GameScreenId::OnBoarding, GameScreenId::Select, GameScreenId::Chat};
     Load(layout);
     NavigationRecorder recorder;
     Engine::LogCapture log;
@@ -198,7 +198,7 @@ TEST_F(ScreenManagerTest, AnIdWithoutAScreenChangesNothing) {
 
     EXPECT_EQ(log.Count(LogLevel::Error, "no screen with that id is registered"), 2u);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "ShowScreen(Store)"));
-    EXPECT_TRUE(recorder.events.empty());
+    EXPECT_TRUE(recorder.Events.empty());
     EXPECT_EQ(Manager().CurrentScreenId(), GameScreenId::Select);
     EXPECT_TRUE(Shown(ScreenOf(GameScreenId::Select))) << "the current screen is not hidden";
     EXPECT_FALSE(Manager().HasOverlayScreen());
@@ -208,7 +208,7 @@ TEST_F(ScreenManagerTest, AnIdWithoutAScreenChangesNothing) {
 TEST_F(ScreenManagerTest, WithNeitherFirstScreenRegisteredNothingIsShown) {
     const Testing::ExpectedErrors expectedErrors;
     Layout layout;
-    layout.screens = {GameScreenId::Chat};
+    layout.Screens = {GameScreenId::Chat};
     Engine::LogCapture log;
     Load(layout);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "ShowScreen(Select)"));

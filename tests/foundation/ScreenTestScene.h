@@ -58,9 +58,9 @@ class NavigationRecorder {
 public:
     NavigationRecorder() {
         _before = ScreenManager::OnBeforeShowScreen().AddListener(
-            [this](GameScreenId id) { events.push_back("before " + ToString(id)); });
+            [this](GameScreenId id) { Events.push_back("before " + ToString(id)); });
         _show = ScreenManager::OnShowScreen().AddListener([this](GameScreenId id, bool isOverlay) {
-            events.push_back("show " + ToString(id) + (isOverlay ? " overlay" : ""));
+            Events.push_back("show " + ToString(id) + (isOverlay ? " overlay" : ""));
         });
     }
     ~NavigationRecorder() {
@@ -70,7 +70,7 @@ public:
     NavigationRecorder(const NavigationRecorder&) = delete;
     NavigationRecorder& operator=(const NavigationRecorder&) = delete;
 
-    std::vector<std::string> events;
+    std::vector<std::string> Events;
 
 private:
     Ui::UiEvent<GameScreenId>::Token _before = 0;
@@ -81,12 +81,12 @@ using FakePlayerInfo = Testing::FakePlayerInfo;
 
 // What the scene of a test is made of.
 struct Layout {
-    std::string playerName = "Odalie";
+    std::string PlayerName = "Odalie";
     // The game's own profile service, loading the name saved in "PlayerData.sav", instead of a fake.
-    bool savedProfile = false;
+    bool SavedProfile = false;
     // Empty: the main scene's screen layer as the game builds it. Otherwise a bare screen manager with only
     // these screens, in registration order (repeats allowed), for the cases the game's scene never has.
-    std::vector<GameScreenId> screens;
+    std::vector<GameScreenId> Screens;
 };
 
 // A main scene's screen layer built by the game's own builder and loaded the way the game loads scenes (one
@@ -145,7 +145,7 @@ private:
     void Build(Engine::Scene& scene, const Layout& layout) {
         _screens.clear();
         _notificationData = std::make_shared<Parlune::NotificationData>();
-        if (layout.screens.empty()) {
+        if (layout.Screens.empty()) {
             Engine::GameObject& canvas = scene.CreateGameObject("Canvas");
             canvas.AddComponent<Ui::Canvas>();
             const Parlune::App::MainSceneScreens built =
@@ -157,7 +157,7 @@ private:
         } else {
             _manager = &scene.CreateGameObject("ScreenManager").AddComponent<ScreenManager>();
             Engine::GameObject& screens = scene.CreateGameObject("Canvas").CreateChild("Screens");
-            for (GameScreenId id : layout.screens) {
+            for (GameScreenId id : layout.Screens) {
                 Engine::GameObject& object = screens.CreateChild(ToString(id) + "Screen");
                 auto& group = object.AddComponent<Ui::CanvasGroup>();
                 auto& screen = object.AddComponent<Parlune::Screens::PlaceholderScreen>(id);
@@ -167,14 +167,14 @@ private:
             }
         }
         // After the manager in the scene on purpose: only the execution order loads the name in time.
-        if (layout.savedProfile) {
+        if (layout.SavedProfile) {
             auto portrait = std::make_shared<const Assets::Sprite>(Assets::Sprite{"Fox", nullptr});
             scene.CreateGameObject("PlayerInfo")
                 .AddComponent<Parlune::Services::PlayerInfoService>()
                 .SetPlayerAvatarData(std::make_shared<Parlune::Player::PlayerAvatarData>(
                     std::vector<Parlune::Player::PlayerAvatarData::Picture>{portrait}));
         } else {
-            scene.CreateGameObject("PlayerInfo").AddComponent<FakePlayerInfo>().name = layout.playerName;
+            scene.CreateGameObject("PlayerInfo").AddComponent<FakePlayerInfo>().Name = layout.PlayerName;
         }
     }
 

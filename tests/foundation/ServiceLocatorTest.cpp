@@ -56,8 +56,8 @@ using namespace FoundationTests;
 std::vector<std::string> ErrorLines(const LogCapture& log) {
     std::vector<std::string> lines;
     for (const auto& entry : log.Entries()) {
-        if (entry.level == LogLevel::Error) {
-            lines.push_back(entry.message);
+        if (entry.Level == LogLevel::Error) {
+            lines.push_back(entry.Message);
         }
     }
     return lines;

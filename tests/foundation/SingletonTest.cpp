@@ -62,8 +62,8 @@ TEST_F(SingletonTest, MissingInstanceLogsTheClassNameAndGivesNull) {
     EXPECT_EQ(Navigator::Instance(), nullptr);
     EXPECT_FALSE(Navigator::Exists());
     ASSERT_EQ(log.Entries().size(), 1u);
-    EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
-    EXPECT_EQ(log.Entries()[0].message,
+    EXPECT_EQ(log.Entries()[0].Level, LogLevel::Error);
+    EXPECT_EQ(log.Entries()[0].Message,
               "An instance of FoundationTests::Navigator is needed in the scene, but there is none.");
 }
 

@@ -15,10 +15,10 @@ using Korvex::Extentions::StringExtentions;
 namespace {
 
 struct ContainsCase {
-    const char* text;
-    const char* value;
-    StringComparison comparison;
-    bool expected;
+    const char* Text;
+    const char* Value;
+    StringComparison Comparison;
+    bool Expected;
 };
 
 TEST(StringExtentionsTest, CaseInsensitiveContains) {
@@ -37,16 +37,16 @@ TEST(StringExtentionsTest, CaseInsensitiveContains) {
         {"Player: hello", "Player:", StringComparison::CurrentCulture, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(StringExtentions::CaseInsensitiveContains(c.text, c.value, c.comparison), c.expected)
-            << "'" << c.value << "' in '" << c.text << "'";
+        EXPECT_EQ(StringExtentions::CaseInsensitiveContains(c.Text, c.Value, c.Comparison), c.Expected)
+            << "'" << c.Value << "' in '" << c.Text << "'";
     }
 }
 
 struct ReplaceCase {
-    const char* text;
-    const char* toReplace;
-    const char* replace;
-    const char* expected;
+    const char* Text;
+    const char* ToReplace;
+    const char* Replace;
+    const char* Expected;
 };
 
 TEST(StringExtentionsTest, CaseInsenitiveReplaceIsLiteralAndReplacesEveryOccurrence) {
@@ -66,8 +66,8 @@ TEST(StringExtentionsTest, CaseInsenitiveReplaceIsLiteralAndReplacesEveryOccurre
         {"", "x", "y", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(StringExtentions::CaseInsenitiveReplace(c.text, c.toReplace, c.replace), c.expected)
-            << "'" << c.toReplace << "' in '" << c.text << "'";
+        EXPECT_EQ(StringExtentions::CaseInsenitiveReplace(c.Text, c.ToReplace, c.Replace), c.Expected)
+            << "'" << c.ToReplace << "' in '" << c.Text << "'";
     }
 }
 
@@ -77,8 +77,8 @@ TEST(StringExtentionsTest, ReplaceLastOccurrence) {
         {"abcABC", "abc", "x", "xABC"}, {"abc", "", "z", "abc"},        {"", "a", "b", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(StringExtentions::ReplaceLastOccurrence(c.text, c.toReplace, c.replace), c.expected)
-            << "'" << c.toReplace << "' in '" << c.text << "'";
+        EXPECT_EQ(StringExtentions::ReplaceLastOccurrence(c.Text, c.ToReplace, c.Replace), c.Expected)
+            << "'" << c.ToReplace << "' in '" << c.Text << "'";
     }
 }
 
@@ -92,10 +92,10 @@ TEST(StringExtentionsTest, FoldCaseFoldsLettersAndKeepsEverythingElseByteForByte
 }
 
 struct IndexCase {
-    int count;
-    int index;
-    int next;
-    int previous;
+    int Count;
+    int Index;
+    int Next;
+    int Previous;
 };
 
 TEST(CollectionExtensionsTest, WrapAroundIndexes) {
@@ -103,9 +103,9 @@ TEST(CollectionExtensionsTest, WrapAroundIndexes) {
         {3, 0, 1, 2}, {3, 1, 2, 0}, {3, 2, 0, 1}, {1, 0, 0, 0}, {0, 0, 0, 0}, {0, 5, 0, 0}, {3, -2, -1, -3},
     };
     for (const auto& c : cases) {
-        const std::vector<int> items(static_cast<size_t>(c.count));
-        EXPECT_EQ(CollectionExtensions::GetNextIndex(items, c.index), c.next) << c.count << "/" << c.index;
-        EXPECT_EQ(CollectionExtensions::GetPreviousIndex(items, c.index), c.previous) << c.count << "/" << c.index;
+        const std::vector<int> items(static_cast<size_t>(c.Count));
+        EXPECT_EQ(CollectionExtensions::GetNextIndex(items, c.Index), c.Next) << c.Count << "/" << c.Index;
+        EXPECT_EQ(CollectionExtensions::GetPreviousIndex(items, c.Index), c.Previous) << c.Count << "/" << c.Index;
     }
     const std::array<const char*, 3> names{"a", "b", "c"};
     EXPECT_EQ(CollectionExtensions::GetNextIndex(std::span<const char* const>(names), 2), 0);

@@ -38,16 +38,16 @@ using Parlune::Tools::InternetConnection;
 const DateTime DEVICE_NOW(2026, 12, 26, 7, 0, 0);
 
 struct TickCounter : Parlune::Timers::ITimerListener {
-    void OnTimerTick() override { ++ticks; }
-    int ticks = 0;
+    void OnTimerTick() override { ++Ticks; }
+    int Ticks = 0;
 };
 
 // What the loopback endpoint answers to its n-th request (counted from 1). Runs on the server's thread and
 // may wait on the server's gate to hold its reply back.
 struct Reply {
-    int status = 200;
-    std::string body;
-    bool held = false;
+    int Status = 200;
+    std::string Body;
+    bool Held = false;
 };
 
 std::string TimeReply(DateTime internetTime) {
@@ -66,11 +66,11 @@ protected:
                 std::lock_guard lock(mutex);
                 reply = script(++requests);
             }
-            if (reply.held) {
+            if (reply.Held) {
                 server.HeldReplies.Wait();
             }
-            res.status = reply.status;
-            res.set_content(reply.body, "application/json");
+            res.status = reply.Status;
+            res.set_content(reply.Body, "application/json");
         });
     }
     // What every case starts from after a process reset: the device clock, the network, the endpoint.
@@ -116,11 +116,11 @@ protected:
     }
     // Seconds of game time, one frame each; returns the ticks raised meanwhile.
     int StepSeconds(int seconds) {
-        const int before = counter.ticks;
+        const int before = counter.Ticks;
         for (int i = 0; i < seconds; ++i) {
             FrameLoop::Step(1.0);
         }
-        return counter.ticks - before;
+        return counter.Ticks - before;
     }
 
     NetTest::LoopbackServer server;
@@ -149,10 +149,10 @@ TEST_F(TimeManagerTest, SendsTheFourHeadersInOrder) {
 
 TEST_F(TimeManagerTest, AReadableReplyIsCorrectWithinOneMinuteAndBrokenFromIt) {
     struct Case {
-        const char* name;
-        std::string utcTime;
-        TimeSpan offset;
-        InternetTimeState state;
+        const char* Name;
+        std::string UtcTime;
+        TimeSpan Offset;
+        InternetTimeState State;
     };
     const Case cases[] = {
         {"device 30 s fast", (DEVICE_NOW - TimeSpan(0, 0, 30)).ToIso8601(), TimeSpan(0, 0, 30),
@@ -165,20 +165,20 @@ TEST_F(TimeManagerTest, AReadableReplyIsCorrectWithinOneMinuteAndBrokenFromIt) {
         {"explicit +02:00", "2026-12-26T08:59:30+02:00", TimeSpan(0, 0, 30), InternetTimeState::Correct},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         Engine::ProcessState::ResetAll();
         Configure();
         TimeManager::SetDeviceClockForTests([] { return DEVICE_NOW; });
-        Answer([&](int) { return Reply{200, R"({"utc_time":")" + c.utcTime + R"("})"}; });
+        Answer([&](int) { return Reply{200, R"({"utc_time":")" + c.UtcTime + R"("})"}; });
 
         TimeManager& clock = StartClock();
         EXPECT_EQ(clock.TimeState(), InternetTimeState::Pending);
         EXPECT_FALSE(TimeManager::IsInitialized());
         ASSERT_TRUE(WaitForReply(clock));
         EXPECT_TRUE(TimeManager::IsInitialized());
-        EXPECT_EQ(clock.TimeState(), c.state);
-        EXPECT_EQ(TimeManager::TimeDifference(), c.offset);
-        EXPECT_EQ(TimeManager::GetDateTime(), DEVICE_NOW - c.offset); // the internet time, whatever the device says
+        EXPECT_EQ(clock.TimeState(), c.State);
+        EXPECT_EQ(TimeManager::TimeDifference(), c.Offset);
+        EXPECT_EQ(TimeManager::GetDateTime(), DEVICE_NOW - c.Offset); // the internet time, whatever the device says
         EXPECT_EQ(StepSeconds(2), 2);
     }
 }
@@ -199,10 +199,10 @@ TEST_F(TimeManagerTest, AFirstRequestThatFailsStillLetsStartUpGoOn) {
 // instead of falling back to a device clock that may have been moved.
 TEST_F(TimeManagerTest, AnUnusableLaterReplyKeepsTheLastGoodOffset) {
     struct Case {
-        const char* name;
-        Reply reply;
-        bool warns;
-        bool refused = false;
+        const char* Name;
+        ::Reply Reply;
+        bool Warns;
+        bool Refused = false;
     };
     const Case cases[] = {
         {"not JSON", {200, "<html>busy</html>"}, true},
@@ -217,7 +217,7 @@ TEST_F(TimeManagerTest, AnUnusableLaterReplyKeepsTheLastGoodOffset) {
         {"time not a text", {200, R"({"utc_time":5})"}, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         Engine::ProcessState::ResetAll();
         Configure();
         TimeManager::SetDeviceClockForTests([] { return DEVICE_NOW; });
@@ -228,12 +228,12 @@ TEST_F(TimeManagerTest, AnUnusableLaterReplyKeepsTheLastGoodOffset) {
         ASSERT_TRUE(WaitForReply(clock));
         ASSERT_EQ(clock.TimeState(), InternetTimeState::Correct);
 
-        Answer([&](int) { return c.reply; });
-        if (c.refused) {
+        Answer([&](int) { return c.Reply; });
+        if (c.Refused) {
             Engine::Settings::Current().Set("time.endpoint",
                                             "http://127.0.0.1:" + std::to_string(NetTest::RefusingPort()));
         }
-        if (c.reply.held) {
+        if (c.Reply.Held) {
             Engine::Settings::Current().Set("time.timeoutSeconds", 0.2);
         }
         Engine::LogCapture log;
@@ -241,7 +241,7 @@ TEST_F(TimeManagerTest, AnUnusableLaterReplyKeepsTheLastGoodOffset) {
         Application::Focus(true);
         ASSERT_TRUE(WaitForReply(clock));
 
-        EXPECT_EQ(log.Count(LogLevel::Warning, "Cant parse internet time"), c.warns ? 1u : 0u);
+        EXPECT_EQ(log.Count(LogLevel::Warning, "Cant parse internet time"), c.Warns ? 1u : 0u);
         EXPECT_EQ(clock.TimeState(), InternetTimeState::Pending);
         EXPECT_EQ(TimeManager::TimeDifference(), TimeSpan(0, 0, 30));
         EXPECT_EQ(TimeManager::GetDateTime(), DEVICE_NOW - TimeSpan(0, 0, 30));

@@ -44,9 +44,9 @@ TEST_F(UtilityComponentsTest, DontDestroyKeepsItsObjectAcrossASceneLoad) {
 }
 
 struct PlatformCase {
-    RuntimePlatform running;
-    RuntimePlatform keptFor;
-    bool kept;
+    RuntimePlatform Running;
+    RuntimePlatform KeptFor;
+    bool Kept;
 };
 
 TEST_F(UtilityComponentsTest, KeepByTargetPlatformRemovesItsObjectOnOtherPlatforms) {
@@ -58,13 +58,13 @@ TEST_F(UtilityComponentsTest, KeepByTargetPlatformRemovesItsObjectOnOtherPlatfor
     };
     for (const auto& c : cases) {
         Engine::ProcessState::ResetAll();
-        Engine::Application::SetPlatform(c.running);
+        Engine::Application::SetPlatform(c.Running);
         Engine::GameObject& object = Engine::SceneManager::CreateScene("Main").CreateGameObject("Consent");
-        object.AddComponent<Parlune::KeepByTargetPlatform>(c.keptFor);
+        object.AddComponent<Parlune::KeepByTargetPlatform>(c.KeptFor);
         auto handle = object.Weak();
         Engine::FrameLoop::Step(0.02);
-        EXPECT_EQ(static_cast<bool>(handle), c.kept) << Engine::Application::PlatformName(c.running) << " keeping for "
-                                                     << Engine::Application::PlatformName(c.keptFor);
+        EXPECT_EQ(static_cast<bool>(handle), c.Kept) << Engine::Application::PlatformName(c.Running) << " keeping for "
+                                                     << Engine::Application::PlatformName(c.KeptFor);
     }
 }
 

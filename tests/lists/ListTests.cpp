@@ -24,28 +24,28 @@ namespace {
 // What a cell shows, and how often it was switched on (recycled cells are switched off and on again).
 class Label : public Engine::Component {
 public:
-    void OnEnable() override { ++enables; }
-    int index = -1;
-    int enables = 0;
+    void OnEnable() override { ++Enables; }
+    int Index = -1;
+    int Enables = 0;
 };
 
 class NumberSource : public Engine::Component, public Lists::IRecyclingListDataSource {
 public:
-    int GetNumberOfCells(Lists::RecyclingList&) override { return count; }
+    int GetNumberOfCells(Lists::RecyclingList&) override { return Count; }
     float GetCellSize(Lists::RecyclingList&) override { return 90.0f; }
     Engine::GameObject& GetCellView(Lists::RecyclingList& list, int dataIndex) override {
-        Engine::GameObject& cell = list.GetCellView(cellTemplate);
-        cell.GetComponent<Label>()->index = dataIndex;
+        Engine::GameObject& cell = list.GetCellView(CellTemplate);
+        cell.GetComponent<Label>()->Index = dataIndex;
         return cell;
     }
-    int count = 1000;
-    Lists::CellTemplate cellTemplate{"Number", [](Engine::GameObject& cell) { cell.AddComponent<Label>(); }};
+    int Count = 1000;
+    Lists::CellTemplate CellTemplate{"Number", [](Engine::GameObject& cell) { cell.AddComponent<Label>(); }};
 };
 
 // Chat rows: a text in a padded vertical layout whose height follows the text.
 class ChatSource : public Engine::Component, public Lists::IVariableHeightListDataSource {
 public:
-    int GetItemCount(Lists::VariableHeightList&) override { return static_cast<int>(lines.size()); }
+    int GetItemCount(Lists::VariableHeightList&) override { return static_cast<int>(Lines.size()); }
     void BuildRow(Lists::VariableHeightList&, Engine::GameObject& row) override {
         auto& group = row.AddComponent<Ui::VerticalLayoutGroup>();
         group.SetPadding({10, 10, 10, 10});
@@ -58,12 +58,12 @@ public:
         text.AddComponent<Ui::Text>().SetFontSize(20); // 10 units a character, 24 a line
     }
     void UpdateRow(Lists::VariableHeightList&, Engine::GameObject& row, int index, bool measuring) override {
-        row.GetComponent<Label>()->index = index;
-        row.Find("Text")->GetComponent<Ui::Text>()->SetText(lines[static_cast<size_t>(index)]);
-        fills += measuring ? 0 : 1;
+        row.GetComponent<Label>()->Index = index;
+        row.Find("Text")->GetComponent<Ui::Text>()->SetText(Lines[static_cast<size_t>(index)]);
+        Fills += measuring ? 0 : 1;
     }
-    std::vector<std::string> lines;
-    int fills = 0;
+    std::vector<std::string> Lines;
+    int Fills = 0;
 };
 
 class ListTest : public ::testing::Test {
@@ -87,7 +87,7 @@ protected:
     }
     static float TopOf(Engine::GameObject& cell) {
         const Ui::Rect r = cell.GetComponent<RectTransform>()->CanvasBounds();
-        return r.y + r.height;
+        return r.Y + r.Height;
     }
     Engine::GameObject* canvas = nullptr;
 };
@@ -108,7 +108,7 @@ TEST_F(ListTest, ScrollingAThousandRowsReusesABoundedPoolOfCells) {
         const int first = static_cast<int>(std::floor(list.ScrollPosition() / 90));
         ASSERT_EQ(cells.front().first, first) << position;
         for (const auto& [index, cell] : cells) {
-            ASSERT_EQ(cell->GetComponent<Label>()->index, index);
+            ASSERT_EQ(cell->GetComponent<Label>()->Index, index);
             // Row i's top sits i * 90 below the viewport's top (at 1000), moved up by the scroll position.
             ASSERT_NEAR(TopOf(*cell), 1000 - index * 90 + list.ScrollPosition(), 1e-2) << index;
         }
@@ -117,7 +117,7 @@ TEST_F(ListTest, ScrollingAThousandRowsReusesABoundedPoolOfCells) {
     EXPECT_EQ(list.VisibleCells().back().first, 999);
     EXPECT_LE(list.CreatedCellCount(), 12);
     for (const auto& [index, cell] : list.VisibleCells()) {
-        enablesBefore += cell->GetComponent<Label>()->enables;
+        enablesBefore += cell->GetComponent<Label>()->Enables;
     }
     EXPECT_GT(enablesBefore, 100); // the same few objects were switched off and on for row after row
 
@@ -133,7 +133,7 @@ TEST_F(ListTest, ScrollingAThousandRowsReusesABoundedPoolOfCells) {
     EXPECT_FLOAT_EQ(list.ScrollPosition(), 502 * 90);
 
     // Fewer rows than fit: all shown, the rest of the pool switched off.
-    source.count = 3;
+    source.Count = 3;
     list.ReloadData();
     EXPECT_EQ(list.VisibleCells().size(), 3u);
     EXPECT_FLOAT_EQ(list.ScrollPosition(), 0);
@@ -149,15 +149,15 @@ TEST_F(ListTest, AHorizontalStripRunsLeftToRightAndJumpsToASelectedCell) {
     Engine::GameObject& object = Viewport(400, 148);
     auto& list = object.AddComponent<Lists::RecyclingList>();
     auto& source = object.AddComponent<NumberSource>();
-    source.count = 10;
+    source.Count = 10;
     list.SetOrientation(Lists::ScrollList::Orientation::Horizontal);
     list.SetSpacing(10);
     list.SetDataSource(&source);
     list.ReloadData();
     std::vector<float> lefts;
     for (const auto& [index, cell] : list.VisibleCells()) {
-        lefts.push_back(cell->GetComponent<RectTransform>()->CanvasBounds().x);
-        EXPECT_FLOAT_EQ(cell->GetComponent<RectTransform>()->CanvasBounds().height, 148);
+        lefts.push_back(cell->GetComponent<RectTransform>()->CanvasBounds().X);
+        EXPECT_FLOAT_EQ(cell->GetComponent<RectTransform>()->CanvasBounds().Height, 148);
     }
     EXPECT_EQ(lefts, (std::vector<float>{0, 100, 200, 300}));
     list.JumpToDataIndex(9); // clamped: the last cell's end at the viewport's end
@@ -174,7 +174,7 @@ TEST_F(ListTest, ChatRowsAreMeasuredFromTheirLayoutAndTheListFollowsTheEnd) {
         longLine += i == 0 ? "abcd" : " abcd";
     }
     for (int i = 0; i < 200; ++i) {
-        source.lines.push_back(i % 2 == 0 ? "Hi" : "Player: " + longLine);
+        source.Lines.push_back(i % 2 == 0 ? "Hi" : "Player: " + longLine);
     }
     list.SetDataSource(&source);
     list.ReloadData();
@@ -187,11 +187,11 @@ TEST_F(ListTest, ChatRowsAreMeasuredFromTheirLayoutAndTheListFollowsTheEnd) {
     const auto cells = list.VisibleCells();
     EXPECT_EQ(cells.back().first, 199);
     const Ui::Rect last = cells.back().second->GetComponent<RectTransform>()->CanvasBounds();
-    EXPECT_NEAR(last.y, 100, 1e-2); // the last row's end meets the viewport's end
-    EXPECT_NEAR(last.height, 92, 1e-2);
+    EXPECT_NEAR(last.Y, 100, 1e-2); // the last row's end meets the viewport's end
+    EXPECT_NEAR(last.Height, 92, 1e-2);
 
     // A new line: only it is measured, and a smooth scroll brings its end into view.
-    source.lines.push_back("New");
+    source.Lines.push_back("New");
     list.NotifyInserted(200);
     ASSERT_TRUE(list.SmoothScrollToEnd(0.33f));
     EXPECT_FALSE(list.SmoothScrollToEnd(0.33f)); // a running smooth scroll is not interrupted
@@ -204,7 +204,7 @@ TEST_F(ListTest, ChatRowsAreMeasuredFromTheirLayoutAndTheListFollowsTheEnd) {
     EXPECT_NEAR(list.ScrollPosition(), list.MaxScrollPosition(), 1e-2);
 
     // Replacing the last line (a typed line replacing the typing row) re-measures it alone.
-    source.lines.back() = longLine;
+    source.Lines.back() = longLine;
     list.NotifyChanged(200);
     EXPECT_FLOAT_EQ(list.HeightOf(200), 92);
     EXPECT_EQ(list.MeasureCount(), measured + 2);

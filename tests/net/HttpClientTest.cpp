@@ -99,11 +99,11 @@ TEST_F(HttpClientTest, ReportsEachWayARequestEnds) {
     const std::string refused = "http://127.0.0.1:" + std::to_string(NetTest::RefusingPort()) + "/";
 
     struct Case {
-        std::string url;
-        std::chrono::milliseconds timeout;
-        HttpError error;
-        long status;
-        std::string body;
+        std::string Url;
+        std::chrono::milliseconds Timeout;
+        HttpError Error;
+        long Status;
+        std::string Body;
     };
     const Case cases[] = {
         {server.Url("/ok"), 5s, HttpError::None, 200, "fine"},
@@ -114,14 +114,14 @@ TEST_F(HttpClientTest, ReportsEachWayARequestEnds) {
         {"ftp://127.0.0.1/file", 5s, HttpError::InvalidRequest, 0, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.url);
+        SCOPED_TRACE(c.Url);
         Call call;
-        call.Start(HttpRequest{c.url, {}, c.timeout});
+        call.Start(HttpRequest{c.Url, {}, c.Timeout});
         ASSERT_TRUE(call.Finish());
-        EXPECT_EQ(call.Reply->Error, c.error) << call.Reply->ErrorMessage;
-        EXPECT_EQ(call.Reply->StatusCode, c.status);
-        if (c.error == HttpError::None) {
-            EXPECT_EQ(call.Reply->Body, c.body);
+        EXPECT_EQ(call.Reply->Error, c.Error) << call.Reply->ErrorMessage;
+        EXPECT_EQ(call.Reply->StatusCode, c.Status);
+        if (c.Error == HttpError::None) {
+            EXPECT_EQ(call.Reply->Body, c.Body);
         } else {
             EXPECT_FALSE(call.Reply->ErrorMessage.empty());
         }
@@ -168,8 +168,8 @@ TEST_F(HttpClientTest, ACredentialNeverLeavesUnencryptedAndIsNeverWrittenAnywher
         "/time", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
 
     struct Case {
-        std::string url;
-        HttpError error;
+        std::string Url;
+        HttpError Error;
     };
     const Case cases[] = {
         {"http://time.example.invalid/app/sdk/time", HttpError::InsecureCredentials},
@@ -178,11 +178,11 @@ TEST_F(HttpClientTest, ACredentialNeverLeavesUnencryptedAndIsNeverWrittenAnywher
         {server.Url("/time"), HttpError::None}, // plain http to loopback is for tests
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.url);
+        SCOPED_TRACE(c.Url);
         Call call;
-        call.Start(HttpRequest{c.url, {{"Authorization", token}}, 5s});
+        call.Start(HttpRequest{c.Url, {{"Authorization", token}}, 5s});
         ASSERT_TRUE(call.Finish());
-        EXPECT_EQ(call.Reply->Error, c.error);
+        EXPECT_EQ(call.Reply->Error, c.Error);
         EXPECT_EQ(call.Reply->ErrorMessage.find("s3cret"), std::string::npos);
     }
 
@@ -212,9 +212,9 @@ protected:
 TEST_F(HttpClientFileTest, ReadsLocalFilesThroughTheSameRequest) {
     const std::string file = (folder / "with space" / "list.json").string();
     struct Case {
-        std::string url;
-        HttpError error;
-        std::string body;
+        std::string Url;
+        HttpError Error;
+        std::string Body;
     };
     const Case cases[] = {
         {file, HttpError::None, R"([{"Name":"Mira"}])"},
@@ -223,12 +223,12 @@ TEST_F(HttpClientFileTest, ReadsLocalFilesThroughTheSameRequest) {
         {(folder / "with space").string(), HttpError::InvalidRequest, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.url);
+        SCOPED_TRACE(c.Url);
         Call call;
-        call.Start(HttpRequest{c.url, {}, 2s});
+        call.Start(HttpRequest{c.Url, {}, 2s});
         ASSERT_TRUE(call.Finish());
-        EXPECT_EQ(call.Reply->Error, c.error) << call.Reply->ErrorMessage;
-        EXPECT_EQ(call.Reply->Body, c.body);
+        EXPECT_EQ(call.Reply->Error, c.Error) << call.Reply->ErrorMessage;
+        EXPECT_EQ(call.Reply->Body, c.Body);
         EXPECT_EQ(call.Reply->StatusCode, 0);
     }
 }

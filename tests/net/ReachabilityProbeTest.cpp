@@ -30,9 +30,9 @@ protected:
 TEST_F(ReachabilityProbeTest, FindsAnUpDefaultRouteThatLeavesTheMachine) {
     const std::string header = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
     struct Case {
-        const char* name;
-        std::string routes;
-        bool reachable;
+        const char* Name;
+        std::string Routes;
+        bool Reachable;
     };
     const Case cases[] = {
         {"default via eth0", "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n", true},
@@ -42,7 +42,7 @@ TEST_F(ReachabilityProbeTest, FindsAnUpDefaultRouteThatLeavesTheMachine) {
         {"empty table", "", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ReachabilityProbe::HasDefaultRoute(Write("route", header + c.routes)), c.reachable) << c.name;
+        EXPECT_EQ(ReachabilityProbe::HasDefaultRoute(Write("route", header + c.Routes)), c.Reachable) << c.Name;
     }
     EXPECT_FALSE(ReachabilityProbe::HasDefaultRoute(folder / "missing"));
 }

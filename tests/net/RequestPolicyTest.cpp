@@ -19,8 +19,8 @@ TEST(RequestPolicyTest, KnowsLoopbackAddresses) {
 
 TEST(RequestPolicyTest, LetsACredentialGoOnlyOverHttpsOrToLoopback) {
     struct Case {
-        const char* url;
-        bool allowed;
+        const char* Url;
+        bool Allowed;
     };
     const Case cases[] = {
         {"https://time.example.com/app/sdk/time", true}, {"http://127.0.0.1:8080/app/sdk/time", true},
@@ -29,17 +29,17 @@ TEST(RequestPolicyTest, LetsACredentialGoOnlyOverHttpsOrToLoopback) {
         {"http://127.0.0.1.example.com/", false},        {"/tmp/local.json", false},
     };
     for (const Case& c : cases) {
-        Net::HttpRequest request{c.url, {{"Accept", "application/json"}, {"authorization", "Bearer t0ken"}}};
+        Net::HttpRequest request{c.Url, {{"Accept", "application/json"}, {"authorization", "Bearer t0ken"}}};
         std::string error;
         bool insecure = false;
         const auto target = RequestPolicy::Check(request, error, insecure);
-        EXPECT_EQ(target.has_value(), c.allowed) << c.url;
-        EXPECT_EQ(insecure, !c.allowed) << c.url;
+        EXPECT_EQ(target.has_value(), c.Allowed) << c.Url;
+        EXPECT_EQ(insecure, !c.Allowed) << c.Url;
         EXPECT_EQ(error.find("t0ken"), std::string::npos);
 
         // Without the credential every one of these may be requested.
         request.Headers.pop_back();
-        EXPECT_TRUE(RequestPolicy::Check(request, error, insecure).has_value()) << c.url;
+        EXPECT_TRUE(RequestPolicy::Check(request, error, insecure).has_value()) << c.Url;
     }
 }
 

@@ -39,10 +39,10 @@ std::string Flip(std::string bytes, long index, char bit) {
 }
 
 struct DamageCase {
-    const char* name;
-    const char* reason; // the word the aside name carries
-    std::function<std::string(std::string)> damage;
-    const char* passPhrase = nullptr; // the test folder's own when null
+    const char* Name;
+    const char* Reason; // the word the aside name carries
+    std::function<std::string(std::string)> Damage;
+    const char* PassPhrase = nullptr; // the test folder's own when null
 };
 
 // Every way a file cannot be read: the values read as missing, the file is kept aside under a name that
@@ -62,15 +62,15 @@ TEST_F(SaveStoreRecoveryTest, AnUnreadableFileReadsAsEmptyAndIsMovedAsideOnce) {
         {"another pass phrase", "undecryptable", [](std::string b) { return b; }, "another-phrase"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
         WriteKnownFile();
-        std::string damaged = c.damage(ReadBytes("Application"));
+        std::string damaged = c.Damage(ReadBytes("Application"));
         WriteBytes("Application", damaged);
 
         Engine::LogCapture log;
-        const char* passPhrase = c.passPhrase ? c.passPhrase : PASS_PHRASE;
+        const char* passPhrase = c.PassPhrase ? c.PassPhrase : PASS_PHRASE;
         SaveStore store = NewStore(passPhrase);
         EXPECT_FALSE(store.Get<int32_t>("Application", "A"));
         EXPECT_FALSE(store.KeyExists("Application", "B"));
@@ -82,7 +82,7 @@ TEST_F(SaveStoreRecoveryTest, AnUnreadableFileReadsAsEmptyAndIsMovedAsideOnce) {
 
         auto aside = AsideFiles();
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_TRUE(aside[0].starts_with(std::string("Application#corrupt-") + c.reason + "-")) << aside[0];
+        EXPECT_TRUE(aside[0].starts_with(std::string("Application#corrupt-") + c.Reason + "-")) << aside[0];
         EXPECT_EQ(ReadBytes(aside[0]), damaged);
 
         ASSERT_TRUE(store.Set("Application", "A", 2));

@@ -18,17 +18,17 @@ using Save::SaveValue;
 enum class Mood { Calm = 0, Happy = 1, Cross = 7 };
 
 struct Record {
-    std::string name;
-    int id = 0;
-    std::vector<std::string> photos;
+    std::string Name;
+    int Id = 0;
+    std::vector<std::string> Photos;
     bool operator==(const Record&) const = default;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Record, name, id, photos)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Record, Name, Id, Photos)
 
 struct OtherRecord {
-    double weight = 0;
+    double Weight = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(OtherRecord, weight)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(OtherRecord, Weight)
 
 class SaveStoreTest : public SaveTestFolder {};
 

@@ -34,50 +34,50 @@ struct ServiceRun {
 
 struct PurchasesRun : ServiceRun, Services::IStoreListener {
     explicit PurchasesRun(const std::filesystem::path& folder)
-        : store(PurchasingService::Options{
+        : Store(PurchasingService::Options{
               Services::PurchaseCatalogue::FromJson(nlohmann::json::parse(
                   R"({"currency": "USD", "products": [{"id": "gems_100", "type": "Consumable", "price": "0.99"}]})")),
               "a store key for the tests only", folder}) {
         Services::ConfigurationBuilder builder;
         builder.AddProduct("gems_100", Services::ProductType::Consumable);
-        store.Initialize(*this, builder);
+        Store.Initialize(*this, builder);
         Engine::MainThreadQueue::Main().Drain();
     }
     void Change() override {
-        store.QueueOutcome(Services::PaymentOutcome::Succeed);
-        const Services::Product* product = store.WithID("gems_100");
+        Store.QueueOutcome(Services::PaymentOutcome::Succeed);
+        const Services::Product* product = Store.WithID("gems_100");
         ASSERT_NE(product, nullptr);
-        store.InitiatePurchase(*product);
+        Store.InitiatePurchase(*product);
         Engine::MainThreadQueue::Main().Drain();
-        EXPECT_EQ(delivered, 1) << "the purchase reaches the game even when it cannot be saved";
+        EXPECT_EQ(Delivered, 1) << "the purchase reaches the game even when it cannot be saved";
     }
     void OnInitializeFailed(Services::InitializationFailureReason) override {}
     void OnInitializeFailed(Services::InitializationFailureReason, const std::string&) override {}
     Services::PurchaseProcessingResult ProcessPurchase(const Services::PurchaseEventArgs&) override {
-        ++delivered;
+        ++Delivered;
         return Services::PurchaseProcessingResult::Pending;
     }
     void OnPurchaseFailed(const Services::Product&, Services::PurchaseFailureReason) override {}
     void OnInitialized(Services::IStoreController&, Services::IExtensionProvider&) override {}
 
-    PurchasingService store;
-    int delivered = 0;
+    PurchasingService Store;
+    int Delivered = 0;
 };
 
 struct NotificationsRun : ServiceRun {
     explicit NotificationsRun(const std::filesystem::path& folder)
-        : center(LocalNotificationCenter::Options{folder, true, {}}) {}
+        : Center(LocalNotificationCenter::Options{folder, true, {}}) {}
     void Change() override {
-        center.RegisterNotificationChannel({"npc_want_chat", "Npc", "", 3, false, false, false, false, {}});
+        Center.RegisterNotificationChannel({"npc_want_chat", "Npc", "", 3, false, false, false, false, {}});
     }
 
-    LocalNotificationCenter center;
+    LocalNotificationCenter Center;
 };
 
 struct StatefulService {
-    const char* name;
-    const char* stateFile;
-    std::function<std::unique_ptr<ServiceRun>(const std::filesystem::path&)> start;
+    const char* Name;
+    const char* StateFile;
+    std::function<std::unique_ptr<ServiceRun>(const std::filesystem::path&)> Start;
 };
 
 const StatefulService SERVICES[] = {
@@ -106,14 +106,14 @@ protected:
 
 TEST_F(DamagedStateFileTest, EachRunThatFindsADamagedFileKeepsItBesideTheEarlierCopies) {
     for (const StatefulService& service : SERVICES) {
-        SCOPED_TRACE(service.name);
-        const std::string file = service.stateFile;
+        SCOPED_TRACE(service.Name);
+        const std::string file = service.StateFile;
         const std::string copies[] = {file + ".damaged", file + ".damaged-2"};
         for (int run = 0; run < 2; ++run) {
             WriteBytes(file, "{ damaged in run " + std::to_string(run));
             Testing::ExpectedErrors expected({"cannot be read"});
             Engine::LogCapture log;
-            service.start(_folder)->Change();
+            service.Start(_folder)->Change();
             EXPECT_TRUE(log.Contains(LogLevel::Error, "it was moved to " + (_folder / copies[run]).string()));
             EXPECT_EQ(log.Count(LogLevel::Error, "moved to"), 1u);
             for (int earlier = 0; earlier < run; ++earlier) {
@@ -130,15 +130,15 @@ TEST_F(DamagedStateFileTest, EachRunThatFindsADamagedFileKeepsItBesideTheEarlier
 
 TEST_F(DamagedStateFileTest, AFileThatCannotBeMovedAsideIsReportedAndNeverWrittenOver) {
     for (const StatefulService& service : SERVICES) {
-        SCOPED_TRACE(service.name);
-        const std::string file = service.stateFile;
+        SCOPED_TRACE(service.Name);
+        const std::string file = service.StateFile;
         WriteBytes(file, "{ damaged");
         Testing::ExpectedErrors expected({"cannot be moved aside"});
         Engine::LogCapture log;
         std::unique_ptr<ServiceRun> run;
         {
             Testing::ReadOnlyFolder readOnly(_folder);
-            run = service.start(_folder);
+            run = service.Start(_folder);
         }
         EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be read and cannot be moved aside"));
         EXPECT_TRUE(log.Contains(LogLevel::Error, "it is left as it is and will not be written"));

@@ -36,26 +36,26 @@ constexpr const char* KEY = "a store key for the tests only";
 // Everything the store tells, in order, as short lines ("initialized", "delivered gems_100", ...).
 struct StoreJournal : Services::IStoreListener {
     void OnInitializeFailed(InitializationFailureReason reason) override {
-        lines.push_back(std::string("init failed ") + Services::InitializationFailureReasonName(reason));
+        Lines.push_back(std::string("init failed ") + Services::InitializationFailureReasonName(reason));
     }
     void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) override {
-        lines.push_back(std::string("init failed ") + Services::InitializationFailureReasonName(reason) + ": " +
+        Lines.push_back(std::string("init failed ") + Services::InitializationFailureReasonName(reason) + ": " +
                         message);
     }
     PurchaseProcessingResult ProcessPurchase(const Services::PurchaseEventArgs& purchase) override {
-        lines.push_back("delivered " + purchase.PurchasedProduct.Definition.Id);
-        delivered.push_back(purchase.PurchasedProduct);
-        return answer;
+        Lines.push_back("delivered " + purchase.PurchasedProduct.Definition.Id);
+        Delivered.push_back(purchase.PurchasedProduct);
+        return Answer;
     }
     void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override {
-        lines.push_back("failed " + product.Definition.Id + " " + Services::PurchaseFailureReasonName(reason));
+        Lines.push_back("failed " + product.Definition.Id + " " + Services::PurchaseFailureReasonName(reason));
     }
     void OnInitialized(Services::IStoreController&, Services::IExtensionProvider&) override {
-        lines.push_back("initialized");
+        Lines.push_back("initialized");
     }
-    std::vector<std::string> lines;
-    std::vector<Product> delivered;
-    PurchaseProcessingResult answer = PurchaseProcessingResult::Complete;
+    std::vector<std::string> Lines;
+    std::vector<Product> Delivered;
+    PurchaseProcessingResult Answer = PurchaseProcessingResult::Complete;
 };
 
 class PurchasingServiceTest : public ::testing::Test {
@@ -131,9 +131,9 @@ TEST_F(PurchasingServiceTest, StartsWithEveryRequestedProductOnALaterDrain) {
     builder.AddProduct("gems_100", Services::ProductType::Consumable)
         .AddProduct("gems_404", Services::ProductType::Consumable);
     _store->Initialize(_journal, builder);
-    EXPECT_TRUE(_journal.lines.empty());
+    EXPECT_TRUE(_journal.Lines.empty());
     Drain();
-    EXPECT_EQ(_journal.lines, (std::vector<std::string>{"initialized"}));
+    EXPECT_EQ(_journal.Lines, (std::vector<std::string>{"initialized"}));
     EXPECT_TRUE(_store->WithID("gems_100")->AvailableToPurchase);
     EXPECT_FALSE(_store->WithID("gems_404")->AvailableToPurchase);
     EXPECT_EQ(Start({"no_ads"}).WithID("no_ads")->Metadata.IsoCurrencyCode, "EUR");
@@ -148,7 +148,7 @@ TEST_F(PurchasingServiceTest, FailsToStartOnRequestWithoutAKeyOrWithNothingToSel
     Start({"gems_404"});
     Engine::LogCapture log;
     Start({"gems_100"}, "");
-    EXPECT_EQ(_journal.lines,
+    EXPECT_EQ(_journal.Lines,
               (std::vector<std::string>{"init failed AppNotKnown: unknown app", "init failed NoProductsAvailable",
                                         "init failed PurchasingUnavailable"}));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "purchases.receiptKey"));
@@ -158,8 +158,8 @@ TEST_F(PurchasingServiceTest, FailsToStartOnRequestWithoutAKeyOrWithNothingToSel
 TEST_F(PurchasingServiceTest, APaymentIsDeliveredWithAReceiptOnlyTheSharedKeyVerifies) {
     Start();
     Pay("gems_100");
-    ASSERT_EQ(_journal.delivered.size(), 1u);
-    const Product& product = _journal.delivered[0];
+    ASSERT_EQ(_journal.Delivered.size(), 1u);
+    const Product& product = _journal.Delivered[0];
     EXPECT_TRUE(product.HasReceipt);
     auto receipt = ReceiptSigner(KEY).Validate(product.Receipt);
     ASSERT_TRUE(receipt.has_value());
@@ -178,19 +178,19 @@ TEST_F(PurchasingServiceTest, APaymentIsDeliveredWithAReceiptOnlyTheSharedKeyVer
 // Paid and not confirmed: delivered again at the next start with the same transaction, until confirmed.
 TEST_F(PurchasingServiceTest, UnconfirmedPurchasesAreDeliveredAgainAtTheNextStart) {
     Start();
-    _journal.answer = PurchaseProcessingResult::Pending;
+    _journal.Answer = PurchaseProcessingResult::Pending;
     Pay("gems_100");
-    const std::string transaction = _journal.delivered.at(0).TransactionID;
+    const std::string transaction = _journal.Delivered.at(0).TransactionID;
 
     Start();
-    ASSERT_EQ(_journal.delivered.size(), 2u);
-    EXPECT_EQ(_journal.delivered[1].TransactionID, transaction);
-    EXPECT_EQ(_journal.delivered[1].Receipt, _journal.delivered[0].Receipt);
-    _store->ConfirmPendingPurchase(_journal.delivered[1]);
+    ASSERT_EQ(_journal.Delivered.size(), 2u);
+    EXPECT_EQ(_journal.Delivered[1].TransactionID, transaction);
+    EXPECT_EQ(_journal.Delivered[1].Receipt, _journal.Delivered[0].Receipt);
+    _store->ConfirmPendingPurchase(_journal.Delivered[1]);
 
     Start();
-    EXPECT_EQ(_journal.delivered.size(), 2u);
-    EXPECT_EQ(_journal.lines.back(), "initialized");
+    EXPECT_EQ(_journal.Delivered.size(), 2u);
+    EXPECT_EQ(_journal.Lines.back(), "initialized");
 }
 
 TEST_F(PurchasingServiceTest, RefusedPaymentsAreAnsweredAsFailures) {
@@ -207,7 +207,7 @@ TEST_F(PurchasingServiceTest, RefusedPaymentsAreAnsweredAsFailures) {
     unknown.Definition.Id = "gems_404";
     _store->InitiatePurchase(unknown);
     Drain();
-    EXPECT_EQ(_journal.lines,
+    EXPECT_EQ(_journal.Lines,
               (std::vector<std::string>{"initialized", "failed gems_100 UserCancelled",
                                         "failed gems_100 PaymentDeclined", "failed gems_100 ExistingPurchasePending",
                                         "delivered gems_100", "failed gems_404 ProductUnavailable"}));
@@ -220,13 +220,13 @@ TEST_F(PurchasingServiceTest, APaymentBeforeTheStartIsRefusedAndNothingReachesAG
     early.Definition.Id = "gems_100";
     _store->InitiatePurchase(early);
     Drain();
-    EXPECT_EQ(_journal.lines, (std::vector<std::string>{"initialized", "failed gems_100 PurchasingUnavailable"}));
+    EXPECT_EQ(_journal.Lines, (std::vector<std::string>{"initialized", "failed gems_100 PurchasingUnavailable"}));
 
     _store->QueueOutcome(PaymentOutcome::Succeed);
     _store->InitiatePurchase(*_store->WithID("gems_100"));
     _store.reset(); // the process ends with the answer still queued
     Drain();
-    EXPECT_EQ(_journal.lines.size(), 2u);
+    EXPECT_EQ(_journal.Lines.size(), 2u);
 }
 
 TEST_F(PurchasingServiceTest, RestoreAnswersOnlyOnApplePlatforms) {
@@ -242,7 +242,7 @@ TEST_F(PurchasingServiceTest, RestoreAnswersOnlyOnApplePlatforms) {
         Drain();
     }
     EXPECT_EQ(answers, 2);
-    EXPECT_EQ(std::count(_journal.lines.begin(), _journal.lines.end(), "delivered no_ads"), 3);
+    EXPECT_EQ(std::count(_journal.Lines.begin(), _journal.Lines.end(), "delivered no_ads"), 3);
 }
 
 // The record is JSON lines a person can read, and holds neither receipts nor the key.
@@ -262,7 +262,7 @@ TEST_F(PurchasingServiceTest, EveryPurchaseIsRecordedWithoutItsReceipt) {
     EXPECT_EQ(events[1]["outcome"], "succeeded");
     EXPECT_EQ(events[1]["price"], 0.99);
     EXPECT_EQ(events.back()["outcome"], "cancelled");
-    EXPECT_EQ(record.find(_journal.delivered.at(0).Receipt), std::string::npos);
+    EXPECT_EQ(record.find(_journal.Delivered.at(0).Receipt), std::string::npos);
     EXPECT_EQ(record.find("Signature"), std::string::npos);
     EXPECT_EQ(record.find(KEY), std::string::npos);
 }
@@ -276,7 +276,7 @@ TEST_F(PurchasingServiceTest, TheGameServiceReadsItsSettings) {
                                                           "price": "1"}]})"));
     PurchasingService::Instance().Initialize(_journal, Services::ConfigurationBuilder().AddProduct("p", {}));
     Drain();
-    EXPECT_EQ(_journal.lines, (std::vector<std::string>{"initialized"}));
+    EXPECT_EQ(_journal.Lines, (std::vector<std::string>{"initialized"}));
     EXPECT_EQ(PurchasingService::Instance().WithID("p")->Metadata.LocalizedPriceString, "$1");
     Engine::ProcessState::ResetAll();
 }

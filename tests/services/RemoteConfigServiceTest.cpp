@@ -92,11 +92,11 @@ TEST_F(RemoteConfigServiceTest, AFetchedKeySetIsRemoteAndCachedForTheNextRun) {
 
 TEST_F(RemoteConfigServiceTest, EveryFailedFetchFallsBackToTheCacheOrTheDefaults) {
     struct Case {
-        const char* name;
-        std::string source;
-        int status;
-        std::string body;
-        std::chrono::milliseconds timeout;
+        const char* Name;
+        std::string Source;
+        int Status;
+        std::string Body;
+        std::chrono::milliseconds Timeout;
     };
     const Case cases[] = {
         {"garbage", server.Url("/config"), 200, "not json", 5s},
@@ -109,11 +109,11 @@ TEST_F(RemoteConfigServiceTest, EveryFailedFetchFallsBackToTheCacheOrTheDefaults
     };
     Engine::LogCapture log;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         std::filesystem::remove_all(folder / "data");
-        status = c.status;
-        body = c.body;
-        RemoteConfigService service(OptionsFor(c.source, c.timeout));
+        status = c.Status;
+        body = c.Body;
+        RemoteConfigService service(OptionsFor(c.Source, c.Timeout));
         EXPECT_EQ(Fetch(service), ConfigOrigin::Default);
         EXPECT_EQ(service.GetInt("answer_price"), 0);
 

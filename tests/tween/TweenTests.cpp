@@ -41,8 +41,8 @@ protected:
 
 TEST(EaseTest, CurvesRunFromZeroToOneWithTheirShapes) {
     const struct {
-        Ease ease;
-        float atHalf;
+        Tween::Ease Ease;
+        float AtHalf;
     } cases[] = {{Ease::Linear, 0.5f},
                  {Ease::InOutSine, 0.5f},
                  {Ease::InQuad, 0.25f},
@@ -50,9 +50,9 @@ TEST(EaseTest, CurvesRunFromZeroToOneWithTheirShapes) {
                  {Ease::InSine, 1.0f - 0.70710678f},
                  {Ease::OutBack, 1.0876975f}};
     for (const auto& c : cases) {
-        EXPECT_NEAR(Tween::Eases::Evaluate(c.ease, 0.0f), 0.0f, 1e-6);
-        EXPECT_NEAR(Tween::Eases::Evaluate(c.ease, 1.0f), 1.0f, 1e-6);
-        EXPECT_NEAR(Tween::Eases::Evaluate(c.ease, 0.5f), c.atHalf, 1e-5) << static_cast<int>(c.ease);
+        EXPECT_NEAR(Tween::Eases::Evaluate(c.Ease, 0.0f), 0.0f, 1e-6);
+        EXPECT_NEAR(Tween::Eases::Evaluate(c.Ease, 1.0f), 1.0f, 1e-6);
+        EXPECT_NEAR(Tween::Eases::Evaluate(c.Ease, 0.5f), c.AtHalf, 1e-5) << static_cast<int>(c.Ease);
     }
 }
 
@@ -62,7 +62,7 @@ TEST_F(TweenTest, AFlyOutMovesFromWhereTheCardStandsAndCompletesOnce) {
     Tweens::AnchorPos(*rect, {1540, 20}, 0.5f).SetEase(Ease::InOutSine).OnComplete([&] { ++completed; });
     rect->SetAnchoredPosition({120, 20}); // moved before the tween's first frame: it starts from here
     Frames(2);
-    EXPECT_NEAR(rect->AnchoredPosition().x, 120 + (1540 - 120) * 0.5f, 1e-3); // half-way of in-out sine
+    EXPECT_NEAR(rect->AnchoredPosition().X, 120 + (1540 - 120) * 0.5f, 1e-3); // half-way of in-out sine
     Frames(1);
     EXPECT_EQ(completed, 0);
     Frames(1);
@@ -80,7 +80,7 @@ TEST_F(TweenTest, ATweenDiesWithItsObjectAndOnlyOwedCompletionsRun) {
     });
     // The fly-out releases the swipe lock in its completion: it must run even if the card goes away.
     auto flyOut = Tweens::AnchorPosX(*rect, 1440, 1.0f).SetCompleteOnKill().OnComplete([&] {
-        calls.push_back("fly-out done at " + std::to_string(int(rect->AnchoredPosition().x)));
+        calls.push_back("fly-out done at " + std::to_string(int(rect->AnchoredPosition().X)));
     });
     Frames(2);
     Engine::Destroy(*card);
@@ -95,10 +95,10 @@ TEST_F(TweenTest, ATweenDiesWithItsObjectAndOnlyOwedCompletionsRun) {
 TEST_F(TweenTest, KillsByHandleIdAndTargetCompleteOnlyWhenAsked) {
     auto& group = card->AddComponent<Ui::CanvasGroup>();
     struct Case {
-        const char* how;
-        bool complete;
-        float alpha;
-        int completions;
+        const char* How;
+        bool Complete;
+        float Alpha;
+        int Completions;
     };
     const Case cases[] = {{"handle", false, 0.5f, 0}, {"handle", true, 0.0f, 1},  {"id", false, 0.5f, 0},
                           {"id", true, 0.0f, 1},      {"target", false, 0.5f, 0}, {"target", true, 0.0f, 1}};
@@ -108,17 +108,17 @@ TEST_F(TweenTest, KillsByHandleIdAndTargetCompleteOnlyWhenAsked) {
         auto fade =
             Tweens::Fade(group, 0.0f, 0.5f).SetEase(Ease::Linear).SetId("hint").OnComplete([&] { ++completions; });
         Frames(2);
-        const std::string how = c.how;
+        const std::string how = c.How;
         if (how == "handle") {
-            fade.Kill(c.complete);
+            fade.Kill(c.Complete);
         } else if (how == "id") {
-            EXPECT_EQ(Tweens::KillById("hint", c.complete), 1);
+            EXPECT_EQ(Tweens::KillById("hint", c.Complete), 1);
         } else {
-            EXPECT_EQ(Tweens::Kill(&group, c.complete), 1);
+            EXPECT_EQ(Tweens::Kill(&group, c.Complete), 1);
         }
         Frames(4);
-        EXPECT_FLOAT_EQ(group.Alpha(), c.alpha) << c.how << c.complete;
-        EXPECT_EQ(completions, c.completions) << c.how << c.complete;
+        EXPECT_FLOAT_EQ(group.Alpha(), c.Alpha) << c.How << c.Complete;
+        EXPECT_EQ(completions, c.Completions) << c.How << c.Complete;
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(TweenTest, SequencesLoopByRestartingAndOneAxisScalesLeaveTheOther) {
     std::vector<float> seen;
     for (int i = 0; i < 8; ++i) {
         Frames(1);
-        seen.push_back(rect->LocalScale().x);
+        seen.push_back(rect->LocalScale().X);
     }
     EXPECT_EQ(seen, (std::vector<float>{1.25f, 1.5f, 1.25f, 1.0f, 1.25f, 1.5f, 1.25f, 1.0f}));
     EXPECT_EQ(done, 1);
@@ -177,7 +177,7 @@ TEST_F(TweenTest, APausedTimeScaleHoldsTweensUnlessTheyIgnoreIt) {
         .SetEase(Ease::Linear)
         .SetIgnoreTimeScale();
     Frames(2);
-    EXPECT_EQ(rect->AnchoredPosition().y, 0.0f);
+    EXPECT_EQ(rect->AnchoredPosition().Y, 0.0f);
     EXPECT_EQ(rect->LocalRotation(), 10.0f);
 }
 

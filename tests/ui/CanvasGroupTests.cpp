@@ -14,12 +14,12 @@ TEST_F(CanvasGroupTest, NestedGroupsMultiplyAlphaAndCombineTheirSwitches) {
     image.SetColor({1, 1, 1, 0.8f});
     outer.SetAlpha(0.5f);
     inner.SetAlpha(0.5f);
-    EXPECT_FLOAT_EQ(image.DrawColor().a, 0.2f);
+    EXPECT_FLOAT_EQ(image.DrawColor().A, 0.2f);
     outer.SetInteractable(false);
     EXPECT_FALSE(Ui::CanvasGroup::AllowsInteraction(image.GetGameObject()));
     inner.SetIgnoreParentGroups(true);
     EXPECT_TRUE(Ui::CanvasGroup::AllowsInteraction(image.GetGameObject()));
-    EXPECT_FLOAT_EQ(image.DrawColor().a, 0.4f);
+    EXPECT_FLOAT_EQ(image.DrawColor().A, 0.4f);
     inner.SetEnabled(false); // a disabled group counts as absent
     EXPECT_FALSE(Ui::CanvasGroup::AllowsInteraction(image.GetGameObject()));
     outer.SetAlpha(2.0f);

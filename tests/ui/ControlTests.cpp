@@ -24,16 +24,16 @@ TEST_F(ControlTest, ButtonsClickOnlyWhileInteractableAndTheirGroupsAllowIt) {
     button.OnClick().AddListener([&] { ++clicks; });
 
     struct Case {
-        bool buttonInteractable, groupInteractable;
-        int expectedClicks;
+        bool ButtonInteractable, GroupInteractable;
+        int ExpectedClicks;
     };
     const Case cases[] = {{true, true, 1}, {false, true, 0}, {true, false, 0}};
     for (const Case& c : cases) {
         clicks = 0;
-        button.SetInteractable(c.buttonInteractable);
-        group.SetInteractable(c.groupInteractable);
+        button.SetInteractable(c.ButtonInteractable);
+        group.SetInteractable(c.GroupInteractable);
         ASSERT_TRUE(EventSystem::Tap(object));
-        EXPECT_EQ(clicks, c.expectedClicks) << c.buttonInteractable << c.groupInteractable;
+        EXPECT_EQ(clicks, c.ExpectedClicks) << c.ButtonInteractable << c.GroupInteractable;
     }
 }
 

@@ -19,7 +19,7 @@ protected:
                             "/nonexistent");
         store.RegisterLoader<Assets::Sprite>([](const Assets::ResourceLocation&) {
             auto sprite = std::make_shared<Assets::Sprite>();
-            sprite->texture = std::make_shared<Assets::Texture>(Assets::Texture{"t", {}, 64, 32});
+            sprite->Texture = std::make_shared<Assets::Texture>(Assets::Texture{"t", {}, 64, 32});
             return sprite;
         });
     }

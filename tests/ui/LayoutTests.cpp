@@ -36,18 +36,18 @@ TEST_F(LayoutTest, AVerticalGroupStacksChildrenAndAFitterSizesItToThem) {
 
     canvas->UpdateLayout();
     // 280 units wide inside the padding: "one two three four five six" (270) and "seven".
-    EXPECT_FLOAT_EQ(textObject.GetComponent<RectTransform>()->Size().x, 280.0f);
-    EXPECT_FLOAT_EQ(textObject.GetComponent<RectTransform>()->Size().y, 48.0f);
-    EXPECT_FLOAT_EQ(bubble.GetComponent<RectTransform>()->Size().y, 20 + 48 + 5 + 100 + 20);
+    EXPECT_FLOAT_EQ(textObject.GetComponent<RectTransform>()->Size().X, 280.0f);
+    EXPECT_FLOAT_EQ(textObject.GetComponent<RectTransform>()->Size().Y, 48.0f);
+    EXPECT_FLOAT_EQ(bubble.GetComponent<RectTransform>()->Size().Y, 20 + 48 + 5 + 100 + 20);
     // Top to bottom inside the bubble (whose lower-left is at the canvas origin).
-    EXPECT_FLOAT_EQ(CanvasRectOf(textObject).y + CanvasRectOf(textObject).height, 193.0f - 20.0f);
-    EXPECT_FLOAT_EQ(CanvasRectOf(photo).y, 20.0f);
-    EXPECT_FLOAT_EQ(CanvasRectOf(photo).x, 10.0f);
+    EXPECT_FLOAT_EQ(CanvasRectOf(textObject).Y + CanvasRectOf(textObject).Height, 193.0f - 20.0f);
+    EXPECT_FLOAT_EQ(CanvasRectOf(photo).Y, 20.0f);
+    EXPECT_FLOAT_EQ(CanvasRectOf(photo).X, 10.0f);
 
     // An inactive child takes no room.
     photo.SetActive(false);
     canvas->UpdateLayout();
-    EXPECT_FLOAT_EQ(bubble.GetComponent<RectTransform>()->Size().y, 20 + 48 + 20);
+    EXPECT_FLOAT_EQ(bubble.GetComponent<RectTransform>()->Size().Y, 20 + 48 + 20);
 }
 
 TEST_F(LayoutTest, AHorizontalGroupAlignsAndExpandsChildren) {
@@ -59,9 +59,9 @@ TEST_F(LayoutTest, AHorizontalGroupAlignsAndExpandsChildren) {
     Engine::GameObject& b = Panel(bar, "B", {0, 0}, {100, 40});
     canvas->UpdateLayout();
     // Not controlling sizes: the 210-unit block is centred, each child centred across.
-    EXPECT_FLOAT_EQ(CanvasRectOf(a).x, 195.0f);
-    EXPECT_FLOAT_EQ(CanvasRectOf(b).x, 305.0f);
-    EXPECT_FLOAT_EQ(CanvasRectOf(a).y, 30.0f);
+    EXPECT_FLOAT_EQ(CanvasRectOf(a).X, 195.0f);
+    EXPECT_FLOAT_EQ(CanvasRectOf(b).X, 305.0f);
+    EXPECT_FLOAT_EQ(CanvasRectOf(a).Y, 30.0f);
 
     group.SetChildControlSize(true, true);
     group.SetChildForceExpand(true, false);
@@ -69,9 +69,9 @@ TEST_F(LayoutTest, AHorizontalGroupAlignsAndExpandsChildren) {
     b.AddComponent<Ui::LayoutElement>().SetPreferredWidth(200);
     canvas->UpdateLayout();
     // 290 units left over, shared equally; heights from the children (none: 0).
-    EXPECT_FLOAT_EQ(CanvasRectOf(a).width, 245.0f);
-    EXPECT_FLOAT_EQ(CanvasRectOf(b).x, 255.0f);
-    EXPECT_FLOAT_EQ(CanvasRectOf(b).width, 345.0f);
+    EXPECT_FLOAT_EQ(CanvasRectOf(a).Width, 245.0f);
+    EXPECT_FLOAT_EQ(CanvasRectOf(b).X, 255.0f);
+    EXPECT_FLOAT_EQ(CanvasRectOf(b).Width, 345.0f);
 }
 
 TEST_F(LayoutTest, TheSafeAreaKeepsContentClearOfTheNotch) {
@@ -82,8 +82,8 @@ TEST_F(LayoutTest, TheSafeAreaKeepsContentClearOfTheNotch) {
     safe.AddComponent<Ui::SafeArea>();
     canvas->UpdateLayout();
     const Ui::Rect rect = CanvasRectOf(safe);
-    EXPECT_NEAR(rect.y, 40.0f, 1e-3); // in canvas units (1.5 px each)
-    EXPECT_NEAR(rect.y + rect.height, 1600.0f - 100.0f / 1.5f, 1e-3);
+    EXPECT_NEAR(rect.Y, 40.0f, 1e-3); // in canvas units (1.5 px each)
+    EXPECT_NEAR(rect.Y + rect.Height, 1600.0f - 100.0f / 1.5f, 1e-3);
 
     // The desktop: the whole window is safe.
     Ui::Screen::SetResolution(Ui::Screen::DEFAULT_WIDTH, Ui::Screen::DEFAULT_HEIGHT);

@@ -30,7 +30,7 @@ public:
     void OnPointerUp(const Ui::PointerEventData&) override { Note("Up"); }
     void OnPointerClick(const Ui::PointerEventData&) override { Note("Click"); }
     void OnBeginDrag(const Ui::PointerEventData&) override { Note("BeginDrag"); }
-    void OnDrag(const Ui::PointerEventData& data) override { Note("Drag" + std::to_string(int(data.delta.x))); }
+    void OnDrag(const Ui::PointerEventData& data) override { Note("Drag" + std::to_string(int(data.Delta.X))); }
     void OnEndDrag(const Ui::PointerEventData&) override { Note("EndDrag"); }
     void Note(const std::string& what) { Events().push_back(Name() + "." + what); }
 };
@@ -63,8 +63,8 @@ TEST_F(PointerTest, HitTestingHonoursDrawOrderNestedGroupsAndBlockingPanels) {
 
     overlayGroup.SetBlocksRaycasts(false);
     struct Case {
-        Vector2 at;
-        const char* expected;
+        Vector2 At;
+        const char* Expected;
     };
     const Case hidden[] = {
         {{150, 1050}, "ScreenButton"}, // the hidden overlay's button above it lets the tap through
@@ -73,7 +73,7 @@ TEST_F(PointerTest, HitTestingHonoursDrawOrderNestedGroupsAndBlockingPanels) {
         {{500, 700}, "Screen"},
     };
     for (const Case& c : hidden) {
-        EXPECT_EQ(HitName(c.at), c.expected) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(HitName(c.At), c.Expected) << c.At.X << "," << c.At.Y;
     }
 
     // Showing the overlay puts its nested button on top; an inner group that ignores its parents can
@@ -129,15 +129,15 @@ TEST_F(PointerTest, TouchDeltaIsTheMovementSinceThePreviousFrame) {
     EventSystem::PointerDown({100, 100});
     Engine::FrameLoop::Step(0.016);
     ASSERT_EQ(Ui::Input::TouchCount(), 1);
-    EXPECT_EQ(Ui::Input::GetTouch(0).phase, Ui::TouchPhase::Began);
+    EXPECT_EQ(Ui::Input::GetTouch(0).Phase, Ui::TouchPhase::Began);
     EventSystem::PointerMove({110, 100});
     EventSystem::PointerMove({130, 90}); // two moves before one frame add up
     Engine::FrameLoop::Step(0.016);
-    EXPECT_EQ(Ui::Input::GetTouch(0).deltaPosition, Vector2(30, -10));
-    EXPECT_EQ(Ui::Input::GetTouch(0).phase, Ui::TouchPhase::Moved);
+    EXPECT_EQ(Ui::Input::GetTouch(0).DeltaPosition, Vector2(30, -10));
+    EXPECT_EQ(Ui::Input::GetTouch(0).Phase, Ui::TouchPhase::Moved);
     Engine::FrameLoop::Step(0.016); // no movement in this frame
-    EXPECT_EQ(Ui::Input::GetTouch(0).deltaPosition, Vector2(0, 0));
-    EXPECT_EQ(Ui::Input::GetTouch(0).phase, Ui::TouchPhase::Stationary);
+    EXPECT_EQ(Ui::Input::GetTouch(0).DeltaPosition, Vector2(0, 0));
+    EXPECT_EQ(Ui::Input::GetTouch(0).Phase, Ui::TouchPhase::Stationary);
     EventSystem::PointerUp({130, 90});
     EXPECT_EQ(Ui::Input::TouchCount(), 0);
 }
@@ -147,7 +147,7 @@ TEST_F(PointerTest, ScreenPixelsMapOntoTheReferenceCanvas) {
     Ui::Screen::SetResolution(1080, 2400);
     canvas->UpdateLayout();
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.5f);
-    EXPECT_FLOAT_EQ(canvas->Size().y, 1600.0f);
+    EXPECT_FLOAT_EQ(canvas->Size().Y, 1600.0f);
     Engine::GameObject& top = canvasObject->CreateChild("TopBar");
     auto& rect = top.AddComponent<Ui::RectTransform>();
     rect.SetAnchorMin({0, 1});
@@ -159,14 +159,14 @@ TEST_F(PointerTest, ScreenPixelsMapOntoTheReferenceCanvas) {
     EXPECT_EQ(HitName({540, 2400 - 160}), "-");
     Vector2 centre;
     ASSERT_TRUE(EventSystem::ScreenCenterOf(top, centre));
-    EXPECT_FLOAT_EQ(centre.y, 2400.0f - 75.0f);
+    EXPECT_FLOAT_EQ(centre.Y, 2400.0f - 75.0f);
 
     // Rotated and scaled elements are hit in their own shape.
     rect.SetLocalRotation(90);
     rect.SetLocalScale({0.5f, 0.5f});
     const Ui::Rect bounds = rect.CanvasBounds();
-    EXPECT_NEAR(bounds.width, 50.0f, 1e-3);
-    EXPECT_NEAR(bounds.height, 360.0f, 1e-3);
+    EXPECT_NEAR(bounds.Width, 50.0f, 1e-3);
+    EXPECT_NEAR(bounds.Height, 360.0f, 1e-3);
 }
 
 } // namespace

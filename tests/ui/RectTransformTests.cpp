@@ -23,7 +23,7 @@ protected:
 
 TEST_F(RectTransformTest, OffsetsFollowPositionSizeAndPivot) {
     struct Case {
-        Vector2 pivot, position, size, offsetMin, offsetMax;
+        Vector2 Pivot, Position, Size, OffsetMin, OffsetMax;
     };
     const Case cases[] = {
         {{0.5f, 0.5f}, {0, 0}, {100, 50}, {-50, -25}, {50, 25}},
@@ -31,11 +31,11 @@ TEST_F(RectTransformTest, OffsetsFollowPositionSizeAndPivot) {
         {{1.0f, 0.5f}, {-10, 0}, {40, 40}, {-50, -20}, {-10, 20}},
     };
     for (const Case& c : cases) {
-        rect->SetPivot(c.pivot);
-        rect->SetAnchoredPosition(c.position);
-        rect->SetSizeDelta(c.size);
-        EXPECT_EQ(rect->OffsetMin(), c.offsetMin);
-        EXPECT_EQ(rect->OffsetMax(), c.offsetMax);
+        rect->SetPivot(c.Pivot);
+        rect->SetAnchoredPosition(c.Position);
+        rect->SetSizeDelta(c.Size);
+        EXPECT_EQ(rect->OffsetMin(), c.OffsetMin);
+        EXPECT_EQ(rect->OffsetMax(), c.OffsetMax);
     }
 }
 
@@ -51,10 +51,10 @@ TEST_F(RectTransformTest, SettingOneCornerKeepsTheOther) {
     EXPECT_EQ(rect->SizeDelta(), Vector2(-20, -20));
     EXPECT_EQ(rect->SizeIn({720, 1280}), Vector2(700, 1260));
 
-    rect->SetOffsetMin({30, rect->OffsetMin().y}); // left = 30
+    rect->SetOffsetMin({30, rect->OffsetMin().Y}); // left = 30
     EXPECT_EQ(rect->OffsetMin(), Vector2(30, 10));
     EXPECT_EQ(rect->OffsetMax(), Vector2(-10, -10));
-    rect->SetOffsetMax({rect->OffsetMax().x, -40}); // top = 40
+    rect->SetOffsetMax({rect->OffsetMax().X, -40}); // top = 40
     EXPECT_EQ(rect->OffsetMin(), Vector2(30, 10));
     EXPECT_EQ(rect->OffsetMax(), Vector2(-10, -40));
 }

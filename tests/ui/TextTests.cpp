@@ -15,21 +15,21 @@ TEST(RichTextTest, TagsBecomeStyledRunsAndInlineSprites) {
     ASSERT_EQ(runs.size(), 6u);
     EXPECT_EQ(runs[0], (TextRun{"Hi ", false, false, std::nullopt, std::nullopt, {}}));
     EXPECT_EQ(runs[1], (TextRun{"there ", true, false, std::nullopt, std::nullopt, {}}));
-    EXPECT_EQ(runs[2].text, "you");
-    EXPECT_TRUE(runs[2].bold);
-    ASSERT_TRUE(runs[2].color.has_value());
-    EXPECT_FLOAT_EQ(runs[2].color->r, 1.0f);
-    EXPECT_NEAR(runs[2].color->a, 128.0f / 255.0f, 1e-6);
-    EXPECT_EQ(runs[3].spriteName, "heart");
-    EXPECT_EQ(runs[4].text, " ");
-    EXPECT_EQ(runs[5].size, 40.0f);
+    EXPECT_EQ(runs[2].Text, "you");
+    EXPECT_TRUE(runs[2].Bold);
+    ASSERT_TRUE(runs[2].Color.has_value());
+    EXPECT_FLOAT_EQ(runs[2].Color->R, 1.0f);
+    EXPECT_NEAR(runs[2].Color->A, 128.0f / 255.0f, 1e-6);
+    EXPECT_EQ(runs[3].SpriteName, "heart");
+    EXPECT_EQ(runs[4].Text, " ");
+    EXPECT_EQ(runs[5].Size, 40.0f);
     EXPECT_EQ(RichText::PlainText(runs), "Hi there you !");
 }
 
 TEST(RichTextTest, WhatIsNoTagStaysTextAsTyped) {
     const struct {
-        const char* input;
-        const char* plain;
+        const char* Input;
+        const char* Plain;
     } cases[] = {
         {"a < b and c > d", "a < b and c > d"},
         {"<3 <i>so</i> much", "<3 so much"},
@@ -40,7 +40,7 @@ TEST(RichTextTest, WhatIsNoTagStaysTextAsTyped) {
         {"open <", "open <"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RichText::PlainText(RichText::Parse(c.input)), c.plain) << c.input;
+        EXPECT_EQ(RichText::PlainText(RichText::Parse(c.Input)), c.Plain) << c.Input;
     }
 }
 

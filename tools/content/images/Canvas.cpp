@@ -59,12 +59,12 @@ float SegmentDistance(float px, float py, float ax, float ay, float bx, float by
 Box PointsBox(const std::vector<float>& xy, float pad) {
     Box b{1e9f, 1e9f, -1e9f, -1e9f};
     for (size_t i = 0; i + 1 < xy.size(); i += 2) {
-        b.x0 = std::min(b.x0, xy[i]);
-        b.x1 = std::max(b.x1, xy[i]);
-        b.y0 = std::min(b.y0, xy[i + 1]);
-        b.y1 = std::max(b.y1, xy[i + 1]);
+        b.X0 = std::min(b.X0, xy[i]);
+        b.X1 = std::max(b.X1, xy[i]);
+        b.Y0 = std::min(b.Y0, xy[i + 1]);
+        b.Y1 = std::max(b.Y1, xy[i + 1]);
     }
-    return {b.x0 - pad, b.y0 - pad, b.x1 + pad, b.y1 + pad};
+    return {b.X0 - pad, b.Y0 - pad, b.X1 + pad, b.Y1 + pad};
 }
 
 } // namespace
@@ -75,14 +75,14 @@ Color Hex(uint32_t rgb, float alpha) {
 
 Color Mix(const Color& a, const Color& b, float t) {
     t = Clamp01(t);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    return {a.R + (b.R - a.R) * t, a.G + (b.G - a.G) * t, a.B + (b.B - a.B) * t, a.A + (b.A - a.A) * t};
 }
 
 Color Shade(const Color& c, float k) {
     if (k <= 1.0f)
-        return {c.r * k, c.g * k, c.b * k, c.a};
+        return {c.R * k, c.G * k, c.B * k, c.A};
     float t = std::min(1.0f, k - 1.0f);
-    return Mix(c, Color{1, 1, 1, c.a}, t);
+    return Mix(c, Color{1, 1, 1, c.A}, t);
 }
 
 Paint Solid(Color c) {
@@ -105,19 +105,19 @@ Paint Radial(float cx, float cy, float radius, Color inner, Color outer) {
 Canvas::Canvas(int width, int height) : _width(width), _height(height), _px(size_t(width) * height, Px{0, 0, 0, 0}) {}
 
 void Canvas::Blend(int x, int y, const Color& c, float coverage) {
-    float a = Clamp01(c.a * coverage);
+    float a = Clamp01(c.A * coverage);
     if (a <= 0.0f)
         return;
     Px& p = _px[size_t(y) * _width + x];
-    p.r = c.r * a + p.r * (1 - a);
-    p.g = c.g * a + p.g * (1 - a);
-    p.b = c.b * a + p.b * (1 - a);
-    p.a = a + p.a * (1 - a);
+    p.R = c.R * a + p.R * (1 - a);
+    p.G = c.G * a + p.G * (1 - a);
+    p.B = c.B * a + p.B * (1 - a);
+    p.A = a + p.A * (1 - a);
 }
 
 void Canvas::Fill(const Box& bounds, const Sdf& sdf, const Paint& paint, float opacity) {
-    int x0 = std::max(0, int(std::floor(bounds.x0)) - 1), x1 = std::min(_width - 1, int(std::ceil(bounds.x1)) + 1);
-    int y0 = std::max(0, int(std::floor(bounds.y0)) - 1), y1 = std::min(_height - 1, int(std::ceil(bounds.y1)) + 1);
+    int x0 = std::max(0, int(std::floor(bounds.X0)) - 1), x1 = std::min(_width - 1, int(std::ceil(bounds.X1)) + 1);
+    int y0 = std::max(0, int(std::floor(bounds.Y0)) - 1), y1 = std::min(_height - 1, int(std::ceil(bounds.Y1)) + 1);
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             float px = x + 0.5f, py = y + 0.5f;
@@ -280,11 +280,11 @@ Canvas Canvas::Crop(float x, float y, float w, float h, int outWidth, int outHei
                     float fx = x + (i + (sx + 0.5f) / grid) * w / outWidth;
                     float fy = y + (j + (sy + 0.5f) / grid) * h / outHeight;
                     Px p = Sample(fx, fy);
-                    acc.r += p.r, acc.g += p.g, acc.b += p.b, acc.a += p.a;
+                    acc.R += p.R, acc.G += p.G, acc.B += p.B, acc.A += p.A;
                 }
             }
             float k = 1.0f / (grid * grid);
-            out._px[size_t(j) * outWidth + i] = Px{acc.r * k, acc.g * k, acc.b * k, acc.a * k};
+            out._px[size_t(j) * outWidth + i] = Px{acc.R * k, acc.G * k, acc.B * k, acc.A * k};
         }
     }
     return out;
@@ -298,11 +298,11 @@ Canvas Canvas::Downsample(int factor) const {
             for (int sy = 0; sy < factor; ++sy) {
                 for (int sx = 0; sx < factor; ++sx) {
                     const Px& p = _px[size_t(j * factor + sy) * _width + (i * factor + sx)];
-                    acc.r += p.r, acc.g += p.g, acc.b += p.b, acc.a += p.a;
+                    acc.R += p.R, acc.G += p.G, acc.B += p.B, acc.A += p.A;
                 }
             }
             float k = 1.0f / (factor * factor);
-            out._px[size_t(j) * out._width + i] = Px{acc.r * k, acc.g * k, acc.b * k, acc.a * k};
+            out._px[size_t(j) * out._width + i] = Px{acc.R * k, acc.G * k, acc.B * k, acc.A * k};
         }
     }
     return out;
@@ -320,14 +320,14 @@ void Canvas::Blit(const Canvas& source, float x, float y, float scale, float opa
             if (px < 0 || py < 0 || px >= _width || py >= _height)
                 continue;
             const Px& s = scaled._px[size_t(j) * scaled._width + i];
-            if (s.a <= 0)
+            if (s.A <= 0)
                 continue;
             Px& d = _px[size_t(py) * _width + px];
-            float a = s.a * opacity;
-            d.r = s.r * opacity + d.r * (1 - a);
-            d.g = s.g * opacity + d.g * (1 - a);
-            d.b = s.b * opacity + d.b * (1 - a);
-            d.a = a + d.a * (1 - a);
+            float a = s.A * opacity;
+            d.R = s.R * opacity + d.R * (1 - a);
+            d.G = s.G * opacity + d.G * (1 - a);
+            d.B = s.B * opacity + d.B * (1 - a);
+            d.A = a + d.A * (1 - a);
         }
     }
 }
@@ -343,11 +343,11 @@ bool Canvas::SavePng(const std::string& path) const {
         uint8_t* row = static_cast<uint8_t*>(s->pixels) + j * s->pitch;
         for (int i = 0; i < _width; ++i) {
             const Px& p = _px[size_t(j) * _width + i];
-            float a = Clamp01(p.a);
+            float a = Clamp01(p.A);
             float inv = a > 0 ? 1.0f / a : 0.0f;
-            row[4 * i + 0] = uint8_t(std::lround(Clamp01(p.r * inv) * 255));
-            row[4 * i + 1] = uint8_t(std::lround(Clamp01(p.g * inv) * 255));
-            row[4 * i + 2] = uint8_t(std::lround(Clamp01(p.b * inv) * 255));
+            row[4 * i + 0] = uint8_t(std::lround(Clamp01(p.R * inv) * 255));
+            row[4 * i + 1] = uint8_t(std::lround(Clamp01(p.G * inv) * 255));
+            row[4 * i + 2] = uint8_t(std::lround(Clamp01(p.B * inv) * 255));
             row[4 * i + 3] = uint8_t(std::lround(a * 255));
             if (row[4 * i + 3] == 0)
                 row[4 * i + 0] = row[4 * i + 1] = row[4 * i + 2] = 0;

@@ -13,8 +13,8 @@ namespace ContentImages {
 
 // Straight (not premultiplied) colour with channels in 0..1.
 struct Color {
-    float r = 0, g = 0, b = 0, a = 1;
-    Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
+    float R = 0, G = 0, B = 0, A = 1;
+    Color withAlpha(float alpha) const { return {R, G, B, alpha}; }
 };
 
 Color Hex(uint32_t rgb, float alpha = 1.0f);        // 0xRRGGBB
@@ -29,7 +29,7 @@ Paint Linear(float x0, float y0, float x1, float y1, Color c0, Color c1);
 Paint Radial(float cx, float cy, float radius, Color inner, Color outer);
 
 struct Box {
-    float x0, y0, x1, y1;
+    float X0, Y0, X1, Y1;
 };
 
 class Canvas {
@@ -73,7 +73,7 @@ public:
 
 private:
     struct Px {
-        float r, g, b, a; // premultiplied
+        float R, G, B, A; // premultiplied
     };
     void Blend(int x, int y, const Color& c, float coverage);
     Px Sample(float x, float y) const;

@@ -10,15 +10,15 @@ namespace {
 Look MakeLook(uint32_t skin, uint32_t hair, uint32_t clothes, uint32_t accent, uint32_t bgTop, uint32_t bgBottom,
               Hair style, Extra extra, Outfit outfit) {
     Look l;
-    l.skin = Hex(skin);
-    l.hair = Hex(hair);
-    l.clothes = Hex(clothes);
-    l.accent = Hex(accent);
-    l.bgTop = Hex(bgTop);
-    l.bgBottom = Hex(bgBottom);
-    l.hair_style = style;
-    l.extra = extra;
-    l.outfit = outfit;
+    l.Skin = Hex(skin);
+    l.Hair = Hex(hair);
+    l.Clothes = Hex(clothes);
+    l.Accent = Hex(accent);
+    l.BgTop = Hex(bgTop);
+    l.BgBottom = Hex(bgBottom);
+    l.HairStyle = style;
+    l.Extra = extra;
+    l.Outfit = outfit;
     return l;
 }
 
@@ -27,42 +27,42 @@ std::vector<CastMember> BuildCast() {
     {
         Look l = MakeLook(0xf1c7a8, 0x2b1d3a, 0x3d4a8a, 0xffc857, 0x2f2a5e, 0xe48f8f, Hair::Long, Extra::Glasses,
                           Outfit::Knit);
-        l.legs = Hex(0x2c2f48);
+        l.Legs = Hex(0x2c2f48);
         cast.push_back({"Mira Sollen", "Mira", l, Motif::Stars});
     }
     {
         Look l = MakeLook(0xd9a07a, 0xc98b3c, 0x3f8f6b, 0xe4572e, 0xffb36b, 0xf26b5b, Hair::Swept, Extra::Beanie,
                           Outfit::Hoodie);
-        l.broad = true;
-        l.legs = Hex(0x4a4f63);
+        l.Broad = true;
+        l.Legs = Hex(0x4a4f63);
         cast.push_back({"Tobin Ashgrove", "Tobin", l, Motif::Peaks});
     }
     {
         Look l = MakeLook(0xf5d2b8, 0xb5452f, 0x6c8ea4, 0xd64550, 0xffd6a5, 0xf4a27a, Hair::Bun, Extra::Bandana,
                           Outfit::Apron);
-        l.earrings = true;
-        l.legs = Hex(0x3b4256);
+        l.Earrings = true;
+        l.Legs = Hex(0x3b4256);
         cast.push_back({"Perla Quenby", "Perla", l, Motif::Buns});
     }
     {
         Look l = MakeLook(0x8d5a3c, 0x1e1a1a, 0x2c2f3a, 0xb8322f, 0x5a3d6b, 0xd98c5f, Hair::Short, Extra::None,
                           Outfit::Suit);
-        l.broad = true;
-        l.beard = true;
-        l.legs = Hex(0x24262f);
+        l.Broad = true;
+        l.Beard = true;
+        l.Legs = Hex(0x24262f);
         cast.push_back({"Jasper Lindqvale", "Jasper", l, Motif::Notes});
     }
     {
         Look l = MakeLook(0xe3b294, 0x9a9a9a, 0x22335a, 0xe2b448, 0x6fa8c9, 0xf2c59a, Hair::Short, Extra::CaptainCap,
                           Outfit::Coat);
-        l.broad = true;
-        l.beard = true;
+        l.Broad = true;
+        l.Beard = true;
         cast.push_back({"Bastian Merrow", "Bastian", l, Motif::Waves});
     }
     {
         Look l = MakeLook(0xc98e6b, 0x15141c, 0x5b2a6e, 0xff6f91, 0x3a2352, 0xff8a7a, Hair::Bob, Extra::Headphones,
                           Outfit::Plain);
-        l.earrings = true;
+        l.Earrings = true;
         cast.push_back({"Selka Moraine", "Selka", l, Motif::Radio});
     }
     {
@@ -73,15 +73,15 @@ std::vector<CastMember> BuildCast() {
     {
         Look l = MakeLook(0xd8a27c, 0x3a2618, 0x3e7cb1, 0xf2b134, 0x8fb8de, 0xf7c59f, Hair::Swept, Extra::None,
                           Outfit::Plain);
-        l.broad = true;
-        l.legs = Hex(0x2f3b52);
+        l.Broad = true;
+        l.Legs = Hex(0x2f3b52);
         cast.push_back({"", "Torvo", l, Motif::Dots});
     }
     {
         Look l = MakeLook(0xf3cfb3, 0xe0a33b, 0xd9576b, 0x7b5ea7, 0xf7b7a3, 0xb58bd6, Hair::Ponytail, Extra::None,
                           Outfit::Dress);
-        l.earrings = true;
-        l.legs = Hex(0xf0c2a6);
+        l.Earrings = true;
+        l.Legs = Hex(0xf0c2a6);
         cast.push_back({"", "Velna", l, Motif::Dots});
     }
     return cast;
@@ -98,7 +98,7 @@ const std::vector<CastMember>& Characters() {
     static const std::vector<CastMember> roster = [] {
         std::vector<CastMember> r;
         for (const auto& m : All())
-            if (!m.name.empty())
+            if (!m.Name.empty())
                 r.push_back(m);
         return r;
     }();
@@ -107,7 +107,7 @@ const std::vector<CastMember>& Characters() {
 
 const CastMember& Member(const std::string& key) {
     for (const auto& m : All())
-        if (m.key == key)
+        if (m.Key == key)
             return m;
     std::fprintf(stderr, "no cast member %s\n", key.c_str());
     std::abort();
@@ -132,13 +132,13 @@ const std::vector<Look>& PlayerLooks() {
                              Outfit::Plain));
         v.push_back(MakeLook(0xa8714f, 0x3b2b20, 0x5e6472, 0xaed9e0, 0xd8e2dc, 0x9d8189, Hair::Short, Extra::None,
                              Outfit::Suit));
-        v[1].broad = true;
-        v[3].broad = true;
-        v[5].broad = true;
-        v[7].broad = true;
-        v[7].beard = true;
-        v[4].earrings = true;
-        v[6].earrings = true;
+        v[1].Broad = true;
+        v[3].Broad = true;
+        v[5].Broad = true;
+        v[7].Broad = true;
+        v[7].Beard = true;
+        v[4].Earrings = true;
+        v[6].Earrings = true;
         return v;
     }();
     return looks;

@@ -10,10 +10,10 @@
 namespace ContentImages {
 
 struct CastMember {
-    std::string name; // as in DefaultNpcConfig.json ("" for the onboarding companions and player portraits)
-    std::string key;  // short name used by sprite names ("Mira", "Torvo", ...)
-    Look look;
-    Motif motif;
+    std::string Name; // as in DefaultNpcConfig.json ("" for the onboarding companions and player portraits)
+    std::string Key;  // short name used by sprite names ("Mira", "Torvo", ...)
+    ContentImages::Look Look;
+    ContentImages::Motif Motif;
 };
 
 const std::vector<CastMember>& Characters();      // the roster, in roster order

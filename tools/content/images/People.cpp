@@ -26,8 +26,8 @@ std::vector<float> StarPoints(float cx, float cy, float outer, float inner, int 
 }
 
 void HairBack(Canvas& c, const Look& l, float cx, float cy, float r) {
-    Paint hair = Linear(cx, cy - r, cx, cy + 1.5f * r, Shade(l.hair, 1.08f), Shade(l.hair, 0.8f));
-    switch (l.hair_style) {
+    Paint hair = Linear(cx, cy - r, cx, cy + 1.5f * r, Shade(l.Hair, 1.08f), Shade(l.Hair, 0.8f));
+    switch (l.HairStyle) {
     case Hair::Long:
         c.RoundRect(cx - 0.95f * r, cy - 0.9f * r, 1.9f * r, 2.45f * r, 0.85f * r, hair);
         break;
@@ -61,7 +61,7 @@ void HairBack(Canvas& c, const Look& l, float cx, float cy, float r) {
 
 float FringeLine(const Look& l, float x, float cx, float cy, float r) {
     float u = (x - cx) / (0.8f * r);
-    switch (l.hair_style) {
+    switch (l.HairStyle) {
     case Hair::Swept:
         return cy - 0.42f * r + 0.28f * r * u + 0.12f * r * u * u;
     case Hair::Long:
@@ -81,7 +81,7 @@ float FringeLine(const Look& l, float x, float cx, float cy, float r) {
 }
 
 void HairFront(Canvas& c, const Look& l, float cx, float cy, float r) {
-    if (l.extra == Extra::Beanie || l.extra == Extra::Bandana || l.extra == Extra::CaptainCap) {
+    if (l.Extra == Extra::Beanie || l.Extra == Extra::Bandana || l.Extra == Extra::CaptainCap) {
         // Only the hair under the hat shows, at the temples.
         c.Fill(
             {cx - r, cy - r, cx + r, cy + 0.2f * r},
@@ -90,12 +90,12 @@ void HairFront(Canvas& c, const Look& l, float cx, float cy, float r) {
                 return std::max(std::max(SdEllipse(x, y, cx, cy - 0.1f * r, 0.86f * r, 0.95f * r), band),
                                 0.55f * r - std::fabs(x - cx));
             },
-            Solid(l.hair));
+            Solid(l.Hair));
         return;
     }
-    Color hc = l.hair_style == Hair::Buzz ? Mix(l.hair, l.skin, 0.25f) : l.hair;
+    Color hc = l.HairStyle == Hair::Buzz ? Mix(l.Hair, l.Skin, 0.25f) : l.Hair;
     Paint hair = Linear(cx - r, cy - r, cx + r, cy, Shade(hc, 1.12f), Shade(hc, 0.9f));
-    float top = l.hair_style == Hair::Buzz ? 0.93f : 1.0f;
+    float top = l.HairStyle == Hair::Buzz ? 0.93f : 1.0f;
     c.Fill(
         {cx - r * 1.1f, cy - r * 1.2f, cx + r * 1.1f, cy + 0.3f * r},
         [=, &l](float x, float y) {
@@ -103,13 +103,13 @@ void HairFront(Canvas& c, const Look& l, float cx, float cy, float r) {
             return std::max(cap, y - FringeLine(l, x, cx, cy, r));
         },
         hair);
-    if (l.hair_style == Hair::Curly) {
+    if (l.HairStyle == Hair::Curly) {
         for (int i = 0; i < 7; ++i) {
             float x = cx - 0.6f * r + i * 0.2f * r;
-            c.Circle(x, FringeLine(l, x, cx, cy, r) - 0.05f * r, 0.13f * r, Solid(Shade(l.hair, 0.95f)));
+            c.Circle(x, FringeLine(l, x, cx, cy, r) - 0.05f * r, 0.13f * r, Solid(Shade(l.Hair, 0.95f)));
         }
     }
-    if (l.hair_style == Hair::Long || l.hair_style == Hair::Bob) {
+    if (l.HairStyle == Hair::Long || l.HairStyle == Hair::Bob) {
         // Side locks framing the face.
         for (int s = -1; s <= 1; s += 2)
             c.Fill(
@@ -118,15 +118,15 @@ void HairFront(Canvas& c, const Look& l, float cx, float cy, float r) {
                     return std::max(SdEllipse(x, y, cx + s * 0.8f * r, cy + 0.15f * r, 0.13f * r, 0.7f * r),
                                     SdEllipse(x, y, cx, cy, 1.02f * r, 1.3f * r));
                 },
-                Solid(Shade(l.hair, 0.92f)));
+                Solid(Shade(l.Hair, 0.92f)));
     }
 }
 
 void FaceFeatures(Canvas& c, const Look& l, float cx, float cy, float r, Face face) {
     float eyeY = cy + 0.1f * r, dx = 0.3f * r;
-    Color brow = Shade(l.hair, 0.7f);
-    if (l.beard) {
-        Paint beard = Solid(Mix(l.hair, l.skin, 0.32f));
+    Color brow = Shade(l.Hair, 0.7f);
+    if (l.Beard) {
+        Paint beard = Solid(Mix(l.Hair, l.Skin, 0.32f));
         c.Fill(
             {cx - r, cy, cx + r, cy + 1.1f * r},
             [=](float x, float y) {
@@ -149,10 +149,10 @@ void FaceFeatures(Canvas& c, const Look& l, float cx, float cy, float r, Face fa
         }
         float lift = face == Face::Laugh ? 0.04f * r : 0.0f;
         c.Arc(ex, eyeY - 0.08f * r - lift, 0.16f * r, PI * 1.28f, PI * 1.72f, 0.05f * r, Solid(brow));
-        if (!l.beard)
+        if (!l.Beard)
             c.Ellipse(cx + s * 0.47f * r, cy + 0.36f * r, 0.13f * r, 0.075f * r, Solid(Hex(0xff7a8a)), 0.3f);
     }
-    c.Arc(cx, cy + 0.2f * r, 0.07f * r, PI * 0.25f, PI * 0.75f, 0.035f * r, Solid(Shade(l.skin, 0.72f)));
+    c.Arc(cx, cy + 0.2f * r, 0.07f * r, PI * 0.25f, PI * 0.75f, 0.035f * r, Solid(Shade(l.Skin, 0.72f)));
     float my = cy + 0.36f * r;
     switch (face) {
     case Face::Laugh:
@@ -175,7 +175,7 @@ void FaceFeatures(Canvas& c, const Look& l, float cx, float cy, float r, Face fa
 }
 
 void HeadExtras(Canvas& c, const Look& l, float cx, float cy, float r) {
-    switch (l.extra) {
+    switch (l.Extra) {
     case Extra::Glasses: {
         Paint frame = Solid(Hex(0x3a2a24));
         c.Ring(cx - 0.3f * r, cy + 0.1f * r, 0.17f * r, 0.045f * r, frame);
@@ -187,8 +187,8 @@ void HeadExtras(Canvas& c, const Look& l, float cx, float cy, float r) {
     }
     case Extra::Headphones:
         c.Arc(cx, cy - 0.05f * r, 0.98f * r, PI * 1.08f, PI * 1.92f, 0.12f * r, Solid(Hex(0x2e2a3a)));
-        c.RoundRect(cx - 1.02f * r, cy - 0.15f * r, 0.28f * r, 0.5f * r, 0.12f * r, Solid(l.accent));
-        c.RoundRect(cx + 0.74f * r, cy - 0.15f * r, 0.28f * r, 0.5f * r, 0.12f * r, Solid(l.accent));
+        c.RoundRect(cx - 1.02f * r, cy - 0.15f * r, 0.28f * r, 0.5f * r, 0.12f * r, Solid(l.Accent));
+        c.RoundRect(cx + 0.74f * r, cy - 0.15f * r, 0.28f * r, 0.5f * r, 0.12f * r, Solid(l.Accent));
         break;
     case Extra::CaptainCap: {
         c.RoundRect(cx - 0.9f * r, cy - 1.28f * r, 1.8f * r, 0.55f * r, 0.25f * r, Solid(Hex(0xf4f1ea)));
@@ -203,9 +203,9 @@ void HeadExtras(Canvas& c, const Look& l, float cx, float cy, float r) {
             [=](float x, float y) {
                 return std::max(SdEllipse(x, y, cx, cy - 0.3f * r, 0.92f * r, 0.98f * r), y - (cy - 0.45f * r));
             },
-            Linear(cx, cy - 1.3f * r, cx, cy - 0.4f * r, Shade(l.accent, 1.1f), l.accent));
-        c.RoundRect(cx - 0.92f * r, cy - 0.66f * r, 1.84f * r, 0.26f * r, 0.1f * r, Solid(Shade(l.accent, 0.82f)));
-        c.Circle(cx, cy - 1.3f * r, 0.17f * r, Solid(Shade(l.accent, 1.25f)));
+            Linear(cx, cy - 1.3f * r, cx, cy - 0.4f * r, Shade(l.Accent, 1.1f), l.Accent));
+        c.RoundRect(cx - 0.92f * r, cy - 0.66f * r, 1.84f * r, 0.26f * r, 0.1f * r, Solid(Shade(l.Accent, 0.82f)));
+        c.Circle(cx, cy - 1.3f * r, 0.17f * r, Solid(Shade(l.Accent, 1.25f)));
         break;
     case Extra::Bandana:
         c.Fill(
@@ -213,11 +213,11 @@ void HeadExtras(Canvas& c, const Look& l, float cx, float cy, float r) {
             [=](float x, float y) {
                 return std::max(SdEllipse(x, y, cx, cy - 0.22f * r, 0.9f * r, 0.95f * r), y - (cy - 0.5f * r));
             },
-            Solid(l.accent));
+            Solid(l.Accent));
         for (int i = 0; i < 5; ++i)
             c.Circle(cx - 0.5f * r + i * 0.25f * r, cy - 0.8f * r + (i % 2) * 0.18f * r, 0.05f * r, Solid(WHITE), 0.9f);
-        c.Ellipse(cx + 0.82f * r, cy - 0.78f * r, 0.16f * r, 0.1f * r, Solid(Shade(l.accent, 0.85f)));
-        c.Ellipse(cx + 0.95f * r, cy - 0.62f * r, 0.1f * r, 0.18f * r, Solid(Shade(l.accent, 0.85f)));
+        c.Ellipse(cx + 0.82f * r, cy - 0.78f * r, 0.16f * r, 0.1f * r, Solid(Shade(l.Accent, 0.85f)));
+        c.Ellipse(cx + 0.95f * r, cy - 0.62f * r, 0.1f * r, 0.18f * r, Solid(Shade(l.Accent, 0.85f)));
         break;
     case Extra::StarClip:
         c.Polygon(StarPoints(cx + 0.55f * r, cy - 0.58f * r, 0.16f * r, 0.07f * r, 5), Solid(Hex(0xffd45e)));
@@ -225,7 +225,7 @@ void HeadExtras(Canvas& c, const Look& l, float cx, float cy, float r) {
     default:
         break;
     }
-    if (l.earrings) {
+    if (l.Earrings) {
         c.Circle(cx - 0.8f * r, cy + 0.33f * r, 0.06f * r, Solid(Hex(0xf2c14e)));
         c.Circle(cx + 0.8f * r, cy + 0.33f * r, 0.06f * r, Solid(Hex(0xf2c14e)));
     }
@@ -233,10 +233,10 @@ void HeadExtras(Canvas& c, const Look& l, float cx, float cy, float r) {
 
 void Head(Canvas& c, const Look& l, float cx, float cy, float r, Face face) {
     HairBack(c, l, cx, cy, r);
-    Paint skin = Linear(cx - r, cy - r, cx + r, cy + r, Shade(l.skin, 1.05f), Shade(l.skin, 0.93f));
-    c.Ellipse(cx - 0.8f * r, cy + 0.08f * r, 0.14f * r, 0.2f * r, Solid(Shade(l.skin, 0.92f)));
-    c.Ellipse(cx + 0.8f * r, cy + 0.08f * r, 0.14f * r, 0.2f * r, Solid(Shade(l.skin, 0.92f)));
-    float jaw = l.broad ? 0.84f : 0.8f;
+    Paint skin = Linear(cx - r, cy - r, cx + r, cy + r, Shade(l.Skin, 1.05f), Shade(l.Skin, 0.93f));
+    c.Ellipse(cx - 0.8f * r, cy + 0.08f * r, 0.14f * r, 0.2f * r, Solid(Shade(l.Skin, 0.92f)));
+    c.Ellipse(cx + 0.8f * r, cy + 0.08f * r, 0.14f * r, 0.2f * r, Solid(Shade(l.Skin, 0.92f)));
+    float jaw = l.Broad ? 0.84f : 0.8f;
     c.Ellipse(cx, cy, jaw * r, r, skin);
     HairFront(c, l, cx, cy, r);
     FaceFeatures(c, l, cx, cy, r, face);
@@ -244,39 +244,39 @@ void Head(Canvas& c, const Look& l, float cx, float cy, float r, Face face) {
 }
 
 void Neck(Canvas& c, const Look& l, float cx, float cy, float r) {
-    c.RoundRect(cx - 0.28f * r, cy + 0.6f * r, 0.56f * r, 0.95f * r, 0.2f * r, Solid(Shade(l.skin, 0.86f)));
+    c.RoundRect(cx - 0.28f * r, cy + 0.6f * r, 0.56f * r, 0.95f * r, 0.2f * r, Solid(Shade(l.Skin, 0.86f)));
 }
 
 // Collar and chest details shared by the bust and the figure; y0 is the shoulder line.
 void Neckline(Canvas& c, const Look& l, float cx, float y0, float r) {
-    switch (l.outfit) {
+    switch (l.Outfit) {
     case Outfit::Suit:
         c.Polygon({cx - 0.34f * r, y0, cx + 0.34f * r, y0, cx, y0 + 0.9f * r}, Solid(Hex(0xf5f2ec)));
-        c.Polygon({cx - 0.2f * r, y0 + 0.12f * r, cx, y0 + 0.22f * r, cx - 0.2f * r, y0 + 0.32f * r}, Solid(l.accent));
-        c.Polygon({cx + 0.2f * r, y0 + 0.12f * r, cx, y0 + 0.22f * r, cx + 0.2f * r, y0 + 0.32f * r}, Solid(l.accent));
-        c.Circle(cx, y0 + 0.22f * r, 0.06f * r, Solid(Shade(l.accent, 0.8f)));
+        c.Polygon({cx - 0.2f * r, y0 + 0.12f * r, cx, y0 + 0.22f * r, cx - 0.2f * r, y0 + 0.32f * r}, Solid(l.Accent));
+        c.Polygon({cx + 0.2f * r, y0 + 0.12f * r, cx, y0 + 0.22f * r, cx + 0.2f * r, y0 + 0.32f * r}, Solid(l.Accent));
+        c.Circle(cx, y0 + 0.22f * r, 0.06f * r, Solid(Shade(l.Accent, 0.8f)));
         break;
     case Outfit::Coat:
-        c.Polygon({cx - 0.3f * r, y0, cx + 0.3f * r, y0, cx, y0 + 0.55f * r}, Solid(Shade(l.skin, 0.9f)));
-        c.Line(cx - 0.45f * r, y0 - 0.05f * r, cx - 0.05f * r, y0 + 0.9f * r, 0.09f * r, Solid(Shade(l.clothes, 0.8f)));
-        c.Line(cx + 0.45f * r, y0 - 0.05f * r, cx + 0.05f * r, y0 + 0.9f * r, 0.09f * r, Solid(Shade(l.clothes, 0.8f)));
+        c.Polygon({cx - 0.3f * r, y0, cx + 0.3f * r, y0, cx, y0 + 0.55f * r}, Solid(Shade(l.Skin, 0.9f)));
+        c.Line(cx - 0.45f * r, y0 - 0.05f * r, cx - 0.05f * r, y0 + 0.9f * r, 0.09f * r, Solid(Shade(l.Clothes, 0.8f)));
+        c.Line(cx + 0.45f * r, y0 - 0.05f * r, cx + 0.05f * r, y0 + 0.9f * r, 0.09f * r, Solid(Shade(l.Clothes, 0.8f)));
         break;
     case Outfit::Hoodie:
-        c.Ellipse(cx, y0 + 0.05f * r, 0.62f * r, 0.25f * r, Solid(Shade(l.clothes, 0.85f)));
-        c.Ellipse(cx, y0 - 0.02f * r, 0.32f * r, 0.13f * r, Solid(Shade(l.skin, 0.86f)));
+        c.Ellipse(cx, y0 + 0.05f * r, 0.62f * r, 0.25f * r, Solid(Shade(l.Clothes, 0.85f)));
+        c.Ellipse(cx, y0 - 0.02f * r, 0.32f * r, 0.13f * r, Solid(Shade(l.Skin, 0.86f)));
         c.Line(cx - 0.15f * r, y0 + 0.15f * r, cx - 0.18f * r, y0 + 0.6f * r, 0.04f * r, Solid(WHITE));
         c.Line(cx + 0.15f * r, y0 + 0.15f * r, cx + 0.18f * r, y0 + 0.6f * r, 0.04f * r, Solid(WHITE));
         break;
     case Outfit::Knit:
-        c.RoundRect(cx - 0.36f * r, y0 - 0.12f * r, 0.72f * r, 0.26f * r, 0.12f * r, Solid(Shade(l.clothes, 0.85f)));
+        c.RoundRect(cx - 0.36f * r, y0 - 0.12f * r, 0.72f * r, 0.26f * r, 0.12f * r, Solid(Shade(l.Clothes, 0.85f)));
         break;
     case Outfit::Apron:
-        c.Ellipse(cx, y0 + 0.02f * r, 0.32f * r, 0.16f * r, Solid(Shade(l.skin, 0.86f)));
+        c.Ellipse(cx, y0 + 0.02f * r, 0.32f * r, 0.16f * r, Solid(Shade(l.Skin, 0.86f)));
         c.Line(cx - 0.4f * r, y0 - 0.05f * r, cx - 0.45f * r, y0 + 1.0f * r, 0.1f * r, Solid(Hex(0xf7f1e6)));
         c.Line(cx + 0.4f * r, y0 - 0.05f * r, cx + 0.45f * r, y0 + 1.0f * r, 0.1f * r, Solid(Hex(0xf7f1e6)));
         break;
     default:
-        c.Ellipse(cx, y0 + 0.02f * r, 0.34f * r, 0.2f * r, Solid(Shade(l.skin, 0.86f)));
+        c.Ellipse(cx, y0 + 0.02f * r, 0.34f * r, 0.2f * r, Solid(Shade(l.Skin, 0.86f)));
         break;
     }
 }
@@ -285,10 +285,10 @@ void Neckline(Canvas& c, const Look& l, float cx, float y0, float r) {
 
 void DrawBust(Canvas& c, const Look& l, float cx, float cy, float r, Face face) {
     Neck(c, l, cx, cy, r);
-    float rx = l.broad ? 2.05f * r : 1.78f * r;
-    Paint cloth = Linear(cx, cy + 1.2f * r, cx, cy + 3.6f * r, Shade(l.clothes, 1.08f), Shade(l.clothes, 0.82f));
+    float rx = l.Broad ? 2.05f * r : 1.78f * r;
+    Paint cloth = Linear(cx, cy + 1.2f * r, cx, cy + 3.6f * r, Shade(l.Clothes, 1.08f), Shade(l.Clothes, 0.82f));
     c.Ellipse(cx, cy + 2.75f * r, rx, 1.42f * r, cloth);
-    if (l.outfit == Outfit::Knit)
+    if (l.Outfit == Outfit::Knit)
         for (int i = 0; i < 4; ++i)
             c.Fill(
                 {cx - rx, cy + 1.3f * r, cx + rx, cy + 4.2f * r},
@@ -296,65 +296,65 @@ void DrawBust(Canvas& c, const Look& l, float cx, float cy, float r, Face face) 
                     float band = std::fabs(y - (cy + 1.95f * r + i * 0.42f * r)) - 0.07f * r;
                     return std::max(band, SdEllipse(x, y, cx, cy + 2.75f * r, rx, 1.42f * r));
                 },
-                Solid(Shade(l.clothes, 1.2f)), 0.8f);
+                Solid(Shade(l.Clothes, 1.2f)), 0.8f);
     Neckline(c, l, cx, cy + 1.38f * r, r);
-    if (l.extra == Extra::Scarf) {
-        c.RoundRect(cx - 0.7f * r, cy + 1.05f * r, 1.4f * r, 0.38f * r, 0.18f * r, Solid(l.accent));
-        c.RoundRect(cx + 0.15f * r, cy + 1.25f * r, 0.3f * r, 1.0f * r, 0.1f * r, Solid(Shade(l.accent, 0.88f)));
+    if (l.Extra == Extra::Scarf) {
+        c.RoundRect(cx - 0.7f * r, cy + 1.05f * r, 1.4f * r, 0.38f * r, 0.18f * r, Solid(l.Accent));
+        c.RoundRect(cx + 0.15f * r, cy + 1.25f * r, 0.3f * r, 1.0f * r, 0.1f * r, Solid(Shade(l.Accent, 0.88f)));
     }
     Head(c, l, cx, cy, r, face);
 }
 
 void DrawFigure(Canvas& c, const Look& l, float cx, float cy, float r, Face face, Pose pose) {
-    float sw = l.broad ? 1.05f * r : 0.9f * r;
+    float sw = l.Broad ? 1.05f * r : 0.9f * r;
     float shoulder = cy + 1.45f * r, hip = cy + 4.0f * r;
     // Shadow and legs.
     c.Ellipse(cx, cy + 7.15f * r, 1.1f * r, 0.18f * r, Solid(Hex(0x000000)), 0.18f);
-    Paint legs = Linear(cx, hip, cx, cy + 7.0f * r, Shade(l.legs, 1.1f), Shade(l.legs, 0.85f));
+    Paint legs = Linear(cx, hip, cx, cy + 7.0f * r, Shade(l.Legs, 1.1f), Shade(l.Legs, 0.85f));
     for (int s = -1; s <= 1; s += 2) {
         c.Line(cx + s * 0.36f * r, hip - 0.2f * r, cx + s * 0.4f * r, cy + 6.85f * r, 0.44f * r, legs);
         c.Ellipse(cx + s * 0.48f * r, cy + 7.0f * r, 0.32f * r, 0.15f * r, Solid(Hex(0x2a2326)));
     }
     Neck(c, l, cx, cy, r);
-    Paint cloth = Linear(cx, shoulder, cx, hip, Shade(l.clothes, 1.1f), Shade(l.clothes, 0.85f));
-    float bottom = (l.outfit == Outfit::Coat) ? cy + 4.7f * r : hip;
-    float bw = (l.outfit == Outfit::Coat) ? 0.85f * r : 0.72f * r;
+    Paint cloth = Linear(cx, shoulder, cx, hip, Shade(l.Clothes, 1.1f), Shade(l.Clothes, 0.85f));
+    float bottom = (l.Outfit == Outfit::Coat) ? cy + 4.7f * r : hip;
+    float bw = (l.Outfit == Outfit::Coat) ? 0.85f * r : 0.72f * r;
     c.Polygon({cx - sw, shoulder + 0.1f * r, cx + sw, shoulder + 0.1f * r, cx + bw, bottom, cx - bw, bottom}, cloth);
     c.Circle(cx - sw + 0.28f * r, shoulder + 0.3f * r, 0.3f * r, cloth);
     c.Circle(cx + sw - 0.28f * r, shoulder + 0.3f * r, 0.3f * r, cloth);
     c.RoundRect(cx - sw + 0.05f * r, shoulder, 2 * sw - 0.1f * r, 0.5f * r, 0.25f * r, cloth);
-    if (l.outfit == Outfit::Dress)
+    if (l.Outfit == Outfit::Dress)
         c.Polygon({cx - 0.7f * r, hip - 0.4f * r, cx + 0.7f * r, hip - 0.4f * r, cx + 1.25f * r, cy + 5.7f * r,
                    cx - 1.25f * r, cy + 5.7f * r},
-                  Linear(cx, hip, cx, cy + 5.7f * r, Shade(l.clothes, 1.0f), Shade(l.clothes, 0.8f)));
-    if (l.outfit == Outfit::Knit)
+                  Linear(cx, hip, cx, cy + 5.7f * r, Shade(l.Clothes, 1.0f), Shade(l.Clothes, 0.8f)));
+    if (l.Outfit == Outfit::Knit)
         for (int i = 0; i < 4; ++i)
             c.Line(cx - sw * 0.85f, shoulder + 0.7f * r + i * 0.6f * r, cx + sw * 0.85f,
-                   shoulder + 0.7f * r + i * 0.6f * r, 0.14f * r, Solid(Shade(l.clothes, 1.2f)), 0.8f);
-    if (l.outfit == Outfit::Apron) {
+                   shoulder + 0.7f * r + i * 0.6f * r, 0.14f * r, Solid(Shade(l.Clothes, 1.2f)), 0.8f);
+    if (l.Outfit == Outfit::Apron) {
         c.RoundRect(cx - 0.62f * r, shoulder + 0.6f * r, 1.24f * r, 3.6f * r, 0.2f * r, Solid(Hex(0xf7f1e6)));
         c.RoundRect(cx - 0.3f * r, shoulder + 2.2f * r, 0.6f * r, 0.45f * r, 0.08f * r, Solid(Hex(0xe6dccb)));
     }
-    if (l.outfit == Outfit::Coat)
+    if (l.Outfit == Outfit::Coat)
         for (int i = 0; i < 3; ++i)
-            c.Circle(cx + 0.12f * r, shoulder + 1.2f * r + i * 0.7f * r, 0.06f * r, Solid(Shade(l.clothes, 0.6f)));
-    if (l.outfit == Outfit::Suit)
-        c.Line(cx, shoulder + 0.9f * r, cx, hip, 0.03f * r, Solid(Shade(l.clothes, 0.6f)));
-    if (l.outfit == Outfit::Harness) {
-        c.RoundRect(cx - 0.8f * r, hip - 0.35f * r, 1.6f * r, 0.28f * r, 0.1f * r, Solid(l.accent));
+            c.Circle(cx + 0.12f * r, shoulder + 1.2f * r + i * 0.7f * r, 0.06f * r, Solid(Shade(l.Clothes, 0.6f)));
+    if (l.Outfit == Outfit::Suit)
+        c.Line(cx, shoulder + 0.9f * r, cx, hip, 0.03f * r, Solid(Shade(l.Clothes, 0.6f)));
+    if (l.Outfit == Outfit::Harness) {
+        c.RoundRect(cx - 0.8f * r, hip - 0.35f * r, 1.6f * r, 0.28f * r, 0.1f * r, Solid(l.Accent));
         for (int s = -1; s <= 1; s += 2)
-            c.Line(cx + s * 0.1f * r, hip - 0.1f * r, cx + s * 0.62f * r, hip + 0.5f * r, 0.14f * r, Solid(l.accent));
+            c.Line(cx + s * 0.1f * r, hip - 0.1f * r, cx + s * 0.62f * r, hip + 0.5f * r, 0.14f * r, Solid(l.Accent));
         c.Ring(cx, hip + 0.05f * r, 0.14f * r, 0.05f * r, Solid(Hex(0xc9ced6)));
         c.Arc(cx + 0.1f * r, hip + 0.9f * r, 0.7f * r, PI * 1.4f, PI * 2.4f, 0.08f * r, Solid(Hex(0xe8b04a)));
     }
     Neckline(c, l, cx, shoulder - 0.05f * r, r);
-    if (l.extra == Extra::Scarf) {
-        c.RoundRect(cx - 0.7f * r, cy + 1.05f * r, 1.4f * r, 0.38f * r, 0.18f * r, Solid(l.accent));
-        c.RoundRect(cx + 0.15f * r, cy + 1.25f * r, 0.3f * r, 1.3f * r, 0.1f * r, Solid(Shade(l.accent, 0.88f)));
+    if (l.Extra == Extra::Scarf) {
+        c.RoundRect(cx - 0.7f * r, cy + 1.05f * r, 1.4f * r, 0.38f * r, 0.18f * r, Solid(l.Accent));
+        c.RoundRect(cx + 0.15f * r, cy + 1.25f * r, 0.3f * r, 1.3f * r, 0.1f * r, Solid(Shade(l.Accent, 0.88f)));
     }
     // Arms: shoulder, elbow, hand for each side.
     struct Arm {
-        float ex, ey, hx, hy;
+        float Ex, Ey, Hx, Hy;
     };
     auto arm = [&](int s) -> Arm {
         float ax = cx + s * (sw - 0.12f * r);
@@ -374,26 +374,26 @@ void DrawFigure(Canvas& c, const Look& l, float cx, float cy, float r, Face face
         }
         return {ax + s * 0.2f * r, shoulder + 1.4f * r, ax + s * 0.18f * r, hip - 0.05f * r};
     };
-    Paint sleeve = Solid(Shade(l.clothes, 0.95f));
+    Paint sleeve = Solid(Shade(l.Clothes, 0.95f));
     for (int s = -1; s <= 1; s += 2) {
         Arm a = arm(s);
         float ax = cx + s * (sw - 0.12f * r), ay = shoulder + 0.3f * r;
-        c.Line(ax, ay, a.ex, a.ey, 0.36f * r, sleeve);
-        c.Line(a.ex, a.ey, a.hx, a.hy, 0.32f * r, sleeve);
-        c.Circle(a.hx, a.hy, 0.19f * r, Solid(l.skin));
+        c.Line(ax, ay, a.Ex, a.Ey, 0.36f * r, sleeve);
+        c.Line(a.Ex, a.Ey, a.Hx, a.Hy, 0.32f * r, sleeve);
+        c.Circle(a.Hx, a.Hy, 0.19f * r, Solid(l.Skin));
     }
     if (pose == Pose::Holding)
-        c.RoundRect(cx - 0.3f * r, shoulder + 1.35f * r, 0.6f * r, 0.55f * r, 0.1f * r, Solid(l.accent));
+        c.RoundRect(cx - 0.3f * r, shoulder + 1.35f * r, 0.6f * r, 0.55f * r, 0.1f * r, Solid(l.Accent));
     Head(c, l, cx, cy, r, face);
 }
 
 void DrawCardBackground(Canvas& c, const Look& l, Motif motif, uint32_t seed) {
     float w = float(c.Width()), h = float(c.Height());
-    c.Flood(Linear(0, 0, w * 0.3f, h, l.bgTop, l.bgBottom));
+    c.Flood(Linear(0, 0, w * 0.3f, h, l.BgTop, l.BgBottom));
     Rng rng(seed);
     for (int i = 0; i < 9; ++i) {
         float x = rng.Range(0, w), y = rng.Range(0, h * 0.8f), rr = rng.Range(w * 0.05f, w * 0.16f);
-        c.Circle(x, y, rr, Solid(Shade(l.bgTop, 1.5f)), rng.Range(0.08f, 0.2f));
+        c.Circle(x, y, rr, Solid(Shade(l.BgTop, 1.5f)), rng.Range(0.08f, 0.2f));
     }
     Paint mark = Solid(Color{1, 1, 1, 1});
     switch (motif) {
@@ -406,13 +406,13 @@ void DrawCardBackground(Canvas& c, const Look& l, Motif motif, uint32_t seed) {
     case Motif::Peaks:
         c.Polygon({0, h * 0.7f, w * 0.25f, h * 0.42f, w * 0.42f, h * 0.58f, w * 0.62f, h * 0.36f, w * 0.85f, h * 0.6f,
                    w, h * 0.5f, w, h, 0, h},
-                  Solid(Shade(l.bgBottom, 0.85f)), 0.55f);
+                  Solid(Shade(l.BgBottom, 0.85f)), 0.55f);
         break;
     case Motif::Buns:
         for (int i = 0; i < 14; ++i) {
             float x = rng.Range(0, w), y = rng.Range(0, h * 0.7f), s = rng.Range(8.0f, 18.0f);
             c.Ellipse(x, y, s * 1.3f, s, mark, 0.25f);
-            c.Arc(x, y + s * 0.2f, s * 0.8f, PI * 1.2f, PI * 1.8f, 2.5f, Solid(Shade(l.bgBottom, 0.8f)), 0.3f);
+            c.Arc(x, y + s * 0.2f, s * 0.8f, PI * 1.2f, PI * 1.8f, 2.5f, Solid(Shade(l.BgBottom, 0.8f)), 0.3f);
         }
         break;
     case Motif::Notes:
@@ -467,7 +467,7 @@ Canvas CardAvatar(const Look& look, Motif motif, const std::string& firstName, u
         {0, 470, 512, 640}, [](float, float) { return -10.0f; },
         Linear(0, 470, 0, 640, Color{0, 0, 0, 0}, Color{0.1f, 0.05f, 0.1f, 0.35f}));
     float tw = c.TextWidth(firstName, 26, true);
-    c.RoundRect(24, 24, tw + 36, 44, 22, Solid(Shade(look.accent, 0.9f).withAlpha(0.85f)));
+    c.RoundRect(24, 24, tw + 36, 44, 22, Solid(Shade(look.Accent, 0.9f).withAlpha(0.85f)));
     c.Text(firstName, 42, 31, 26, Hex(0xffffff), 0, true);
     return c;
 }

@@ -16,19 +16,19 @@ enum class Outfit { Plain, Coat, Harness, Apron, Suit, Hoodie, Dress, Knit };
 enum class Pose { Relaxed, Wave, HandsUp, Hips, Holding };
 
 struct Look {
-    Color skin;
-    Color hair;
-    Color clothes;
-    Color accent;
-    Color bgTop;
-    Color bgBottom;
-    Hair hair_style = Hair::Short;
-    Extra extra = Extra::None;
-    bool broad = false; // broader shoulders and jaw
-    bool beard = false;
-    bool earrings = false;
-    Outfit outfit = Outfit::Plain;
-    Color legs = Hex(0x3b3f5c);
+    Color Skin;
+    Color Hair;
+    Color Clothes;
+    Color Accent;
+    Color BgTop;
+    Color BgBottom;
+    ContentImages::Hair HairStyle = ContentImages::Hair::Short;
+    ContentImages::Extra Extra = ContentImages::Extra::None;
+    bool Broad = false; // broader shoulders and jaw
+    bool Beard = false;
+    bool Earrings = false;
+    ContentImages::Outfit Outfit = ContentImages::Outfit::Plain;
+    Color Legs = Hex(0x3b3f5c);
 };
 
 // Background motif of a profile card, one per character.

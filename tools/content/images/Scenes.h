@@ -13,8 +13,8 @@
 namespace ContentImages {
 
 struct Scene {
-    std::string name; // photo address (MIRA-SOLLEN-02) or background name (LakeShore)
-    std::function<void(Canvas&)> draw;
+    std::string Name; // photo address (MIRA-SOLLEN-02) or background name (LakeShore)
+    std::function<void(Canvas&)> Draw;
 };
 
 const std::vector<Scene>& ChatPhotos();  // 480 x 640 each

@@ -9,15 +9,15 @@ namespace {
 
 // Drawn at twice the stored size and shrunk, for clean edges on transparency.
 Canvas Figure(const std::string& key, Face face, Pose pose, Outfit outfit) {
-    Look look = Member(key).look;
-    look.outfit = outfit;
+    Look look = Member(key).Look;
+    look.Outfit = outfit;
     Canvas big(960, 2080);
     DrawFigure(big, look, 480, 300, 230, face, pose);
     return big.Downsample(2);
 }
 
 Canvas Default(const std::string& key, Face face, Pose pose) {
-    return Figure(key, face, pose, Member(key).look.outfit);
+    return Figure(key, face, pose, Member(key).Look.Outfit);
 }
 
 } // namespace

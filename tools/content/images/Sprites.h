@@ -12,8 +12,8 @@
 namespace ContentImages {
 
 struct Picture {
-    std::string name;
-    std::function<Canvas()> draw;
+    std::string Name;
+    std::function<Canvas()> Draw;
 };
 
 const std::vector<Picture>& DateSprites(); // 480 x 1040 each

@@ -44,9 +44,9 @@ int main(int argc, char** argv) {
 
     uint32_t seed = 1;
     for (const auto& m : Characters()) {
-        std::string first = m.name.substr(0, m.name.find(' '));
-        save(CardAvatar(m.look, m.motif, first, seed), "avatars/" + Dashed(m.name) + ".png");
-        save(SquareAvatar(m.look, m.motif, 128, seed), "small-avatars/" + Dashed(m.name) + ".png");
+        std::string first = m.Name.substr(0, m.Name.find(' '));
+        save(CardAvatar(m.Look, m.Motif, first, seed), "avatars/" + Dashed(m.Name) + ".png");
+        save(SquareAvatar(m.Look, m.Motif, 128, seed), "small-avatars/" + Dashed(m.Name) + ".png");
         ++seed;
     }
     int n = 1;
@@ -59,20 +59,20 @@ int main(int argc, char** argv) {
     }
     for (const auto& scene : ChatPhotos()) {
         Canvas c(480, 640);
-        scene.draw(c);
-        save(c, "photos/" + scene.name + ".png");
+        scene.Draw(c);
+        save(c, "photos/" + scene.Name + ".png");
     }
     for (const auto& scene : Backgrounds()) {
         Canvas c(720, 1280);
-        scene.draw(c);
-        save(c, "backgrounds/" + scene.name + ".png");
+        scene.Draw(c);
+        save(c, "backgrounds/" + scene.Name + ".png");
     }
     for (const auto& sprite : DateSprites())
-        save(sprite.draw(), "sprites/" + sprite.name + ".png");
+        save(sprite.Draw(), "sprites/" + sprite.Name + ".png");
     for (const auto& smiley : SmileyPictures())
-        save(smiley.draw(), "smileys/" + smiley.name + ".png");
+        save(smiley.Draw(), "smileys/" + smiley.Name + ".png");
     for (const auto& icon : IconPictures())
-        save(icon.draw(), "icons/" + icon.name + ".png");
+        save(icon.Draw(), "icons/" + icon.Name + ".png");
 
     ShutdownText();
     std::printf("parlune-content-images: %d pictures written to %s%s\n", written, out.string().c_str(),
