@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -25,10 +26,30 @@ Desktop::DesktopRunner::Options Offscreen() {
     return options;
 }
 
+// The game's data folder for one benchmark, removed with what the game wrote into it.
+class BenchDataFolder {
+public:
+    BenchDataFolder()
+        : _path(std::filesystem::temp_directory_path() / ("parlune-desktop-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(_path);
+    }
+    ~BenchDataFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    BenchDataFolder(const BenchDataFolder&) = delete;
+    BenchDataFolder& operator=(const BenchDataFolder&) = delete;
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
 void BM_LoadingSceneFrame(benchmark::State& state) {
     Engine::ProcessState::ResetAll();
+    const BenchDataFolder data;
     Parlune::App::AppOptions options;
-    options.DataDir = std::filesystem::temp_directory_path() / "parlune-desktop-bench";
+    options.DataDir = data.Path();
     options.ContentDir = Parlune::App::AppOptions::DefaultContentDir();
     options.SettingsFile = Parlune::App::AppOptions::DefaultSettingsFile();
     Parlune::App::ParluneApp app(options);
