@@ -60,6 +60,9 @@ bool ParluneApp::Boot() {
     }
     std::error_code error;
     std::filesystem::create_directories(Engine::Application::PersistentDataPath(), error);
+    if (!LockDataFolder()) {
+        return false;
+    }
     const std::filesystem::path content = Absolute(_options.ContentDir);
     Engine::Application::SetStreamingAssetsPath(content);
 
@@ -96,6 +99,26 @@ bool ParluneApp::Boot() {
         return false;
     }
     Log::Info("Loading scene started");
+    return true;
+}
+
+bool ParluneApp::LockDataFolder() {
+    const std::filesystem::path folder = Engine::Application::PersistentDataPath();
+    std::string holder;
+    std::string error;
+    switch (_dataLock.Acquire(folder, holder, error)) {
+    case Files::FolderLock::Outcome::Taken:
+        return true;
+    case Files::FolderLock::Outcome::HeldElsewhere:
+        // Each game caches its save files and rewrites them whole: a second one would wipe the first's saves.
+        Log::Error("Parlune cannot start: its data folder " + folder.string() + " is in use by another game (" +
+                   (holder.empty() ? std::string("a process starting up") : "process " + holder) +
+                   "). Close that game first, or pass another folder with --data-dir.");
+        return false;
+    case Files::FolderLock::Outcome::Failed:
+        break;
+    }
+    Log::Warning("The data folder cannot be locked (" + error + "): running without the lock");
     return true;
 }
 
@@ -228,6 +251,8 @@ void ParluneApp::Shutdown() {
     Engine::SceneManager::UnloadAll();
     // Closes the window and gives the monospace text measurer back.
     _desktop.reset();
+    // Last: everything this game had to write is written.
+    _dataLock.Release();
     Log::Info("Parlune stopped");
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "app/scenes/SceneContext.h"
+#include "platform/files/FolderLock.h"
 
 #include <memory>
 
@@ -26,6 +27,11 @@ namespace Parlune::App {
 // pauses the application first, so every saveable is written, then stops the HTTP workers. The platform's
 // reachability is refreshed from the desktop probe at boot and once a second.
 //
+// One game per data folder: Boot takes the folder's lock (Files::FolderLock) before anything reads or writes
+// there, and Shutdown lets it go once everything is saved. While another game holds it, Boot says which
+// process that is and fails without touching the folder. A folder that cannot be locked at all (no lock file
+// can be made there) is played unlocked, with a warning, as before.
+//
 // One game per process at a time; Engine::ProcessState::ResetAll after Shutdown lets tests and the benchmark
 // boot another one in the same process. Main thread only.
 class ParluneApp {
@@ -38,7 +44,8 @@ public:
     ParluneApp& operator=(const ParluneApp&) = delete;
 
     // Settings, folders, catalogue and loaders, scenes; the loading scene is loaded (not yet started: that is
-    // the first frame). False, with an error line, when the content catalogue cannot be read.
+    // the first frame). False, with an error line, when another game holds the data folder or the content
+    // catalogue cannot be read.
     bool Boot();
     // One frame of the given length, with the reachability refresh and the exit check around it.
     void Step(double deltaSeconds);
@@ -58,6 +65,8 @@ public:
     static void WaitForRequestsInFlight();
 
 private:
+    // False, with the error line, when another game holds the data folder.
+    bool LockDataFolder();
     void RefreshReachability();
     // Opens the window unless headless or no display is there to show it; sets _desktop when it is open.
     void OpenWindow();
@@ -68,6 +77,7 @@ private:
     SceneContext _context;
     std::unique_ptr<Services::RemoteConfigService> _remoteConfigService;
     std::unique_ptr<::Desktop::DesktopRunner> _desktop;
+    Files::FolderLock _dataLock;
     double _sinceReachabilityRefresh = 0.0;
     bool _mainSceneStarted = false;
     bool _booted = false;

@@ -19,6 +19,12 @@ public:
     bool IsOpen() const { return _fd >= 0; }
     // False with errno set when the close reported an error; the descriptor is closed either way.
     bool Close();
+    // Gives the descriptor to the caller, who closes it from then on; this object holds none afterwards.
+    int Release() {
+        const int fd = _fd;
+        _fd = -1;
+        return fd;
+    }
 
     // Flushes the folder's entries to the disk, so that a rename just made in it survives a power cut. Best
     // effort: the files themselves are already whole either way.
