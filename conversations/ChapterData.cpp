@@ -53,11 +53,18 @@ std::shared_ptr<ChapterData> ChapterData::FromManifest(const Assets::ResourceLoc
             throw std::runtime_error("chapter manifest '" + location.Address + "': the chapters of " + npcName +
                                      " must be a list");
         }
+        const auto empty = std::find_if(list.begin(), list.end(), [](const auto& entry) { return entry.is_null(); });
+        if (empty != list.end()) {
+            // A character with a hole in its chapters would reach that chapter and be stuck there: left out,
+            // it is dropped from the roster like any character without chapters.
+            Engine::Log::Warning("chapter manifest '" + location.Address + "': chapter " +
+                                 std::to_string(std::distance(list.begin(), empty)) + " of " + npcName + " is null; " +
+                                 npcName + " is left out");
+            continue;
+        }
         Types::ChapterList stories;
         for (const auto& entry : list) {
-            if (entry.is_null()) {
-                stories.push_back(nullptr);
-            } else if (entry.is_string()) {
+            if (entry.is_string()) {
                 const std::string file = entry.get<std::string>();
                 stories.push_back(files.ReadText(file, std::filesystem::path(file).stem().string()));
             } else if (entry.is_object() && entry.contains("file") && entry["file"].is_string() &&

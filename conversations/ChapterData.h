@@ -20,7 +20,9 @@ namespace Parlune::Tools {
 //   { "chapters": { "Anna Lee": [ "ink/chats/Anna-Lee/ANNA-LEE-CH1.json", "ink/chats/Anna-Lee/ANNA-LEE-CH2.json" ],
 //                   "Tobin": [ { "name": "TOBIN-CH1", "file": "ink/chats/Tobin/TOBIN-CH1.json" } ] } }
 // A chapter asset is named after its file without the extension (or its given "name"); that name is the
-// key of its saved story state, so it must stay the same between versions. An empty slot is written null.
+// key of its saved story state, so it must stay the same between versions. A character with a null slot is
+// left out with a warning naming the manifest and the chapter, so the roster drops it as a character
+// without chapters.
 class ChapterData {
 public:
     static constexpr std::string_view ASSET_TYPE = "ChapterData";

@@ -177,7 +177,7 @@ void RemoteConfig::ApplyKeys() {
                    &RemoteConfigData::SetChatMasterChallengeValues,
                    "Can't initialize chat_master_challenge. Appliaction will use default value");
     ApplySecretNpcTimerValues();
-    StartCoroutine(InitializeNpcList(_service->GetJson(NPC_KEY, "{}")));
+    StartCoroutine(InitializeNpcList(_service->GetJson(NPC_KEY, "{}"), _service->HasKey(NPC_KEY)));
 }
 
 void RemoteConfig::ApplyIntKey(const char* key, bool aboveZeroOnly, void (RemoteConfigData::*setter)(int),
@@ -286,12 +286,18 @@ Net::HttpRequest RemoteConfig::DefaultNpcConfigRequest() const {
     return Net::HttpRequest{location, {}, _defaultNpcConfigTimeout};
 }
 
-Engine::Routine RemoteConfig::InitializeNpcList(std::string npcJson) {
+Engine::Routine RemoteConfig::InitializeNpcList(std::string npcJson, bool npcKeyPresent) {
     try {
         _data = RemoteData::FromListJson(npcJson);
         _initResult = ConfigInitResult::REMOTE;
-    } catch (const std::exception&) {
-        Engine::Log::Warning("Can't initialize remote npc list. Application will use default data.");
+    } catch (const std::exception& e) {
+        // One bad member rejects the whole list; the reason tells which, so the remote value can be mended.
+        // An absent key has no reason to give beyond the warning itself.
+        std::string warning = "Can't initialize remote npc list. Application will use default data.";
+        if (npcKeyPresent) {
+            warning.append(" ").append(e.what());
+        }
+        Engine::Log::Warning(warning);
         _initResult = ConfigInitResult::FAILED;
     }
 
@@ -310,8 +316,9 @@ Engine::Routine RemoteConfig::InitializeNpcList(std::string npcJson) {
             try {
                 try {
                     _data = RemoteData::FromListJson(response.Body);
-                } catch (const std::exception&) {
-                    throw std::runtime_error("Can't initialize default npc list. Application will halt.");
+                } catch (const std::exception& e) {
+                    throw std::runtime_error(std::string("Can't initialize default npc list. Application will halt. ") +
+                                             e.what());
                 }
                 _initResult = ConfigInitResult::DEFAULT;
             } catch (const std::exception& e) {

@@ -96,7 +96,9 @@ private:
     void ApplyStoreAdsBanner();
     void ApplyDeliveryElements();
     void ApplyChatTyping();
-    Engine::Routine InitializeNpcList(std::string npcJson);
+    // `npcKeyPresent`: whether the key set held "npc" at all; a list that was there and failed gets its reason
+    // logged with the warning.
+    Engine::Routine InitializeNpcList(std::string npcJson, bool npcKeyPresent);
     void RaiseConfigInitialized(ConfigInitResult result);
     void StopFetching();
 

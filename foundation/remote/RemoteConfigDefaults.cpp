@@ -27,7 +27,7 @@ RemoteConfigData RemoteConfigDefaults::DefaultsRecord() {
     // The first admirers come sooner than the later ones.
     record.SetSecretNpcTimerValues({30 * 60, 60 * 60, 2 * 60 * 60, 4 * 60 * 60});
     record.SetStoreAdsBanner({15 * 60, 10});
-    // The deck locks after the 6th, 12th and 20th distinct profile, longer and dearer each time.
+    // The deck locks when the 3rd and again when the 5th distinct profile is shown, longer and dearer the second time.
     record.SetDeliveryElements({{3, 30, 10 * 60}, {5, 60, 30 * 60}});
     return record;
 }

@@ -24,7 +24,11 @@ RemoteData RemoteData::FromListJson(std::string_view listText) {
     }
     data.Data.reserve(list.size());
     for (const auto& element : list) {
-        data.Data.push_back(RemoteNpcData::FromJson(element));
+        try {
+            data.Data.push_back(RemoteNpcData::FromJson(element));
+        } catch (const std::exception& e) {
+            throw std::runtime_error("Character " + std::to_string(data.Data.size() + 1) + " of the list: " + e.what());
+        }
     }
     return data;
 }

@@ -13,7 +13,7 @@ struct RemoteData {
 
     // Parses the bare list form of the remote value "npc" and of "DefaultNpcConfig.json": the text is wrapped
     // as {"Data": <text>} and read. Throws std::runtime_error when that is not valid JSON, "Data" is neither
-    // a list nor null, or an element is malformed.
+    // a list nor null, or an element is malformed; the message says why (and which element, counted from 1).
     static RemoteData FromListJson(std::string_view listText);
     // {"Data": [...]}.
     nlohmann::ordered_json ToJson() const;

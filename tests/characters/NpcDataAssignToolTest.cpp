@@ -101,8 +101,9 @@ protected:
                  bool withChapterData = true, bool withSmallAvatars = true) {
         json assets = json::object();
         json chapterMap = json::object();
+        std::ofstream(folder / "chapter.json") << "{}";
         for (const auto& [name, count] : chapters) {
-            chapterMap[name] = json(std::vector<std::nullptr_t>(static_cast<size_t>(count), nullptr));
+            chapterMap[name] = json(std::vector<std::string>(static_cast<size_t>(count), "chapter.json"));
         }
         std::ofstream(folder / "chapters.json") << json{{"chapters", chapterMap}};
         if (withChapterData) {

@@ -139,9 +139,15 @@ TEST_F(StoryAssetsTest, ChaptersAreLoadedInOrderAndLookedUpByName) {
     int loaded = 0;
     provider.SubscribeDataLoaded([&] { ++loaded; });
     EXPECT_THROW(provider.TryGetChapters("Anna Lee"), std::logic_error);
+    Engine::LogCapture log;
     provider.LoadDataAsync();
     Engine::FrameLoop::Step(0.02);
     EXPECT_EQ(loaded, 1);
+
+    // Tobin's second chapter is null: Tobin is not in the chapter data at all, so the roster drops it as a
+    // character without chapters instead of sending it into a chat with nothing to play.
+    EXPECT_THROW(provider.TryGetChapters("Tobin"), std::out_of_range);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "chapter manifest 'Chapters': chapter 1 of Tobin is null"), 1u);
 
     const auto& anna = provider.TryGetChapters("Anna Lee");
     ASSERT_EQ(anna.size(), 2u);

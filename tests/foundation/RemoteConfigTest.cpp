@@ -143,6 +143,7 @@ TEST_F(RemoteConfigTest, TheCharacterListComesFromRemoteElseFromTheDefaultFile) 
         std::string FirstName;
         bool RemoteWarns;
         bool FileErrs = false;
+        const char* Reason = nullptr; // what the warning or the error says went wrong
     };
     const Case cases[] = {
         {"remote list", json::parse(MIRA), DEFAULT_LIST, ConfigInitResult::REMOTE, "Mira", false},
@@ -150,13 +151,15 @@ TEST_F(RemoteConfigTest, TheCharacterListComesFromRemoteElseFromTheDefaultFile) 
         {"key absent", std::nullopt, DEFAULT_LIST, ConfigInitResult::DEFAULT, "Lou", true},
         {"empty list", json::array(), DEFAULT_LIST, ConfigInitResult::DEFAULT, "Lou", false},
         {"null list", json(nullptr), DEFAULT_LIST, ConfigInitResult::DEFAULT, "Lou", false},
-        {"malformed element", json::parse(R"([{"Name":"Mira","Age":"old"}])"), DEFAULT_LIST, ConfigInitResult::DEFAULT,
-         "Lou", true},
+        {"malformed element", json::parse(R"([{"Name":"Mira"},{"Name":"Ada","Age":"old"}])"), DEFAULT_LIST,
+         ConfigInitResult::DEFAULT, "Lou", true, false, "Character 2 of the list: Age is not a whole number"},
         {"not JSON", json("[{"), DEFAULT_LIST, ConfigInitResult::DEFAULT, "Lou", true},
         {"file missing", json::array(), std::nullopt, ConfigInitResult::FAILED, "", false},
         {"file empty", json::array(), "", ConfigInitResult::FAILED, "", false},
         {"file malformed", std::nullopt, R"([{"Name":)", ConfigInitResult::FAILED, "", true, true},
         {"file not a list", json::array(), R"({"Name":"Lou"})", ConfigInitResult::FAILED, "", false, true},
+        {"file with a malformed element", std::nullopt, R"([{"Name":"Lou","Gender":"tall"}])", ConfigInitResult::FAILED,
+         "", true, true, "Character 1 of the list: Gender \"tall\" is not a gender"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -171,6 +174,9 @@ TEST_F(RemoteConfigTest, TheCharacterListComesFromRemoteElseFromTheDefaultFile) 
         EXPECT_EQ(outcomes, std::vector{c.Outcome});
         EXPECT_EQ(log.Count(LogLevel::Warning, remoteWarning), c.RemoteWarns ? 1u : 0u);
         EXPECT_EQ(log.Count(LogLevel::Error, fileError), c.FileErrs ? 1u : 0u);
+        if (c.Reason != nullptr) {
+            EXPECT_EQ(log.Count(c.FileErrs ? LogLevel::Error : LogLevel::Warning, c.Reason), 1u);
+        }
         const auto& list = config.ConfigData().RemoteData().Data;
         if (c.Outcome == ConfigInitResult::FAILED) {
             EXPECT_TRUE(list.empty());

@@ -6,6 +6,7 @@
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Settings.h"
 #include "platform/services/purchases/PurchaseCatalogue.h"
+#include "platform/services/purchases/ReceiptKeyFile.h"
 #include "platform/services/purchases/ReceiptSigner.h"
 #include "tests/common/ExpectedErrors.h"
 #include "tests/common/TestFolder.h"
@@ -265,6 +266,43 @@ TEST_F(PurchasingServiceTest, EveryPurchaseIsRecordedWithoutItsReceipt) {
     EXPECT_EQ(record.find(_journal.Delivered.at(0).Receipt), std::string::npos);
     EXPECT_EQ(record.find("Signature"), std::string::npos);
     EXPECT_EQ(record.find(KEY), std::string::npos);
+}
+
+// No key ships with the game: each data folder makes its own private one at first use and keeps it, unless the
+// setting gives one; the key is never logged nor recorded.
+TEST_F(PurchasingServiceTest, EachDataFolderKeepsItsOwnPrivateReceiptKeyUnlessTheSettingGivesOne) {
+    namespace fs = std::filesystem;
+    Engine::ProcessState::ResetAll();
+    Engine::LogCapture log;
+    const fs::path player = _folder / "player";
+    Engine::Application::SetPersistentDataPath(player);
+    const std::string key = PurchasingService::OptionsFromSettings(Engine::Settings::Current()).ReceiptKey;
+    EXPECT_EQ(key.size(), 64u);
+    const fs::path keyFile = player / Services::ReceiptKeyFile::FILENAME;
+    EXPECT_EQ(fs::status(keyFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // The next start, the receipt check of the game, and a copy restored with loose permissions: the same key.
+    fs::permissions(keyFile, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    EXPECT_EQ(PurchasingService::OptionsFromSettings(Engine::Settings::Current()).ReceiptKey, key);
+    EXPECT_EQ(fs::status(keyFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const std::string receipt = ReceiptSigner(key).Sign("gems_100", "t1", "2026-01-01T00:00:00Z");
+    EXPECT_TRUE(ReceiptSigner::FromSettings(Engine::Settings::Current()).Validate(receipt));
+
+    Engine::Application::SetPersistentDataPath(_folder / "another player");
+    EXPECT_NE(PurchasingService::OptionsFromSettings(Engine::Settings::Current()).ReceiptKey, key);
+
+    Engine::Settings::Current().Set(ReceiptSigner::KEY_SETTING, KEY);
+    Engine::Application::SetPersistentDataPath(_folder / "configured");
+    EXPECT_EQ(PurchasingService::OptionsFromSettings(Engine::Settings::Current()).ReceiptKey, KEY);
+    EXPECT_FALSE(fs::exists(_folder / "configured" / Services::ReceiptKeyFile::FILENAME));
+
+    Start({"gems_100"}, key);
+    Pay("gems_100");
+    ASSERT_EQ(_journal.Delivered.size(), 1u);
+    EXPECT_EQ(Record().find(key), std::string::npos);
+    for (const auto& entry : log.Entries()) {
+        EXPECT_EQ(entry.Message.find(key), std::string::npos) << entry.Message;
+    }
 }
 
 TEST_F(PurchasingServiceTest, TheGameServiceReadsItsSettings) {

@@ -6,6 +6,7 @@
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Settings.h"
+#include "platform/services/purchases/ReceiptKeyFile.h"
 
 #include <algorithm>
 #include <array>
@@ -82,8 +83,12 @@ const char* OutcomeName(PaymentOutcome outcome) {
 PurchasingService::Options PurchasingService::OptionsFromSettings(const Engine::Settings& settings) {
     Options options;
     options.Catalogue = PurchaseCatalogue::FromSettings(settings);
-    options.ReceiptKey = settings.GetString(ReceiptSigner::KEY_SETTING, "");
     options.DataFolder = Engine::Application::PersistentDataPath();
+    std::string keyError;
+    options.ReceiptKey = ReceiptKeyFile::Resolve(settings, options.DataFolder, keyError);
+    if (!keyError.empty()) {
+        Engine::Log::Warning("Purchasing has no receipt key: " + keyError);
+    }
     return options;
 }
 
@@ -151,8 +156,8 @@ void PurchasingService::FinishInitialize() {
     std::optional<InitFailure> failure = std::move(_initFailure);
     _initFailure.reset();
     if (!failure && !_signer.HasKey()) {
-        Engine::Log::Error("Purchasing cannot start: the setting \"purchases.receiptKey\" is missing or empty. Set it "
-                           "in the settings file or through PARLUNE_PURCHASES_RECEIPTKEY.");
+        Engine::Log::Error("Purchasing cannot start: there is no receipt key (the setting \"purchases.receiptKey\" is "
+                           "empty and the data folder's own key could not be had).");
         failure = InitFailure{InitializationFailureReason::PurchasingUnavailable, {}};
     }
     if (!failure &&

@@ -30,7 +30,7 @@ namespace Services {
 //  - Initialize answers once, from the main-thread queue: OnInitialized with every requested product
 //    (those of the catalogue are available, with their price; others are listed as unavailable), or
 //    OnInitializeFailed when scripted to fail, when no requested product is in the catalogue, or when no
-//    receipt key is configured.
+//    receipt key (see ReceiptKeyFile).
 //  - A paid purchase is kept as pending in the data folder (STATE_FILENAME, written atomically) before it
 //    is delivered through ProcessPurchase, and stays there until the game confirms it (answering Complete,
 //    or ConfirmPendingPurchase later). Unconfirmed purchases are delivered again after the next
@@ -64,7 +64,8 @@ public:
         std::string Receipt;
     };
 
-    // Settings "purchases.catalogue" and "purchases.receiptKey"; the files go to the persistent data folder.
+    // Setting "purchases.catalogue" and the receipt key (ReceiptKeyFile: the setting "purchases.receiptKey", else
+    // the data folder's own key); the files go to the persistent data folder.
     static Options OptionsFromSettings(const Engine::Settings& settings);
     // The service the game uses, built from the current settings on first use.
     static PurchasingService& Instance();

@@ -1,6 +1,8 @@
 #include "platform/services/purchases/ReceiptSigner.h"
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Settings.h"
+#include "platform/services/purchases/ReceiptKeyFile.h"
 
 #include <array>
 #include <nlohmann/json.hpp>
@@ -43,7 +45,9 @@ const std::string* TextField(const nlohmann::json& document, const char* name) {
 } // namespace
 
 ReceiptSigner ReceiptSigner::FromSettings(const Engine::Settings& settings) {
-    return ReceiptSigner(settings.GetString(KEY_SETTING, ""));
+    // The reason for a missing key is logged by the purchasing service; here it only means every receipt fails.
+    std::string error;
+    return ReceiptSigner(ReceiptKeyFile::Resolve(settings, Engine::Application::PersistentDataPath(), error));
 }
 
 std::string ReceiptSigner::Signature(std::string_view productId, std::string_view transactionId,

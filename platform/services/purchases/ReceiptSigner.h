@@ -18,8 +18,8 @@ struct ValidatedReceipt {
 };
 
 // The receipts of the purchase stand-in: a small JSON document naming the product, the transaction and the
-// time of purchase, signed with HMAC-SHA256 under a key shared by the store and the game (the setting
-// "purchases.receiptKey", a secret: it is never logged, recorded or shown).
+// time of purchase, signed with HMAC-SHA256 under a key shared by the store and the game (a secret: it is
+// never logged, recorded or shown; ReceiptKeyFile tells where it comes from).
 //
 // The store signs; the game validates before it grants anything. A receipt that was altered, signed under
 // another key, or is not a receipt at all is refused. Without a key nothing can be signed and every
@@ -30,7 +30,8 @@ public:
     static constexpr const char* STORE_NAME = "ParluneStandIn";
 
     explicit ReceiptSigner(std::string key) : _key(std::move(key)) {}
-    // The signer of the configured key (empty when the setting is missing).
+    // The signer of this game's key: the setting "purchases.receiptKey", else the persistent data folder's own
+    // key (ReceiptKeyFile). Without either, a signer without a key.
     static ReceiptSigner FromSettings(const Engine::Settings& settings);
 
     bool HasKey() const { return !_key.empty(); }
