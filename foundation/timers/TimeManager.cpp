@@ -40,6 +40,14 @@ Engine::DateTime TimeManager::GetDateTime() {
     return DeviceUtcNow() - _timeDifference;
 }
 
+int64_t TimeManager::GetTicks() {
+    return GetDateTime().Ticks();
+}
+
+Engine::TimeSpan TimeManager::GetTime() {
+    return Engine::TimeSpan(GetTicks());
+}
+
 void TimeManager::SetDeviceClockForTests(std::function<Engine::DateTime()> clock) {
     _deviceClock = std::move(clock);
 }

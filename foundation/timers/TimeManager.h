@@ -8,6 +8,7 @@
 #include "platform/net/HttpOperation.h"
 #include "platform/net/HttpRequest.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,10 @@ public:
 
     // Game time: device universal time minus the measured offset. One subtraction.
     static Engine::DateTime GetDateTime();
+    // GetDateTime() as its tick count (100 ns since 0001-01-01), the form saves store.
+    static int64_t GetTicks();
+    // GetDateTime()'s tick count as a duration since 0001-01-01.
+    static Engine::TimeSpan GetTime();
     // True once the first request has finished in any way; never cleared.
     static bool IsInitialized() { return _isInitialized; }
     // Device universal time minus internet universal time, as of the last reply whose time was read.

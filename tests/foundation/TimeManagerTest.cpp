@@ -183,6 +183,8 @@ TEST_F(TimeManagerTest, AReadableReplyIsCorrectWithinOneMinuteAndBrokenFromIt) {
         EXPECT_EQ(clock.TimeState(), c.State);
         EXPECT_EQ(TimeManager::TimeDifference(), c.Offset);
         EXPECT_EQ(TimeManager::GetDateTime(), DEVICE_NOW - c.Offset); // the internet time, whatever the device says
+        EXPECT_EQ(TimeManager::GetTicks(), (DEVICE_NOW - c.Offset).Ticks());
+        EXPECT_EQ(TimeManager::GetTime(), TimeSpan((DEVICE_NOW - c.Offset).Ticks()));
         EXPECT_EQ(StepSeconds(2), 2);
     }
 }
