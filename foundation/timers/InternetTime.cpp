@@ -16,13 +16,13 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// True when the time part (after the date's separator) carries "Z" or a signed offset.
+// True when the time part (after the date's separator) of an ISO 8601 text carries "Z" or a signed offset.
 bool HasZone(std::string_view text) {
     const auto separator = text.find_first_of("T ", 10);
     if (separator == std::string_view::npos) {
         return false;
     }
-    return text.substr(separator).find_first_of("Z+-") != std::string_view::npos;
+    return text.substr(separator).find_first_of("Zz+-") != std::string_view::npos;
 }
 
 // A wall-clock reading of this device's time zone, to universal time. mktime decides daylight saving
@@ -69,11 +69,11 @@ InternetTime InternetTime::FromJson(std::string_view body) {
 
 std::optional<Engine::DateTime> InternetTime::ParseDateTime(std::string_view text) {
     const std::string_view trimmed = Trim(text);
-    const auto parsed = Engine::DateTime::ParseIso8601(trimmed);
-    if (!parsed) {
-        return std::nullopt;
+    if (const auto parsed = Engine::DateTime::ParseIso8601(trimmed)) {
+        return HasZone(trimmed) ? parsed : LocalToUniversal(*parsed);
     }
-    return HasZone(trimmed) ? parsed : LocalToUniversal(*parsed);
+    // Some endpoints answer with the date form of their web headers, which always names its zone.
+    return Engine::DateTime::ParseRfc1123(trimmed);
 }
 
 } // namespace Parlune::Timers

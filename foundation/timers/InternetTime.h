@@ -16,9 +16,10 @@ struct InternetTime {
     // object; a missing or non-text "utc_time" is not an error (the member is then absent).
     static InternetTime FromJson(std::string_view body);
 
-    // Reads a date-time text leniently and converts it to universal time: ISO 8601 dates with 'T' or a
-    // space before the time, optional fraction, surrounding blanks ignored. A "Z" or "+hh:mm"/"-hh:mm"
-    // is honoured; a text without one is taken as the device's local time. Nothing else is accepted.
+    // Reads a date-time text leniently and converts it to universal time, surrounding blanks ignored:
+    // ISO 8601 with 'T' or a space before the time and a fraction of any length, whose zone ("Z" in any
+    // case, "+hh:mm", "+hhmm", "+hh" or with '-') is honoured and without which the text is the device's
+    // local time; or the web-header form "Sun, 06 Nov 1994 08:49:37 GMT". Nothing else is accepted.
     static std::optional<Engine::DateTime> ParseDateTime(std::string_view text);
 };
 

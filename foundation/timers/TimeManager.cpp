@@ -10,6 +10,7 @@
 #include "platform/services/LocalTimeEndpoint.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace Parlune::Timers {
@@ -37,6 +38,14 @@ Engine::DateTime TimeManager::DeviceUtcNow() {
 
 Engine::DateTime TimeManager::GetDateTime() {
     return DeviceUtcNow() - _timeDifference;
+}
+
+int64_t TimeManager::GetTicks() {
+    return GetDateTime().Ticks();
+}
+
+Engine::TimeSpan TimeManager::GetTime() {
+    return Engine::TimeSpan(GetTicks());
 }
 
 void TimeManager::SetDeviceClockForTests(std::function<Engine::DateTime()> clock) {
@@ -134,24 +143,38 @@ Engine::Routine TimeManager::GetInternetTime() {
     _getInternetTime = {};
 }
 
+bool TimeManager::IsPlausible(Engine::DateTime internetTime, Engine::DateTime deviceNow) {
+    const Engine::TimeSpan ahead = Engine::TimeSpan::FromDays(MAX_YEARS_AHEAD * 365.25);
+    const Engine::DateTime latest = deviceNow.Ticks() > Engine::DateTime::MAX_TICKS - ahead.Ticks()
+                                        ? Engine::DateTime::MaxValue()
+                                        : deviceNow + ahead;
+    return internetTime >= Engine::DateTime(EARLIEST_YEAR, 1, 1) && internetTime <= latest;
+}
+
 void TimeManager::ReadReply(const std::string& body) {
+    std::optional<Engine::DateTime> internetTime;
     try {
         const InternetTime reply = InternetTime::FromJson(body);
-        if (!reply.utc_time) {
-            return;
+        if (reply.utc_time) {
+            internetTime = InternetTime::ParseDateTime(*reply.utc_time);
         }
-        const auto internetTime = InternetTime::ParseDateTime(*reply.utc_time);
-        if (!internetTime) {
-            return;
-        }
-        _timeDifference = DeviceUtcNow() - *internetTime;
-        const float minutes = std::fabs(static_cast<float>(_timeDifference.TotalMinutes()));
-        _timeState = minutes < 1.0f ? InternetTimeState::Correct : InternetTimeState::Broken;
     } catch (const std::exception&) {
         // The offset of the last reply that could be read stays: falling back to the device clock here
         // would let a changed device clock open every timer.
         Engine::Log::Warning("Cant parse internet time");
+        return;
     }
+    const Engine::DateTime deviceNow = DeviceUtcNow();
+    // A reply the clock cannot use leaves it uncompared and the tick silent until the next focus change, so it
+    // is always reported. A time far outside any real date (an endpoint's placeholder, a broken proxy) would
+    // push every timer past the end of the calendar and is refused the same way.
+    if (!internetTime || !IsPlausible(*internetTime, deviceNow)) {
+        Engine::Log::Warning("Cant parse internet time");
+        return;
+    }
+    _timeDifference = deviceNow - *internetTime;
+    const float minutes = std::fabs(static_cast<float>(_timeDifference.TotalMinutes()));
+    _timeState = minutes < 1.0f ? InternetTimeState::Correct : InternetTimeState::Broken;
 }
 
 Engine::Routine TimeManager::TimerTick() {

@@ -8,6 +8,7 @@
 #include "platform/net/HttpOperation.h"
 #include "platform/net/HttpRequest.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,15 +27,24 @@ namespace Parlune::Timers {
 // Settings (read at each request): "time.endpoint" (base address; empty: a local stand-in answers with the
 // device clock), "time.token" (secret, never logged), "time.userAgent", "time.timeoutSeconds" (default 10).
 // A request that outlasts its time-out counts as finished: IsInitialized turns true, the empty reply cannot be
-// parsed and the last good offset stays.
+// parsed and the last good offset stays. A reply whose time is missing, unreadable, before EARLIEST_YEAR or more
+// than MAX_YEARS_AHEAD past the device clock is logged ("Cant parse internet time") and changes nothing.
 class TimeManager : public Engine::Component {
 public:
     static constexpr const char* TIME_PATH = "/app/sdk/time";
     static constexpr double DEFAULT_TIMEOUT_SECONDS = 10.0;
     static constexpr const char* DEFAULT_USER_AGENT = "Parlune/1.0";
 
+    // A reply's time is only believed between the start of this year and this many years past the device clock.
+    static constexpr int EARLIEST_YEAR = 2000;
+    static constexpr int MAX_YEARS_AHEAD = 100;
+
     // Game time: device universal time minus the measured offset. One subtraction.
     static Engine::DateTime GetDateTime();
+    // GetDateTime() as its tick count (100 ns since 0001-01-01), the form saves store.
+    static int64_t GetTicks();
+    // GetDateTime()'s tick count as a duration since 0001-01-01.
+    static Engine::TimeSpan GetTime();
     // True once the first request has finished in any way; never cleared.
     static bool IsInitialized() { return _isInitialized; }
     // Device universal time minus internet universal time, as of the last reply whose time was read.
@@ -59,6 +69,7 @@ private:
     // Forgets the process-wide state below (Engine::ProcessState::ResetAll).
     static const Engine::ProcessState::Registrar _processStateReset;
     static Engine::DateTime DeviceUtcNow();
+    static bool IsPlausible(Engine::DateTime internetTime, Engine::DateTime deviceNow);
 
     Engine::Routine GetInternetTime();
     Engine::Routine TimerTick();

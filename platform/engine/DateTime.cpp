@@ -1,5 +1,7 @@
 #include "platform/engine/DateTime.h"
 
+#include "platform/engine/AsciiCase.h"
+
 #include <cassert>
 #include <chrono>
 #include <cstdio>
@@ -51,6 +53,68 @@ bool Expect(std::string_view text, size_t& pos, char c) {
         return true;
     }
     return false;
+}
+
+// Reads one or two digits (a day of the month written with or without its leading zero).
+bool ReadOneOrTwoDigits(std::string_view text, size_t& pos, int& out) {
+    const bool two = pos + 1 < text.size() && text[pos + 1] >= '0' && text[pos + 1] <= '9';
+    return ReadDigits(text, pos, two ? 2 : 1, out);
+}
+
+// Skips spaces; false when there were none.
+bool SkipSpaces(std::string_view text, size_t& pos) {
+    const size_t start = pos;
+    while (pos < text.size() && text[pos] == ' ') {
+        ++pos;
+    }
+    return pos > start;
+}
+
+// Index of the three-letter name at pos among `names` (any case), moving past it; -1 when none matches.
+template <size_t N>
+int ReadName(std::string_view text, size_t& pos, const char* const (&names)[N]) {
+    if (pos + 3 > text.size()) {
+        return -1;
+    }
+    for (size_t i = 0; i < N; ++i) {
+        if (AsciiCase::Equals(text.substr(pos, 3), names[i])) {
+            pos += 3;
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+// A zone offset "+hh:mm", "+hhmm" or "+hh" (or with '-'), as signed ticks to subtract from the wall clock.
+bool ReadOffset(std::string_view text, size_t& pos, int64_t& offsetTicks) {
+    if (pos >= text.size() || (text[pos] != '+' && text[pos] != '-')) {
+        return false;
+    }
+    const bool negative = text[pos++] == '-';
+    int oh = 0, om = 0;
+    if (!ReadDigits(text, pos, 2, oh)) {
+        return false;
+    }
+    const bool colon = Expect(text, pos, ':');
+    const bool minutes = pos < text.size() && text[pos] >= '0' && text[pos] <= '9';
+    if ((colon || minutes) && !ReadDigits(text, pos, 2, om)) {
+        return false;
+    }
+    if (oh > 23 || om > 59) {
+        return false;
+    }
+    offsetTicks = (oh * TimeSpan::TICKS_PER_HOUR + om * TimeSpan::TICKS_PER_MINUTE) * (negative ? -1 : 1);
+    return true;
+}
+
+// Wall-clock fields (already checked to be a real date and time) less the zone offset, when that lands
+// inside the representable range.
+std::optional<int64_t> UniversalTicks(int64_t wallTicks, int64_t offsetTicks) {
+    const int64_t ticks = wallTicks - offsetTicks;
+    if (ticks < 0 || ticks > DateTime::MAX_TICKS) {
+        return std::nullopt;
+    }
+    return ticks;
 }
 
 } // namespace
@@ -133,24 +197,57 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
         }
     }
     int64_t offsetTicks = 0;
-    const bool utc = Expect(text, pos, 'Z');
-    if (!utc && pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        const bool negative = text[pos++] == '-';
-        int oh, om;
-        if (!ReadDigits(text, pos, 2, oh) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, om) || oh > 23 ||
-            om > 59) {
-            return std::nullopt;
-        }
-        offsetTicks = (oh * TimeSpan::TICKS_PER_HOUR + om * TimeSpan::TICKS_PER_MINUTE) * (negative ? -1 : 1);
+    const bool utc = Expect(text, pos, 'Z') || Expect(text, pos, 'z');
+    if (!utc && pos < text.size() && !ReadOffset(text, pos, offsetTicks)) {
+        return std::nullopt;
     }
     if (pos != text.size()) {
         return std::nullopt;
     }
-    const int64_t ticks = DateTime(y, mo, d, h, mi, s).Ticks() + fraction - offsetTicks;
-    if (ticks < 0 || ticks > MAX_TICKS) {
+    const auto ticks = UniversalTicks(DateTime(y, mo, d, h, mi, s).Ticks() + fraction, offsetTicks);
+    return ticks ? std::optional<DateTime>(DateTime(*ticks)) : std::nullopt;
+}
+
+std::optional<DateTime> DateTime::ParseRfc1123(std::string_view text) {
+    static constexpr const char* WEEKDAYS[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    static constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    size_t pos = 0;
+    int weekday = -1;
+    if (text.size() > 3 && text[3] == ',') {
+        weekday = ReadName(text, pos, WEEKDAYS);
+        if (weekday < 0 || !Expect(text, pos, ',')) {
+            return std::nullopt;
+        }
+        SkipSpaces(text, pos);
+    }
+    int d, y, h, mi, s;
+    if (!ReadOneOrTwoDigits(text, pos, d) || !SkipSpaces(text, pos)) {
         return std::nullopt;
     }
-    return DateTime(ticks);
+    const int mo = ReadName(text, pos, MONTHS) + 1;
+    if (mo == 0 || !SkipSpaces(text, pos) || !ReadDigits(text, pos, 4, y) || !SkipSpaces(text, pos) ||
+        !ReadDigits(text, pos, 2, h) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, mi) ||
+        !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, s) || !SkipSpaces(text, pos)) {
+        return std::nullopt;
+    }
+    if (y < 1 || d < 1 || d > DaysInMonth(y, mo) || h > 23 || mi > 59 || s > 59) {
+        return std::nullopt;
+    }
+    int64_t offsetTicks = 0;
+    const std::string_view zone = text.substr(pos);
+    const bool universal = AsciiCase::Equals(zone, "GMT") || AsciiCase::Equals(zone, "UTC") ||
+                           AsciiCase::Equals(zone, "UT") || AsciiCase::Equals(zone, "Z");
+    if (!universal && (!ReadOffset(text, pos, offsetTicks) || pos != text.size())) {
+        return std::nullopt;
+    }
+    const int64_t wallTicks = DateTime(y, mo, d, h, mi, s).Ticks();
+    // A weekday that does not fit the date means the text is not the date it seems to be.
+    if (weekday >= 0 && wallTicks / TimeSpan::TICKS_PER_DAY % 7 != weekday) { // 0001-01-01 was a Monday
+        return std::nullopt;
+    }
+    const auto ticks = UniversalTicks(wallTicks, offsetTicks);
+    return ticks ? std::optional<DateTime>(DateTime(*ticks)) : std::nullopt;
 }
 
 } // namespace Engine

@@ -29,9 +29,15 @@ public:
     }
     // The device's current universal time, read from the system clock.
     static DateTime SystemUtcNow();
-    // Parses ISO 8601 as time services write it: "2026-12-26T07:12:43Z", with optional fraction and an
-    // optional "Z" or "+hh:mm"/"-hh:mm" offset (converted to UTC). Nothing else is accepted.
+    // Parses ISO 8601 as time services write it: "2026-12-26T07:12:43Z", 'T' or a space before the time, an
+    // optional fraction of any length and an optional zone: "Z" (any case), "+hh:mm", "+hhmm" or "+hh" (or
+    // with '-'), converted to UTC. Without a zone the fields are returned as they stand. Nothing else is
+    // accepted.
     static std::optional<DateTime> ParseIso8601(std::string_view text);
+    // Parses the date form of web headers, "Sun, 06 Nov 1994 08:49:37 GMT": the weekday is optional but must
+    // fit the date when given, names in any case, and the zone is "GMT", "UTC", "UT", "Z" or "+hhmm"/"-hhmm"
+    // (converted to UTC). A zone is required.
+    static std::optional<DateTime> ParseRfc1123(std::string_view text);
 
     constexpr int64_t Ticks() const { return _ticks; }
     constexpr int64_t ToUnixMilliseconds() const {

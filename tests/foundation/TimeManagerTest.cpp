@@ -163,6 +163,10 @@ TEST_F(TimeManagerTest, AReadableReplyIsCorrectWithinOneMinuteAndBrokenFromIt) {
          InternetTimeState::Broken},
         {"59.9 seconds", "2026-12-26T06:59:00.1Z", TimeSpan::FromSeconds(59.9), InternetTimeState::Correct},
         {"explicit +02:00", "2026-12-26T08:59:30+02:00", TimeSpan(0, 0, 30), InternetTimeState::Correct},
+        {"offset +0200", "2026-12-26T08:59:30+0200", TimeSpan(0, 0, 30), InternetTimeState::Correct},
+        {"web-header date", "Sat, 26 Dec 2026 06:59:30 GMT", TimeSpan(0, 0, 30), InternetTimeState::Correct},
+        {"earliest believed time", "2000-01-01T00:00:00Z", DEVICE_NOW - DateTime(2000, 1, 1),
+         InternetTimeState::Broken},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -179,6 +183,8 @@ TEST_F(TimeManagerTest, AReadableReplyIsCorrectWithinOneMinuteAndBrokenFromIt) {
         EXPECT_EQ(clock.TimeState(), c.State);
         EXPECT_EQ(TimeManager::TimeDifference(), c.Offset);
         EXPECT_EQ(TimeManager::GetDateTime(), DEVICE_NOW - c.Offset); // the internet time, whatever the device says
+        EXPECT_EQ(TimeManager::GetTicks(), (DEVICE_NOW - c.Offset).Ticks());
+        EXPECT_EQ(TimeManager::GetTime(), TimeSpan((DEVICE_NOW - c.Offset).Ticks()));
         EXPECT_EQ(StepSeconds(2), 2);
     }
 }
@@ -212,9 +218,12 @@ TEST_F(TimeManagerTest, AnUnusableLaterReplyKeepsTheLastGoodOffset) {
         {"error status", {503, "Service Unavailable"}, true},
         {"slower than the time-out", {200, TimeReply(DEVICE_NOW), true}, true},
         {"refused connection", {}, true, true},
-        {"time not readable", {200, R"({"utc_time":"tomorrow"})"}, false},
-        {"time absent", {200, "{}"}, false},
-        {"time not a text", {200, R"({"utc_time":5})"}, false},
+        {"time not readable", {200, R"({"utc_time":"tomorrow"})"}, true},
+        {"time absent", {200, "{}"}, true},
+        {"time not a text", {200, R"({"utc_time":5})"}, true},
+        {"before 2000", {200, R"({"utc_time":"1999-12-31T23:59:59Z"})"}, true},
+        {"over a century ahead", {200, R"({"utc_time":"2126-12-28T00:00:00Z"})"}, true},
+        {"year 9999", {200, R"({"utc_time":"9999-12-31T23:59:59Z"})"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -359,6 +368,31 @@ TEST(InternetTimeTest, ReadsTheReplyAndItsTimeLeniently) {
     EXPECT_EQ(InternetTime::ParseDateTime(" 2026-12-26 04:12:43-03:00\n"), instant);
     EXPECT_EQ(InternetTime::ParseDateTime("2026-12-26T07:12:43.25Z"), instant + TimeSpan::FromMilliseconds(250));
     for (const char* bad : {"", "12/26/2026 07:12:43", "2026-13-01T00:00:00Z", "2026-12-26", "soon"}) {
+        EXPECT_FALSE(InternetTime::ParseDateTime(bad).has_value()) << bad;
+    }
+
+    struct Form {
+        const char* Text;
+        DateTime Instant;
+    };
+    const Form accepted[] = {
+        {"2026-12-26T07:12:43z", instant},
+        {"2026-12-26T07:12:43+0000", instant},
+        {"2026-12-26T09:12:43+0200", instant},
+        {"2026-12-26T09:12:43+02", instant},
+        {"2026-12-26 04:12:43-03", instant},
+        {"2026-12-26T07:12:43.1234567890Z", instant + TimeSpan(1'234'567)},
+        {"Sun, 06 Nov 1994 08:49:37 GMT", DateTime(1994, 11, 6, 8, 49, 37)},
+        {"sat, 26 dec 2026 07:12:43 utc", instant},
+        {"26 Dec 2026 09:12:43 +0200", instant},
+        {"Sun,  6 Dec 2026 07:12:43 Z", DateTime(2026, 12, 6, 7, 12, 43)},
+    };
+    for (const Form& form : accepted) {
+        EXPECT_EQ(InternetTime::ParseDateTime(form.Text), form.Instant) << form.Text;
+    }
+    for (const char* bad : {"2026-12-26T07:12:43+2", "2026-12-26T07:12:43+02:0", "2026-12-26T07:12:43+0200x",
+                            "Sun, 26 Dec 2026 07:12:43 GMT", "Sat, 26 Dec 2026 07:12:43", "32 Dec 2026 07:12:43 GMT",
+                            "Sat, 26 Dez 2026 07:12:43 GMT"}) {
         EXPECT_FALSE(InternetTime::ParseDateTime(bad).has_value()) << bad;
     }
 }
