@@ -144,7 +144,7 @@ void BuildLoadingScene(Engine::Scene& scene, const SceneContext& context) {
 
     Engine::GameObject& connectionScreen =
         HiddenView(canvas, "ConnectionScreen", "No connection",
-                   "Parlune needs the internet to start. Check your connection, then open the game again.");
+                   "Parlune needs the internet to start. Check your connection: the game goes on once it is back.");
     Engine::GameObject& noDataView =
         HiddenView(canvas, "NoDataView", "Something went wrong",
                    "The characters could not be loaded. Close Parlune and try again later.");

@@ -14,10 +14,16 @@ using Engine::Log;
 
 void Loader::OnEnable() {
     Events::EventBus::Subscribe(this);
+    _connectionCheckSubscription =
+        Tools::InternetConnection::SubscribeOnConnectionCheck([this](bool reachable) { OnConnectionCheck(reachable); });
 }
 
 void Loader::OnDisable() {
     Events::EventBus::Unsubscribe(this);
+    if (_connectionCheckSubscription >= 0) {
+        Tools::InternetConnection::UnsubscribeOnConnectionCheck(_connectionCheckSubscription);
+        _connectionCheckSubscription = -1;
+    }
 }
 
 void Loader::Update() {
@@ -40,13 +46,32 @@ void Loader::OnDataAssigned(bool result) {
         return;
     }
     Log::Info(std::string("Start-up data assigned: ") + (result ? "true" : "false"));
+    _dataResult = result;
     if (!Tools::InternetConnection::CheckConnection()) {
         _state = State::ConnectionScreen;
         Log::Info("Network unreachable: connection screen shown");
         Show(_connectionScreen);
         return;
     }
-    if (result) {
+    GoOn();
+}
+
+void Loader::OnConnectionCheck(bool reachable) {
+    // Only the connection screen waits for the network; before the data answer the check above decides.
+    if (_state != State::ConnectionScreen || !reachable) {
+        return;
+    }
+    Log::Info("Network reachable again: start-up goes on");
+    if (Engine::GameObject* object = _connectionScreen.Get()) {
+        object->SetActive(false);
+    }
+    GoOn();
+}
+
+void Loader::GoOn() {
+    if (_dataResult) {
+        // Set here as well: the next connectivity answer must not start a second load.
+        _state = State::WaitingForClock;
         StartCoroutine(LoadMainScene());
         return;
     }

@@ -19,7 +19,9 @@ namespace Parlune::Core {
 //     services in `_environment` (a failure is logged as an error, sent to crash reporting as a non-fatal
 //     report, and start-up goes on), then load SceneToLoad asynchronously, replacing the loading scene,
 //     while the progress bar's fill amount follows the load.
-// Only the first result counts; neither view is hidden again and nothing retries. Each stage is written to
+// Only the first result counts. The connection screen waits for the network: on the first reachable answer
+// of the connectivity check (the game clock runs it once a second) it hides and start-up goes on with the
+// result that arrived, as if the network had been there. The no-data view is final. Each stage is written to
 // the information log.
 //
 // Wiring (the scene builder, before the first frame): the progress bar image, the two views (hidden until
@@ -59,6 +61,9 @@ private:
     Engine::Routine LoadMainScene();
     Engine::Routine WaitForTimeManager();
     Engine::Routine InitializeOnlineServices();
+    // With the network reachable: the main scene's load for a roster, the no-data view without one.
+    void GoOn();
+    void OnConnectionCheck(bool reachable);
     static void Show(const Engine::WeakRef<Engine::GameObject>& view);
 
     Engine::WeakRef<Ui::Image> _imgLoadProgress;
@@ -67,6 +72,8 @@ private:
     Engine::AsyncOperation _asyncLoad;
     std::string _environment = "production";
     State _state = State::WaitingForData;
+    bool _dataResult = false;
+    int _connectionCheckSubscription = -1;
 };
 
 } // namespace Parlune::Core

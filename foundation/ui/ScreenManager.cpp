@@ -105,6 +105,9 @@ void ScreenManager::ShowScreen(GameScreenId screenId) {
     if (GameScreen* current = _currentScreen.Get()) {
         current->Hide();
     }
+    // A screen open as an overlay leaves the stack to become the base: popping it later (the bar's store button
+    // pops one overlay after showing the store) would otherwise hide the one screen just shown.
+    std::erase_if(_overlayScreens, [next](const Engine::WeakRef<GameScreen>& entry) { return entry.Get() == next; });
     _currentScreen = Engine::WeakRef<GameScreen>(*next);
     next->Show();
     _onShowScreen.Invoke(screenId, false);

@@ -65,7 +65,8 @@ public:
     void SetShowMatchScreenDelayed(Korvex::DelayedEvent& delayedEvent);
 
     // Makes the screen of that id the base screen: OnBeforeShowScreen(id); the current screen becomes the
-    // previous one and is hidden; the new one is shown; OnShowScreen(id, false). Overlays stay on top.
+    // previous one and is hidden; the new one is shown; OnShowScreen(id, false). Other overlays stay on top; a
+    // screen that was open as an overlay is taken off the stack, as it is the base screen now.
     void ShowScreen(GameScreenId screenId);
     // Pushes the screen of that id over the base screen: OnBeforeShowScreen(id); then, unless it is on the
     // stack already (an error line), push, show and OnShowScreen(id, true).

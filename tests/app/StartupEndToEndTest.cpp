@@ -107,6 +107,32 @@ TEST_F(StartupEndToEndTest, AContentFolderWithoutCatalogueEndsWithAnError) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "has no readable catalogue.json"));
 }
 
+TEST_F(StartupEndToEndTest, StartUpOfflineWaitsAtTheConnectionScreenAndGoesOnOnceTheNetworkIsBack) {
+    ::setenv("PARLUNE_NET_REACHABILITY", "unreachable", 1);
+    Engine::LogCapture log;
+    std::string error;
+    auto options = AppOptions::Parse({"--headless", "--fast", "--data-dir", folder.string()}, error);
+    ASSERT_TRUE(options.has_value()) << error;
+    Parlune::App::ParluneApp app(*options);
+    ASSERT_TRUE(app.Boot());
+    const auto run = [&app](int frames) {
+        for (int i = 0; i < frames && !app.MainSceneStarted(); ++i) {
+            Parlune::App::ParluneApp::WaitForRequestsInFlight();
+            app.Step(Parlune::App::ParluneApp::FAST_STEP_SECONDS);
+        }
+    };
+    run(150); // five seconds offline
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Network unreachable: connection screen shown"));
+    EXPECT_FALSE(app.MainSceneStarted());
+
+    ::setenv("PARLUNE_NET_REACHABILITY", "reachable", 1);
+    run(300);
+    EXPECT_TRUE(app.MainSceneStarted());
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Network reachable again: start-up goes on"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    app.Shutdown();
+}
+
 // What one boot leaves to compare with another: the UI of its first frames, its log, its saved data.
 struct BootRecord {
     std::vector<std::vector<std::string>> Frames;

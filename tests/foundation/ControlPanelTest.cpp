@@ -2,6 +2,7 @@
 #include "foundation/stats/ApplicationStatsData.h"
 #include "foundation/types/IAfterAppStatsChangedListener.h"
 #include "foundation/types/INewProfileAvailableListener.h"
+#include "foundation/types/IOutOfGemsListener.h"
 
 namespace {
 
@@ -88,6 +89,18 @@ TEST_F(ControlPanelTest, TheButtonsNavigateAndPopOneOverlay) {
     ASSERT_TRUE(Tap("Canvas/ControlPanel/BtnSelect"));
     EXPECT_EQ(Manager().CurrentScreenId(), GameScreenId::Select);
     EXPECT_EQ(Manager().PreviousScreenId(), GameScreenId::Store);
+}
+
+TEST_F(ControlPanelTest, TheStoreButtonUnderTheStoreOverlayLeavesTheStoreShownAsTheBase) {
+    Manager().ShowScreen(GameScreenId::MatchList);
+    EventBus::RaiseEvent<Parlune::Types::IOutOfGemsListener>([](auto& listener) { listener.OnOutOfGems(12); });
+    ASSERT_TRUE(Manager().IsScreenOverlay(GameScreenId::Store));
+    ASSERT_TRUE(Tap("Canvas/ControlPanel/BtnStore"));
+    EXPECT_EQ(Manager().CurrentScreenId(), GameScreenId::Store);
+    EXPECT_FALSE(Manager().HasOverlayScreen());
+    EXPECT_TRUE(Shown(ScreenOf(GameScreenId::Store)));
+    EXPECT_TRUE(Hidden(ScreenOf(GameScreenId::MatchList)));
+    EXPECT_TRUE(BarShown());
 }
 
 TEST_F(ControlPanelTest, TheChatBadgeShowsTheUnreadCountAboveZero) {

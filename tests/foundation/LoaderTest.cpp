@@ -105,13 +105,39 @@ TEST_F(LoaderTest, AnUnreachableNetworkShowsTheConnectionScreenWhateverTheResult
         EXPECT_EQ(loader->CurrentState(), Loader::State::ConnectionScreen);
         EXPECT_FALSE(loader->AsyncLoad().IsValid());
         EXPECT_FALSE(Services::OnlineServices::IsInitialized());
-        // Final: the network coming back and another answer change nothing.
-        Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+        // Another answer changes nothing (the network coming back is what resumes start-up, below).
         Engine::LogCapture log;
         RaiseDataAssigned(true);
         Frames(20);
         EXPECT_FALSE(MainSceneLoaded());
         EXPECT_TRUE(connection->ActiveSelf());
+        TearDown();
+    }
+}
+
+TEST_F(LoaderTest, TheNetworkComingBackGoesOnWithTheResultThatArrived) {
+    for (bool result : {true, false}) {
+        SCOPED_TRACE(result);
+        SetUp();
+        Application::SetInternetReachability(NetworkReachability::NotReachable);
+        StartClock();
+        Engine::LogCapture log;
+        RaiseDataAssigned(result);
+        Frames(70); // the clock's checks keep answering "unreachable"
+        ASSERT_EQ(loader->CurrentState(), Loader::State::ConnectionScreen);
+        ASSERT_TRUE(connection->ActiveSelf());
+
+        Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+        Frames(70);
+        EXPECT_EQ(log.Count(LogLevel::Info, "Network reachable again: start-up goes on"), 1u);
+        if (result) {
+            EXPECT_TRUE(MainSceneLoaded());
+            EXPECT_TRUE(Services::OnlineServices::IsInitialized());
+        } else {
+            EXPECT_EQ(loader->CurrentState(), Loader::State::NoDataView);
+            EXPECT_TRUE(noData->ActiveSelf());
+            EXPECT_FALSE(connection->ActiveSelf());
+        }
         TearDown();
     }
 }

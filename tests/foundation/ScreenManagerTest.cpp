@@ -130,6 +130,25 @@ TEST_F(ScreenManagerTest, ShowingTheCurrentScreenAgainHidesAndShowsIt) {
     EXPECT_TRUE(Shown(ScreenOf(GameScreenId::MatchList)));
 }
 
+TEST_F(ScreenManagerTest, AnOverlayShownAsTheBaseLeavesTheStackAndTheOthersStayOnTop) {
+    Load({});
+    Manager().ShowScreen(GameScreenId::MatchList);
+    Manager().ShowOverlayScreen(GameScreenId::NpcPhoto);
+    Manager().ShowOverlayScreen(GameScreenId::Dating);
+    NavigationRecorder recorder;
+    Manager().ShowScreen(GameScreenId::NpcPhoto);
+
+    EXPECT_EQ(recorder.Events, (Strings{"before NpcPhoto", "show NpcPhoto"}));
+    EXPECT_EQ(Manager().CurrentScreenId(), GameScreenId::NpcPhoto);
+    EXPECT_EQ(Manager().PreviousScreenId(), GameScreenId::MatchList);
+    EXPECT_FALSE(Manager().IsScreenOverlay(GameScreenId::NpcPhoto));
+    EXPECT_TRUE(Manager().IsScreenOverlay(GameScreenId::Dating));
+    Manager().HideOverlayScreen();
+    EXPECT_FALSE(Manager().HasOverlayScreen()) << "only Dating was left on the stack";
+    EXPECT_TRUE(Shown(ScreenOf(GameScreenId::NpcPhoto)));
+    EXPECT_TRUE(Hidden(ScreenOf(GameScreenId::MatchList)));
+}
+
 TEST_F(ScreenManagerTest, RunningOutOfGemsOpensTheStoreAsBaseOnTheDeckAndAsOverlayElsewhere) {
     struct Case {
         GameScreenId From;
