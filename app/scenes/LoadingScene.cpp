@@ -7,6 +7,7 @@
 #include "foundation/loading/Loader.h"
 #include "foundation/remote/RemoteConfig.h"
 #include "foundation/save/SaveManager.h"
+#include "foundation/stats/Version.h"
 #include "foundation/timers/TimeManager.h"
 #include "foundation/ui/style/Style.h"
 #include "platform/engine/GameObject.h"
@@ -81,6 +82,15 @@ Engine::GameObject& HiddenView(Engine::GameObject& canvas, const char* name, con
     return view;
 }
 
+// The installed version, small at the foot of the screen ("ver. 1.0.0"), for players who report a problem.
+void BuildVersionLabel(Engine::GameObject& canvas) {
+    Engine::GameObject& version = canvas.CreateChild("Version");
+    Placed(version, {0.5f, 0.06f}, {600.0f, 40.0f});
+    Ui::Text& label = Label(version, "", Style::TextRole::Caption, Ui::TextAnchor::MiddleCenter);
+    label.SetColor(Style::TEXT_MUTED);
+    version.AddComponent<Version>(label);
+}
+
 } // namespace
 
 void BuildLoadingScene(Engine::Scene& scene, const SceneContext& context) {
@@ -141,6 +151,8 @@ void BuildLoadingScene(Engine::Scene& scene, const SceneContext& context) {
     Ui::Image& progress = bar.AddComponent<Ui::Image>();
     Style::ApplyProgressFill(progress);
     progress.SetFillAmount(0.0f);
+
+    BuildVersionLabel(canvas);
 
     Engine::GameObject& connectionScreen =
         HiddenView(canvas, "ConnectionScreen", "No connection",

@@ -2,8 +2,11 @@
 
 #include "app/scenes/MainSceneScreens.h"
 #include "app/scenes/MainSceneStarted.h"
+#include "app/scenes/MainSceneStore.h"
 #include "characters/player/PlayerAvatarData.h"
 #include "characters/player/PlayerInfoService.h"
+#include "foundation/services/ResourceService.h"
+#include "foundation/stats/ApplicationStats.h"
 #include "foundation/stats/PlayTimeTracker.h"
 #include "foundation/ui/ScreenManager.h"
 #include "platform/assets/AssetStore.h"
@@ -35,9 +38,35 @@ std::shared_ptr<const Player::PlayerAvatarData> LoadPlayerPortraits() {
     }
 }
 
+// The wallet is a shared asset of the application; it is loaded (its saved balance read) while the scene that
+// first uses it is built, so that every component of the scene sees the saved balance from its first frame.
+void BuildWallet(const SceneContext& context) {
+    context.Gems->Enable();
+}
+
+void BuildApplicationStats(Engine::Scene& scene) {
+    scene.CreateGameObject("ApplicationStats").AddComponent<Core::ApplicationStats>();
+}
+
+void BuildResourceService(Engine::Scene& scene) {
+    scene.CreateGameObject("ResourceService").AddComponent<Core::ResourceService>();
+}
+
 } // namespace
 
+// The order the pieces need:
+//  1. The wallet loads while the scene is built, before any component of the scene starts: the gem counter
+//     shows the saved balance at once, and the purchaser settles its ledger against that balance.
+//  2. ApplicationStats is enabled (on the event bus) with the scene, before the purchaser's first frame; the
+//     store answers the purchaser's start in a later frame, and only then delivers the purchases still
+//     pending, so every grant reaches the first-purchase rule.
+//  3. The purchaser, on its first frame: settles the ledger, then starts the store, which grants what a
+//     previous run left pending once and confirms it.
 void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
+    BuildWallet(context);
+    BuildApplicationStats(scene);
+    BuildResourceService(scene);
+
     // The screen manager picks the first screen from the saved player name, so the profile must have
     // loaded before the manager starts, and the profile after the save manager (which the loading scene
     // kept alive) has applied its settings.
@@ -50,7 +79,9 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
 
     Engine::GameObject& canvas = scene.CreateGameObject("Canvas");
     canvas.AddComponent<Ui::Canvas>();
-    BuildMainSceneScreens(scene, canvas, context.Notifications);
+    const MainSceneScreens screens = BuildMainSceneScreens(scene, canvas, context.Notifications);
+    BuildGemCounter(screens, context.Gems);
+    BuildPurchaser(scene, context);
 
     scene.CreateGameObject("MainScene").AddComponent<MainSceneStarted>(context.OnMainSceneFirstFrame);
 }

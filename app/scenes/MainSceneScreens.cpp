@@ -1,5 +1,7 @@
 #include "app/scenes/MainSceneScreens.h"
 
+#include "economy/gems/GemData.h"
+#include "economy/gems/GemView.h"
 #include "economy/notifications/NotificationManager.h"
 #include "economy/notifications/PermissionTools.h"
 #include "economy/notifications/PushScheduler.h"
@@ -32,6 +34,12 @@ using Screens::GameScreenId;
 namespace {
 
 using UI::Style;
+
+// The store screen's gem counter: a pill wide enough for seven digits, and its icon.
+constexpr float GEM_COUNTER_WIDTH = 240.0f;
+constexpr float GEM_COUNTER_HEIGHT = 72.0f;
+constexpr float GEM_ICON_SIZE = 44.0f;
+constexpr const char* GEM_SPRITE = "Gem";
 
 // The veil of the connection screen over whatever is shown.
 constexpr Ui::Color CONNECTION_VEIL{0.16f, 0.08f, 0.14f, 0.78f};
@@ -186,6 +194,45 @@ Engine::GameObject& BuildConnectionScreen(Engine::GameObject& canvas) {
 }
 
 } // namespace
+
+void BuildGemCounter(const MainSceneScreens& screens, std::shared_ptr<Store::GemData> wallet) {
+    const auto store = screens.ScreensById.find(GameScreenId::Store);
+    if (store == screens.ScreensById.end()) {
+        return;
+    }
+    Engine::GameObject& pill = store->second->GetGameObject().CreateChild("GemCounter");
+    Ui::RectTransform& rect = pill.AddComponent<Ui::RectTransform>();
+    rect.SetAnchorMin({1.0f, 1.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetPivot({1.0f, 1.0f});
+    rect.SetSizeDelta({GEM_COUNTER_WIDTH, GEM_COUNTER_HEIGHT});
+    rect.SetAnchoredPosition({-Style::SCREEN_MARGIN, -Style::SCREEN_MARGIN});
+    Style::ApplyCard(pill.AddComponent<Ui::Image>());
+
+    Engine::GameObject& icon = pill.CreateChild("Icon");
+    Ui::RectTransform& iconRect = icon.AddComponent<Ui::RectTransform>();
+    iconRect.SetAnchorMin({0.0f, 0.5f});
+    iconRect.SetAnchorMax({0.0f, 0.5f});
+    iconRect.SetPivot({0.0f, 0.5f});
+    iconRect.SetSizeDelta({GEM_ICON_SIZE, GEM_ICON_SIZE});
+    iconRect.SetAnchoredPosition({Style::SPACE_S, 0.0f});
+    Ui::Image& iconImage = icon.AddComponent<Ui::Image>();
+    iconImage.LoadSprite(GEM_SPRITE);
+    iconImage.SetRaycastTarget(false);
+
+    // The count takes the rest of the pill. Plain digits: the view counts on from the number the label shows.
+    Engine::GameObject& count = pill.CreateChild("TxtGemCount");
+    Ui::RectTransform& countRect = count.AddComponent<Ui::RectTransform>();
+    countRect.SetAnchorMin({0.0f, 0.0f});
+    countRect.SetAnchorMax({1.0f, 1.0f});
+    countRect.SetOffsetMin({Style::SPACE_S + GEM_ICON_SIZE + Style::SPACE_XS, 0.0f});
+    countRect.SetOffsetMax({-Style::SPACE_M, 0.0f});
+    Ui::Text& text = count.AddComponent<Ui::Text>();
+    Style::ApplyText(text, Style::TextRole::Heading);
+    text.SetAlignment(Ui::TextAnchor::MiddleRight);
+    text.SetColor(Style::TEXT);
+    pill.AddComponent<Store::GemView>(std::move(wallet), text, GEM_COUNTER_DELAY);
+}
 
 MainSceneScreens BuildMainSceneScreens(Engine::Scene& scene, Engine::GameObject& canvas,
                                        std::shared_ptr<NotificationData> notificationData) {

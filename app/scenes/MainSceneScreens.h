@@ -14,6 +14,9 @@ namespace Parlune {
 class NotificationData;
 class NotificationManager;
 class PushScheduler;
+namespace Store {
+class GemData;
+}
 namespace Screens {
 class GameScreen;
 class ScreenManager;
@@ -56,5 +59,12 @@ struct MainSceneScreens {
 // after PlayerInfoService::RegisterExecutionOrder().
 MainSceneScreens BuildMainSceneScreens(Engine::Scene& scene, Engine::GameObject& canvas,
                                        std::shared_ptr<NotificationData> notificationData);
+
+// Seconds between a change of the balance and the start of the gem counter's count.
+inline constexpr float GEM_COUNTER_DELAY = 0.3f;
+
+// The gem counter of the store screen: a pill at its top with the gem icon and the balance ("GemCounter",
+// label "TxtGemCount", counted by a GemView of `wallet`).
+void BuildGemCounter(const MainSceneScreens& screens, std::shared_ptr<Store::GemData> wallet);
 
 } // namespace Parlune::App

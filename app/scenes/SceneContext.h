@@ -2,6 +2,7 @@
 
 #include "characters/NpcListData.h"
 #include "characters/assembly/DeliveryOrderData.h"
+#include "economy/gems/GemData.h"
 #include "foundation/types/NotificationData.h"
 
 #include <functional>
@@ -28,6 +29,9 @@ struct SceneContext {
     std::shared_ptr<Remote::DeliveryOrderData> DeliveryOrder = std::make_shared<Remote::DeliveryOrderData>();
     // The count of matched characters with unread messages (the chat badge shows it).
     std::shared_ptr<NotificationData> Notifications = std::make_shared<NotificationData>();
+    // The gem wallet, the one balance of the game: loaded by the main scene's build, shown by the gem counter
+    // and filled by the purchaser.
+    std::shared_ptr<Store::GemData> Gems = std::make_shared<Store::GemData>();
     Services::RemoteConfigService* RemoteConfigService = nullptr; // null: the process-wide one
     std::string OnlineEnvironment = "production";
     // Called on the main scene's first frame.
