@@ -131,6 +131,39 @@ TEST_F(PhotoDataServiceTest, CardAvatarsLoadOneAtATimeWithTheNextTwoRosterNamesB
     EXPECT_EQ(service.AvatarLoadingQueue(), std::deque<std::string>{"Gus"});
 }
 
+// A disable stops the running load with the component; the queue must pick up again on enable, and a
+// request made meanwhile must neither start a load on the disabled service nor be lost.
+TEST_F(PhotoDataServiceTest, TheCardAvatarQueueResumesWhenTheServiceIsEnabledAgain) {
+    const struct {
+        const char* Way;
+        void (*Switch)(PhotoDataService&, bool);
+    } ways[] = {
+        {"component", [](PhotoDataService& s, bool on) { s.SetEnabled(on); }},
+        {"object", [](PhotoDataService& s, bool on) { s.GetGameObject().SetActive(on); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Way);
+        Engine::ProcessState::ResetAll();
+        cardAvatars.clear();
+        Content();
+        PhotoDataService& service = Service();
+
+        service.UpdateCardAvatarForNpcAsync("Ed");
+        way.Switch(service, false);
+        EXPECT_FALSE(service.IsAvatarLoadInProgress());
+        service.UpdateCardAvatarForNpcAsync("Ed");
+        EXPECT_FALSE(service.IsAvatarLoadInProgress());
+        EXPECT_EQ(service.AvatarLoadingQueue(), (std::deque<std::string>{"Ed", "Fay", "Gus"}));
+
+        way.Switch(service, true);
+        EXPECT_TRUE(service.IsAvatarLoadInProgress());
+        service.UpdateCardAvatarForNpcAsync("Ed"); // loading: answered once, when it ends
+        Frames(12);
+        EXPECT_EQ(cardAvatars, (std::vector<std::string>{"Ed", "Fay", "Gus"}));
+        EXPECT_TRUE(service.AvatarLoadingQueue().empty());
+    }
+}
+
 TEST_F(PhotoDataServiceTest, AFailedCardAvatarIsReportedAndTheQueueGoesOn) {
     const Testing::ExpectedErrors expectedErrors;
     Content({"Fay"});
