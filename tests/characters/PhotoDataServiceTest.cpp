@@ -2,6 +2,7 @@
 
 #include "characters/photos/AsyncImageLoader.h"
 #include "characters/photos/AvatarData.h"
+#include "characters/photos/NpcPhotoData.h"
 #include "characters/photos/SmallAvatarData.h"
 #include "foundation/events/EventBus.h"
 #include "foundation/services/ServiceLocator.h"
@@ -318,6 +319,13 @@ TEST(PhotoKeyTest, KeysAndAddressesFollowOneForm) {
         EXPECT_EQ(PhotoDataService::PhotoKey(number), key) << number;
     }
     EXPECT_EQ(PhotoDataService::CardAvatarAddress("Anna Lee"), "Anna Lee Avatar");
+}
+
+TEST(NpcPhotoDataTest, PhotosAreFoundByTheirExactName) {
+    const auto photo = std::make_shared<Assets::Sprite>();
+    const Parlune::Npc::NpcPhotoData data({{"ADA-01", photo}});
+    EXPECT_EQ(data.Photos().find(std::string_view("ADA-01"))->second, photo);
+    EXPECT_FALSE(data.Photos().contains(std::string_view("ada-01")));
 }
 
 } // namespace
