@@ -36,14 +36,17 @@ void PhotoDataService::UnregisterService() {
 
 void PhotoDataService::OnEnable() {
     RegisterService();
-    _restartSubscription = OnAsyncAvatarLoadComplete.Subscribe([this] { OnAvatarLoadComplete(); });
+    _restartSubscription = OnAsyncAvatarLoadComplete.Subscribe([this] { ResumeAvatarQueue(); });
+    // A disable stopped the load that was running; its name is still the head of the queue, so the queue
+    // picks up again from there rather than waiting for a request that may never come.
+    ResumeAvatarQueue();
 }
 
 void PhotoDataService::OnDisable() {
     UnregisterService();
     OnAsyncAvatarLoadComplete.Unsubscribe(_restartSubscription);
     _restartSubscription = 0;
-    // The load routine stopped with the component; the head of the queue loads again once a request comes.
+    // The load routine stopped with the component; the head of the queue loads again when it is enabled.
     _isAvatarLoadInProgress = false;
 }
 
@@ -99,14 +102,12 @@ void PhotoDataService::UpdateCardAvatarForNpcAsync(const std::string& npcName) {
         _onCardAvatarLoaded.Invoke(npcName, cached->second);
         return;
     }
-    if (IsQueued(npcName)) {
-        return;
+    if (!IsQueued(npcName)) {
+        _avatarLoadingQueue.push_back(npcName);
+        AddNextAvatarsToQueue(npcName, PRELOAD_COUNT);
     }
-    _avatarLoadingQueue.push_back(npcName);
-    AddNextAvatarsToQueue(npcName, PRELOAD_COUNT);
-    if (!_isAvatarLoadInProgress) {
-        StartCoroutine(LoadAvatarRoutine());
-    }
+    // A name already queued is answered when its turn comes; the queue is only nudged in case nothing loads.
+    ResumeAvatarQueue();
 }
 
 void PhotoDataService::AddNextAvatarsToQueue(const std::string& currentNpcName, int count) {
@@ -154,7 +155,8 @@ Engine::Routine PhotoDataService::LoadAvatarRoutine() {
     OnAsyncAvatarLoadComplete.Invoke();
 }
 
-void PhotoDataService::OnAvatarLoadComplete() {
+void PhotoDataService::ResumeAvatarQueue() {
+    // A disabled service keeps its queue for later: routines only run while it is enabled.
     if (!_isAvatarLoadInProgress && !_avatarLoadingQueue.empty() && IsActiveAndEnabled()) {
         StartCoroutine(LoadAvatarRoutine());
     }

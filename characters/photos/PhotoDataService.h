@@ -16,7 +16,8 @@ namespace Parlune::Tools {
 // into the main scene (with the keep-alive component), so what start-up loaded stays available.
 //
 // Card avatars ("<name> Avatar", AvatarData assets) load one at a time from a queue that also preloads the
-// next two roster characters; each loads once per run and stays in memory. The small avatars come from one
+// next two roster characters; each loads once per run and stays in memory. Disabling the service stops the
+// load that runs but keeps the queue, and enabling it again resumes from the head. The small avatars come from one
 // SmallAvatarData table loaded once at start-up and never released. Chat photos (Sprite assets named by
 // their address) are cached while a chat is open and released by ReleaseChatPhotoHandles.
 //
@@ -92,7 +93,8 @@ private:
     };
 
     Engine::Routine LoadAvatarRoutine();
-    void OnAvatarLoadComplete();
+    // Starts the load routine for the head of the queue when none runs and the service is enabled.
+    void ResumeAvatarQueue();
     void ChatPhotoLoaded(const std::string& address, const std::shared_ptr<ChatPhotoLoad>& load,
                          Assets::AssetHandle<Assets::Sprite> handle);
     bool IsQueued(std::string_view npcName) const;

@@ -108,6 +108,18 @@ std::string StringExtentions::CaseInsenitiveReplace(std::string_view text, std::
     return result;
 }
 
+int StringExtentions::GetSubstringCount(std::string_view text, std::string_view substring) {
+    if (substring.empty()) {
+        return 0;
+    }
+    int count = 0;
+    for (size_t found = text.find(substring); found != std::string_view::npos;
+         found = text.find(substring, found + substring.size())) {
+        ++count;
+    }
+    return count;
+}
+
 std::string StringExtentions::ReplaceLastOccurrence(std::string_view source, std::string_view find,
                                                     std::string_view replace) {
     const size_t place = find.empty() ? std::string_view::npos : source.rfind(find);

@@ -24,6 +24,11 @@ public:
     static std::string CaseInsenitiveReplace(std::string_view text, std::string_view toReplace,
                                              std::string_view replace);
 
+    // The number of occurrences of `substring` in `text` (case-sensitive), counted from left to right without
+    // overlaps. LITERAL, as CaseInsenitiveReplace: no text is ever read as a pattern. An empty `substring`
+    // occurs 0 times.
+    static int GetSubstringCount(std::string_view text, std::string_view substring);
+
     // Replaces the last occurrence of `find` in `source` (case-sensitive) by `replace`; returns `source`
     // unchanged when `find` does not occur or is empty.
     static std::string ReplaceLastOccurrence(std::string_view source, std::string_view find, std::string_view replace);

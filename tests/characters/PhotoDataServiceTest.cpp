@@ -2,6 +2,7 @@
 
 #include "characters/photos/AsyncImageLoader.h"
 #include "characters/photos/AvatarData.h"
+#include "characters/photos/NpcPhotoData.h"
 #include "characters/photos/SmallAvatarData.h"
 #include "foundation/events/EventBus.h"
 #include "foundation/services/ServiceLocator.h"
@@ -129,6 +130,39 @@ TEST_F(PhotoDataServiceTest, CardAvatarsLoadOneAtATimeWithTheNextTwoRosterNamesB
     EXPECT_TRUE(service.AvatarLoadingQueue().empty());
     service.AddNextAvatarsToQueue("Gus", 3);
     EXPECT_EQ(service.AvatarLoadingQueue(), std::deque<std::string>{"Gus"});
+}
+
+// A disable stops the running load with the component; the queue must pick up again on enable, and a
+// request made meanwhile must neither start a load on the disabled service nor be lost.
+TEST_F(PhotoDataServiceTest, TheCardAvatarQueueResumesWhenTheServiceIsEnabledAgain) {
+    const struct {
+        const char* Way;
+        void (*Switch)(PhotoDataService&, bool);
+    } ways[] = {
+        {"component", [](PhotoDataService& s, bool on) { s.SetEnabled(on); }},
+        {"object", [](PhotoDataService& s, bool on) { s.GetGameObject().SetActive(on); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Way);
+        Engine::ProcessState::ResetAll();
+        cardAvatars.clear();
+        Content();
+        PhotoDataService& service = Service();
+
+        service.UpdateCardAvatarForNpcAsync("Ed");
+        way.Switch(service, false);
+        EXPECT_FALSE(service.IsAvatarLoadInProgress());
+        service.UpdateCardAvatarForNpcAsync("Ed");
+        EXPECT_FALSE(service.IsAvatarLoadInProgress());
+        EXPECT_EQ(service.AvatarLoadingQueue(), (std::deque<std::string>{"Ed", "Fay", "Gus"}));
+
+        way.Switch(service, true);
+        EXPECT_TRUE(service.IsAvatarLoadInProgress());
+        service.UpdateCardAvatarForNpcAsync("Ed"); // loading: answered once, when it ends
+        Frames(12);
+        EXPECT_EQ(cardAvatars, (std::vector<std::string>{"Ed", "Fay", "Gus"}));
+        EXPECT_TRUE(service.AvatarLoadingQueue().empty());
+    }
 }
 
 TEST_F(PhotoDataServiceTest, AFailedCardAvatarIsReportedAndTheQueueGoesOn) {
@@ -285,6 +319,13 @@ TEST(PhotoKeyTest, KeysAndAddressesFollowOneForm) {
         EXPECT_EQ(PhotoDataService::PhotoKey(number), key) << number;
     }
     EXPECT_EQ(PhotoDataService::CardAvatarAddress("Anna Lee"), "Anna Lee Avatar");
+}
+
+TEST(NpcPhotoDataTest, PhotosAreFoundByTheirExactName) {
+    const auto photo = std::make_shared<Assets::Sprite>();
+    const Parlune::Npc::NpcPhotoData data({{"ADA-01", photo}});
+    EXPECT_EQ(data.Photos().find(std::string_view("ADA-01"))->second, photo);
+    EXPECT_FALSE(data.Photos().contains(std::string_view("ada-01")));
 }
 
 } // namespace

@@ -71,6 +71,21 @@ TEST(StringExtentionsTest, CaseInsenitiveReplaceIsLiteralAndReplacesEveryOccurre
     }
 }
 
+TEST(StringExtentionsTest, GetSubstringCountIsLiteralCaseSensitiveAndWithoutOverlaps) {
+    const struct {
+        const char* Text;
+        const char* Substring;
+        int Expected;
+    } cases[] = {
+        {"CH1CH2CH3", "CH", 3},   {"ch1CH2", "CH", 1}, {"aaaa", "aa", 2}, {"a.b axb", ".", 1},
+        {"(x)? (x)?", "(x)?", 2}, {"abc", "", 0},      {"", "a", 0},      {"ab", "abc", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StringExtentions::GetSubstringCount(c.Text, c.Substring), c.Expected)
+            << "'" << c.Substring << "' in '" << c.Text << "'";
+    }
+}
+
 TEST(StringExtentionsTest, ReplaceLastOccurrence) {
     const ReplaceCase cases[] = {
         {"CH1CH2", "CH", "", "CH12"},   {"CH1CH2", "XY", "", "CH1CH2"}, {"aXbX", "X", "Yz", "aXbYz"},
