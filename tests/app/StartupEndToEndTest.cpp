@@ -200,6 +200,11 @@ BootRecord BootOnce(const std::filesystem::path& data) {
         std::stringstream text;
         text << in.rdbuf();
         // Only the game's save files go through the store: it would set any other file aside as damaged.
+        if (file == "receipt.key") {
+            // Each data folder draws its own random key: two boots share only its shape.
+            record.Files[file] = "<a key of " + std::to_string(text.str().size()) + " characters>";
+            continue;
+        }
         if (!Save::SaveCipher::ReadHeader(text.str())) {
             // The stand-ins stamp each record with the wall clock, which two boots cannot share.
             static const std::regex WALL_CLOCK(R"("time":"[^"]*")");
