@@ -139,15 +139,28 @@ TEST_F(PlayerInfoServiceTest, TheOnboardingPickSetsTheGenderAndEveryStepSaves) {
     }
 }
 
-TEST_F(PlayerInfoServiceTest, ASavedPortraitIdOutsideTheTableFallsBackToTheFirst) {
-    for (int id : {3, 40, -1}) {
-        SCOPED_TRACE(id);
-        SaveManager::Save("AvatarId", id, "PlayerData.sav");
+struct SavedIdCase {
+    int Saved;
+    int Used;
+    const char* Warning;
+};
+
+// An id past the end of the table gives the last portrait; a negative one (a picture outside the table was
+// once the portrait) the first.
+TEST_F(PlayerInfoServiceTest, ASavedPortraitIdOutsideTheTableGivesTheNearestEnd) {
+    const SavedIdCase cases[] = {
+        {3, 2, "Avatar database doesn't contain id 3. Application will use avatar with max id instead"},
+        {40, 2, "Avatar database doesn't contain id 40. Application will use avatar with max id instead"},
+        {-1, 0, "Avatar database doesn't contain id -1. Application will use the first avatar instead"},
+    };
+    for (const SavedIdCase& c : cases) {
+        SCOPED_TRACE(c.Saved);
+        SaveManager::Save("AvatarId", c.Saved, "PlayerData.sav");
         Engine::LogCapture log;
         PlayerInfoService& service = Launch();
-        EXPECT_EQ(service.Avatar(), _portraits->GetSpriteById(0));
-        EXPECT_EQ(service.AvatarId(), 0);
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, "avatar id " + std::to_string(id)));
+        EXPECT_EQ(service.Avatar(), _portraits->GetSpriteById(c.Used));
+        EXPECT_EQ(service.AvatarId(), c.Used);
+        EXPECT_EQ(log.Count(LogLevel::Warning, c.Warning), 1u);
     }
 }
 
