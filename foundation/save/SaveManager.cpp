@@ -75,9 +75,11 @@ void SaveManager::SaveAll() {
 }
 
 void SaveManager::Write(std::string_view key, ::Save::SaveValue value, std::string_view filename) {
-    std::string text = value.ToString();
+    // Values are chat histories and story states: the line names the value by its size, never by its text.
+    const size_t size = value.ToString().size();
     if (!Store().Write(filename, key, std::move(value))) {
-        Engine::Log::Error("key: " + std::string(key) + ", value " + text);
+        Engine::Log::Error("key: " + std::string(key) + ", file " + std::string(filename) + ", value of " +
+                           std::to_string(size) + " bytes was not saved");
     }
 }
 

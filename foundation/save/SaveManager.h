@@ -45,7 +45,8 @@ public:
     // Writes the value with its type under the key of the file, replacing an earlier value of the key and
     // keeping the file's other keys; creates the file when needed. An empty value (std::nullopt, a null
     // text pointer) writes nothing and deletes nothing; so does any Save while saving is disabled.
-    // A failed write is logged as "key: <key>, value <value>" and goes no further.
+    // A failed write is logged with the key, the file and the value's size (never the value, which may be a
+    // whole chat history) and goes no further.
     // T: int, bool, float, texts, Engine::DateTime, enumerations, maps from text or int to int or
     // enumeration, std::vector of records with nlohmann to_json/from_json (see Save::SaveTraits).
     template <class T>
