@@ -7,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/save/SaveValue.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Parlune::Services {
@@ -65,17 +66,15 @@ void PlayerInfoService::Load() {
     } else if (SaveManager::KeyExists(LEGACY_AVATAR_KEY, FILE_NAME)) {
         id = LegacyAvatarId();
     }
-    const size_t count = _playerAvatarData ? _playerAvatarData->Count() : 0;
-    if (count > 0 && (id < 0 || static_cast<size_t>(id) >= count)) {
-        Engine::Log::Warning("The saved avatar id " + std::to_string(id) +
-                             " is not in the avatar database; the first avatar is used");
-        id = 0;
-    }
-    _avatarId = id;
-    if (!_playerAvatarData) {
+    if (!_playerAvatarData || _playerAvatarData->Count() == 0) {
+        _avatarId = id;
         throw std::runtime_error("Player avatar database is empty");
     }
+    // An id outside the table gets the portrait at its nearer end, with the table's own warning; the id
+    // kept is that portrait's, so the next save repairs the file.
     _avatar = _playerAvatarData->GetSpriteById(id);
+    const int last = static_cast<int>(_playerAvatarData->Count()) - 1;
+    _avatarId = id < 0 ? 0 : std::min(id, last);
 }
 
 int PlayerInfoService::LegacyAvatarId() const {

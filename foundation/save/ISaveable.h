@@ -8,6 +8,9 @@ namespace Parlune::Core {
 // and saves after its own changes; while registered (between Register and Unregister, normally its
 // enable and disable hooks) SaveManager::SaveAllStatic saves it too, for example when the game pauses.
 //
+// A saveable component loads by its Start at the latest: the save-all walk leaves it out until its Start
+// has run, so a pause on its first frame never writes its defaults over its saved state.
+//
 // Contract: a registered saveable must stay alive until it unregisters. Register from OnEnable and
 // Unregister from OnDisable, which the engine always runs before destroying a component.
 class ISaveable {

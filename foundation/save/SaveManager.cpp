@@ -75,9 +75,11 @@ void SaveManager::SaveAll() {
 }
 
 void SaveManager::Write(std::string_view key, ::Save::SaveValue value, std::string_view filename) {
-    std::string text = value.ToString();
+    // Values are chat histories and story states: the line names the value by its size, never by its text.
+    const size_t size = value.ToString().size();
     if (!Store().Write(filename, key, std::move(value))) {
-        Engine::Log::Error("key: " + std::string(key) + ", value " + text);
+        Engine::Log::Error("key: " + std::string(key) + ", file " + std::string(filename) + ", value of " +
+                           std::to_string(size) + " bytes was not saved");
     }
 }
 
@@ -91,7 +93,7 @@ bool SaveManager::FileExists(std::string_view filename) {
 
 void SaveManager::Add(ISaveable& saveable) {
     auto* object = dynamic_cast<Engine::Object*>(&saveable);
-    _saveables.push_back({&saveable, object ? object->Token() : nullptr});
+    _saveables.push_back({&saveable, object ? object->Token() : nullptr, dynamic_cast<Engine::Component*>(&saveable)});
 }
 
 void SaveManager::Remove(ISaveable& saveable) {
@@ -114,6 +116,11 @@ void SaveManager::SaveAllStatic() {
             // Destroyed without unregistering: drop it so it is neither called nor reported again.
             std::erase_if(_saveables, [&](const Registration& r) { return r.Saveable == registration.Saveable; });
             Engine::Log::Error("SaveAll dropped a destroyed component that never unregistered");
+            continue;
+        }
+        if (registration.Component && !registration.Component->HasStarted()) {
+            // Enabled but not yet on its first frame, so not loaded: saving now would write its defaults
+            // over what is on disk.
             continue;
         }
         try {

@@ -45,7 +45,8 @@ public:
     // Writes the value with its type under the key of the file, replacing an earlier value of the key and
     // keeping the file's other keys; creates the file when needed. An empty value (std::nullopt, a null
     // text pointer) writes nothing and deletes nothing; so does any Save while saving is disabled.
-    // A failed write is logged as "key: <key>, value <value>" and goes no further.
+    // A failed write is logged with the key, the file and the value's size (never the value, which may be a
+    // whole chat history) and goes no further.
     // T: int, bool, float, texts, Engine::DateTime, enumerations, maps from text or int to int or
     // enumeration, std::vector of records with nlohmann to_json/from_json (see Save::SaveTraits).
     template <class T>
@@ -68,10 +69,11 @@ public:
     static void Add(ISaveable& saveable);
     // Removes the first registration of the saveable; nothing when it is not listed.
     static void Remove(ISaveable& saveable);
-    // Calls Save() on every listed saveable in registration order, then logs "Saved". A saveable whose
-    // Save throws is logged and the walk goes on, so one failure costs no other component its state.
-    // A saveable may add or remove saveables from its Save: one removed meanwhile is skipped, one added
-    // waits for the next walk.
+    // Calls Save() on every listed saveable in registration order, then logs "Saved". A saveable component
+    // whose Start has not run yet is skipped: it loads on its first frame at the latest, and until then its
+    // fields hold defaults that must not overwrite its saved state. A saveable whose Save throws is logged
+    // and the walk goes on, so one failure costs no other component its state. A saveable may add or remove
+    // saveables from its Save: one removed meanwhile is skipped, one added waits for the next walk.
     static void SaveAllStatic();
 
 private:
@@ -80,6 +82,7 @@ private:
     struct Registration {
         ISaveable* Saveable;
         std::shared_ptr<const Engine::LifeToken> Life; // the component's, when the saveable is one
+        Engine::Component* Component;                  // read only while Life says it is alive
     };
 
     static void Write(std::string_view key, ::Save::SaveValue value, std::string_view filename);

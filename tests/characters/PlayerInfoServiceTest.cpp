@@ -3,6 +3,7 @@
 #include "foundation/events/EventBus.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/services/ServiceLocator.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/ExecutionOrder.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
@@ -56,8 +57,8 @@ protected:
     }
 
     // A run of the game: a scene of a save manager and the service, after its first frame (the service has
-    // loaded).
-    PlayerInfoService& Launch(std::shared_ptr<const PlayerAvatarData> portraits) {
+    // loaded) unless `runFirstFrame` is false.
+    PlayerInfoService& Launch(std::shared_ptr<const PlayerAvatarData> portraits, bool runFirstFrame = true) {
         Engine::ProcessState::ResetAll();
         // The boot reads the settings file again: the data folder's pass phrase.
         Engine::Settings::Current().Set("save.passPhrase", "characters-test-phrase");
@@ -68,7 +69,9 @@ protected:
         auto& service = object.AddComponent<PlayerInfoService>();
         service.SetPlayerAvatarData(std::move(portraits));
         object.SetActive(true);
-        Engine::FrameLoop::Step(0.02);
+        if (runFirstFrame) {
+            Engine::FrameLoop::Step(0.02);
+        }
         return service;
     }
     PlayerInfoService& Launch() { return Launch(_portraits); }
@@ -139,15 +142,48 @@ TEST_F(PlayerInfoServiceTest, TheOnboardingPickSetsTheGenderAndEveryStepSaves) {
     }
 }
 
-TEST_F(PlayerInfoServiceTest, ASavedPortraitIdOutsideTheTableFallsBackToTheFirst) {
-    for (int id : {3, 40, -1}) {
-        SCOPED_TRACE(id);
-        SaveManager::Save("AvatarId", id, "PlayerData.sav");
+// The service is enabled (and listed for save-all) a frame before it loads: a pause in between, quitting
+// on the first frame, must not write the defaults over the saved profile.
+TEST_F(PlayerInfoServiceTest, APauseOnTheFirstFrameKeepsTheSavedProfile) {
+    PlayerInfoService& first = Launch();
+    first.SetPlayerName("Odalie");
+    first.SetAvatar(_portraits->GetSpriteById(2));
+    first.SetGender(Gender::Female);
+    first.Save();
+
+    PlayerInfoService& restarted = Launch(_portraits, false);
+    Engine::Application::Pause(true);
+    EXPECT_EQ(SaveManager::Load<Gender>("Gender", "PlayerData.sav"), Gender::Female);
+    EXPECT_EQ(SaveManager::Load<int>("AvatarId", "PlayerData.sav"), 2);
+    Engine::Application::Pause(false);
+    Engine::FrameLoop::Step(0.02);
+    EXPECT_EQ(restarted.PlayerName(), "Odalie");
+    EXPECT_EQ(restarted.Gender(), Gender::Female);
+    EXPECT_EQ(restarted.AvatarId(), 2);
+}
+
+struct SavedIdCase {
+    int Saved;
+    int Used;
+    const char* Warning;
+};
+
+// An id past the end of the table gives the last portrait; a negative one (a picture outside the table was
+// once the portrait) the first.
+TEST_F(PlayerInfoServiceTest, ASavedPortraitIdOutsideTheTableGivesTheNearestEnd) {
+    const SavedIdCase cases[] = {
+        {3, 2, "Avatar database doesn't contain id 3. Application will use avatar with max id instead"},
+        {40, 2, "Avatar database doesn't contain id 40. Application will use avatar with max id instead"},
+        {-1, 0, "Avatar database doesn't contain id -1. Application will use the first avatar instead"},
+    };
+    for (const SavedIdCase& c : cases) {
+        SCOPED_TRACE(c.Saved);
+        SaveManager::Save("AvatarId", c.Saved, "PlayerData.sav");
         Engine::LogCapture log;
         PlayerInfoService& service = Launch();
-        EXPECT_EQ(service.Avatar(), _portraits->GetSpriteById(0));
-        EXPECT_EQ(service.AvatarId(), 0);
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, "avatar id " + std::to_string(id)));
+        EXPECT_EQ(service.Avatar(), _portraits->GetSpriteById(c.Used));
+        EXPECT_EQ(service.AvatarId(), c.Used);
+        EXPECT_EQ(log.Count(LogLevel::Warning, c.Warning), 1u);
     }
 }
 

@@ -29,6 +29,20 @@ TEST_F(SaveManagerSaveAllTest, SavesEveryRegisteredSaveableInOrderAndLogsSaved) 
     EXPECT_EQ(first.Saves, 2);
 }
 
+// A saveable enabled this frame loads on its first frame: a pause before that leaves its saved state alone.
+TEST_F(SaveManagerSaveAllTest, ASaveableThatHasNotLoadedYetIsNotSaved) {
+    SaveManager::Save("Early", 7, "Application");
+    auto& early = AddSaveable("Early", false);
+    Engine::Application::Pause(true);
+    EXPECT_EQ(early.Saves, 0);
+    EXPECT_EQ(SaveManager::Load<int>("Early", "Application"), 7);
+
+    Engine::Application::Pause(false);
+    Engine::FrameLoop::Step(0.02);
+    Engine::Application::Pause(true);
+    EXPECT_EQ(SaveManager::Load<int>("Early", "Application"), 8);
+}
+
 TEST_F(SaveManagerSaveAllTest, RegistrationsCountOneByOne) {
     auto& saveable = AddSaveable("Twice");
     saveable.Register();
@@ -83,7 +97,7 @@ TEST_F(SaveManagerSaveAllTest, SaveablesLeavingOrJoiningDuringTheWalk) {
     first.DuringSave = [&] {
         leaving.SetEnabled(false);
         if (!joined) {
-            joined = &AddSaveable("Joined");
+            joined = &AddSaveable("Joined", false);
         }
     };
     SaveManager::SaveAllStatic();
@@ -91,6 +105,7 @@ TEST_F(SaveManagerSaveAllTest, SaveablesLeavingOrJoiningDuringTheWalk) {
     EXPECT_EQ(leaving.Saves, 0);
     ASSERT_NE(joined, nullptr);
     EXPECT_EQ(joined->Saves, 0);
+    Engine::FrameLoop::Step(0.02);
     SaveManager::SaveAllStatic();
     EXPECT_EQ(joined->Saves, 1);
 }

@@ -150,13 +150,15 @@ TEST_F(SaveManagerTest, CharacterFilesNeverMeetTheFixedFilesOrLeaveTheFolder) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_folder), {}), 6);
 }
 
-TEST_F(SaveManagerTest, AFailedWriteIsLoggedWithKeyAndValueAndGoesNoFurther) {
+// The value may be a whole chat history: the line names the key, the file and the size, never the text.
+TEST_F(SaveManagerTest, AFailedWriteIsLoggedWithKeyFileAndSizeAndGoesNoFurther) {
     const Testing::ExpectedErrors expectedErrors;
     Engine::LogCapture log;
-    SaveManager::Save("SaveInfo", "hello", "../outside");
+    SaveManager::Save("SaveInfo", "a private chat line", "../outside");
     SaveManager::Save("Flag", true, "a/b");
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "key: SaveInfo, value hello"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "key: Flag, value True"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "key: SaveInfo, file ../outside, value of 19 bytes"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "key: Flag, file a/b, value of 4 bytes"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "private chat"));
     EXPECT_FALSE(std::filesystem::exists(_folder.parent_path() / "outside"));
 }
 

@@ -42,6 +42,7 @@ public:
     }
     void Load() override { Saves = Parlune::Core::SaveManager::Load<int>(Key, File); }
     void OnEnable() override { Register(); }
+    void Start() override { Load(); }
     void OnDisable() override { Unregister(); }
 };
 
@@ -72,9 +73,13 @@ protected:
         object.SetActive(true);
         return manager;
     }
-    CounterSaveable& AddSaveable(std::string key) {
+    // A registered saveable; once started (one frame run) it has loaded, as in a running game.
+    CounterSaveable& AddSaveable(std::string key, bool started = true) {
         auto& saveable = _scene->CreateGameObject(key).AddComponent<CounterSaveable>();
         saveable.Key = std::move(key);
+        if (started) {
+            Engine::FrameLoop::Step(0.02);
+        }
         return saveable;
     }
 

@@ -1,8 +1,11 @@
 #include "foundation/services/ServiceLocator.h"
 
 #include "foundation/services/LazyService.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/SceneManager.h"
 #include "tests/common/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +124,7 @@ TEST_F(ServiceLocatorTest, ObjectOfAnotherTypeUnderAKeyFailsLoudly) {
     EXPECT_THROW(ServiceLocator::GetService<IWeatherService>(), std::logic_error);
 }
 
-TEST_F(ServiceLocatorTest, LazyServiceLooksUpOnEveryAccessUntilFoundThenKeepsIt) {
+TEST_F(ServiceLocatorTest, LazyServiceLooksUpOnEveryAccessUntilFound) {
     const Testing::ExpectedErrors expectedErrors;
     LazyService<IWeatherService> weather;
     for (int i = 0; i < 10; ++i) {
@@ -133,10 +136,46 @@ TEST_F(ServiceLocatorTest, LazyServiceLooksUpOnEveryAccessUntilFoundThenKeepsIt)
     station.RegisterService();
     EXPECT_EQ(weather.Service(), &station);
 
+    // A plain object's life cannot be watched: once it left the registry it is not handed out again.
     station.UnregisterService();
     log.Clear();
-    EXPECT_EQ(weather.Service(), &station);
+    EXPECT_EQ(weather.Service(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Can't find service FoundationTests::IWeatherService"), 1u);
+}
+
+// A component that serves the interface while enabled, as the game's services do.
+class WeatherComponent : public Engine::Component, public IWeatherService {
+public:
+    int Degrees = 0;
+    void OnEnable() override { RegisterService(); }
+    void OnDisable() override { UnregisterService(); }
+    void RegisterService() override { ServiceLocator::AddService<IWeatherService>(this); }
+    void UnregisterService() override { ServiceLocator::RemoveService<IWeatherService>(); }
+    int Temperature() override { return Degrees; }
+};
+
+// An engine object stays cached while it lives, registered or not; once destroyed, the next access finds
+// whoever serves now instead of returning the dead object.
+TEST_F(ServiceLocatorTest, LazyServiceKeepsALiveComponentAndResolvesAgainOnceItIsDestroyed) {
+    const Testing::ExpectedErrors expectedErrors;
+    Engine::Scene& scene = Engine::SceneManager::CreateScene("LazyServiceTest");
+    Engine::GameObject& first = scene.CreateGameObject("First");
+    auto& firstStation = first.AddComponent<WeatherComponent>();
+    LazyService<IWeatherService> weather;
+    EXPECT_EQ(weather.Service(), &firstStation);
+
+    firstStation.SetEnabled(false);
+    log.Clear();
+    EXPECT_EQ(weather.Service(), &firstStation);
     EXPECT_EQ(log.Entries().size(), 0u);
+
+    Engine::Destroy(first);
+    Engine::FrameLoop::Step(0.02);
+    EXPECT_EQ(weather.Service(), nullptr);
+    auto& secondStation = scene.CreateGameObject("Second").AddComponent<WeatherComponent>();
+    secondStation.Degrees = 21;
+    ASSERT_EQ(weather.Service(), &secondStation);
+    EXPECT_EQ(weather.Service()->Temperature(), 21);
 }
 
 } // namespace
