@@ -70,11 +70,10 @@ void PlayerInfoService::Load() {
         _avatarId = id;
         throw std::runtime_error("Player avatar database is empty");
     }
-    // An id outside the table gets the portrait at its nearer end, with the table's own warning; the id
-    // kept is that portrait's, so the next save repairs the file.
+    // An id past the end of the table shows the last portrait (the table warns) and is kept as it was
+    // saved; a negative one, which no portrait has, becomes the first portrait's.
     _avatar = _playerAvatarData->GetSpriteById(id);
-    const int last = static_cast<int>(_playerAvatarData->Count()) - 1;
-    _avatarId = id < 0 ? 0 : std::min(id, last);
+    _avatarId = std::max(id, 0);
 }
 
 int PlayerInfoService::LegacyAvatarId() const {

@@ -22,10 +22,10 @@ namespace Parlune::Services {
 // It loads on its first frame. That must come after SaveManager's start hooks (whose developer settings
 // decide whether anything is saved or erased) and before the screen manager picks the first screen by the
 // name: call RegisterExecutionOrder() once at start-up, before the first scene loads (the scene assembly
-// does). A saved portrait id past the end of the table gives the last portrait, a negative one the first,
-// each with the table's warning (PlayerAvatarData::GetSpriteById). An empty portrait table is a configuration
-// error: Load throws "Player avatar database is empty" after the name, gender and id are loaded. Main thread
-// only.
+// does). A saved portrait id past the end of the table gives the last portrait (the id is kept as saved), a
+// negative one the first, each with the table's warning (PlayerAvatarData::GetSpriteById). An empty portrait
+// table is a configuration error: Load throws "Player avatar database is empty" after the name, gender and id
+// are loaded. Main thread only.
 class PlayerInfoService : public Engine::Component, public IPlayerInfoService, public Types::IOnboardingStateListener {
 public:
     static constexpr std::string_view FILE_NAME = "PlayerData.sav";

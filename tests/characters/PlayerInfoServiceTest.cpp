@@ -164,17 +164,18 @@ TEST_F(PlayerInfoServiceTest, APauseOnTheFirstFrameKeepsTheSavedProfile) {
 
 struct SavedIdCase {
     int Saved;
-    int Used;
+    int Used; // the portrait shown
+    int Kept; // the id the service then holds
     const char* Warning;
 };
 
-// An id past the end of the table gives the last portrait; a negative one (a picture outside the table was
-// once the portrait) the first.
+// An id past the end of the table gives the last portrait and stays as saved; a negative one (a picture
+// outside the table was once the portrait) gives the first.
 TEST_F(PlayerInfoServiceTest, ASavedPortraitIdOutsideTheTableGivesTheNearestEnd) {
     const SavedIdCase cases[] = {
-        {3, 2, "Avatar database doesn't contain id 3. Application will use avatar with max id instead"},
-        {40, 2, "Avatar database doesn't contain id 40. Application will use avatar with max id instead"},
-        {-1, 0, "Avatar database doesn't contain id -1. Application will use the first avatar instead"},
+        {3, 2, 3, "Avatar database doesn't contain id 3. Application will use avatar with max id instead"},
+        {40, 2, 40, "Avatar database doesn't contain id 40. Application will use avatar with max id instead"},
+        {-1, 0, 0, "Avatar database doesn't contain id -1. Application will use the first avatar instead"},
     };
     for (const SavedIdCase& c : cases) {
         SCOPED_TRACE(c.Saved);
@@ -182,7 +183,7 @@ TEST_F(PlayerInfoServiceTest, ASavedPortraitIdOutsideTheTableGivesTheNearestEnd)
         Engine::LogCapture log;
         PlayerInfoService& service = Launch();
         EXPECT_EQ(service.Avatar(), _portraits->GetSpriteById(c.Used));
-        EXPECT_EQ(service.AvatarId(), c.Used);
+        EXPECT_EQ(service.AvatarId(), c.Kept);
         EXPECT_EQ(log.Count(LogLevel::Warning, c.Warning), 1u);
     }
 }
