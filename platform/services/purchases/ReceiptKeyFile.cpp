@@ -16,17 +16,6 @@ namespace {
 constexpr size_t KEY_BYTES = 32;
 constexpr auto OWNER_ONLY = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 
-std::string Hex(const unsigned char* bytes, size_t length) {
-    static constexpr char DIGITS[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(length * 2);
-    for (size_t i = 0; i < length; ++i) {
-        text.push_back(DIGITS[bytes[i] >> 4]);
-        text.push_back(DIGITS[bytes[i] & 0x0f]);
-    }
-    return text;
-}
-
 } // namespace
 
 std::string ReceiptKeyFile::Resolve(const Engine::Settings& settings, const std::filesystem::path& dataFolder,
@@ -81,7 +70,7 @@ std::string ReceiptKeyFile::MakeKey(const std::filesystem::path& file, std::stri
         error = "no random bytes for a receipt key";
         return {};
     }
-    std::string key = Hex(bytes.data(), bytes.size());
+    std::string key = ReceiptSigner::ToHex(bytes.data(), bytes.size());
     // Written whole or not at all: a half key would sign receipts nobody can check after a restart.
     std::string writeError;
     if (!Files::AtomicWriter::Write(file, key + "\n", writeError)) {

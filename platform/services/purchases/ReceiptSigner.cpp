@@ -14,17 +14,6 @@ namespace Services {
 
 namespace {
 
-std::string Hex(const unsigned char* bytes, size_t length) {
-    static constexpr char DIGITS[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(length * 2);
-    for (size_t i = 0; i < length; ++i) {
-        text.push_back(DIGITS[bytes[i] >> 4]);
-        text.push_back(DIGITS[bytes[i] & 0x0f]);
-    }
-    return text;
-}
-
 // Each field is preceded by its length, so that no two different purchases sign the same bytes.
 std::string SignedBytes(std::string_view productId, std::string_view transactionId, std::string_view purchaseTime) {
     std::string bytes = ReceiptSigner::STORE_NAME;
@@ -44,6 +33,17 @@ const std::string* TextField(const nlohmann::json& document, const char* name) {
 
 } // namespace
 
+std::string ReceiptSigner::ToHex(const unsigned char* bytes, size_t length) {
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(length * 2);
+    for (size_t i = 0; i < length; ++i) {
+        text.push_back(DIGITS[bytes[i] >> 4]);
+        text.push_back(DIGITS[bytes[i] & 0x0f]);
+    }
+    return text;
+}
+
 ReceiptSigner ReceiptSigner::FromSettings(const Engine::Settings& settings) {
     // The reason for a missing key is logged by the purchasing service; here it only means every receipt fails.
     std::string error;
@@ -59,7 +59,7 @@ std::string ReceiptSigner::Signature(std::string_view productId, std::string_vie
              reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data(), &length) == nullptr) {
         return {};
     }
-    return Hex(digest.data(), length);
+    return ToHex(digest.data(), length);
 }
 
 std::string ReceiptSigner::Sign(std::string_view productId, std::string_view transactionId,

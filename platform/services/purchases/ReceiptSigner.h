@@ -35,6 +35,8 @@ public:
     static ReceiptSigner FromSettings(const Engine::Settings& settings);
 
     bool HasKey() const { return !_key.empty(); }
+    // Lower-case hexadecimal of the bytes: how keys and signatures are written as text.
+    static std::string ToHex(const unsigned char* bytes, size_t length);
 
     // The receipt text of a purchase; empty without a key.
     std::string Sign(std::string_view productId, std::string_view transactionId, std::string_view purchaseTime) const;
