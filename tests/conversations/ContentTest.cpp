@@ -7,6 +7,8 @@
 #include "conversations/LastDigitComparer.h"
 #include "foundation/grammar/GlobalStrings.h"
 #include "foundation/grammar/ParseTool.h"
+#include "foundation/remote/RemoteConfig.h"
+#include "foundation/remote/RemoteValueParser.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture.h"
 #include "platform/engine/Log.h"
@@ -265,6 +267,60 @@ TEST_F(ContentCatalogueTest, EveryStorySourceHasItsCompiledStoryCatalogued) {
     EXPECT_TRUE(problems.empty()) << "compiled stories no catalogue TextAsset names:" << Joined(problems);
 }
 
+// ---- The remote configuration's local key set ----
+
+// content/RemoteConfig.json read key by key as the remote configuration reads it: a key of another name, a
+// number that is no whole int or an object of the wrong shape would silently fall back to the built-in value.
+TEST(ContentRemoteConfigTest, EveryKeyReadsAsTheRemoteConfigurationReadsIt) {
+    using Parlune::Remote::RemoteConfig;
+    using Parlune::Remote::RemoteValueParser;
+    using Reader = std::function<bool(const std::string&)>;
+    const auto index = [](const std::string& text) { return RemoteValueParser::ParseIndexObject(text).has_value(); };
+    const std::map<std::string, Reader> jsonKeys = {
+        {RemoteConfig::DAILY_REWARD_LIST, index},
+        {RemoteConfig::CHAT_MASTER_CHALLENGE_REWARD, index},
+        {RemoteConfig::SECRET_NPC_TIMER_VALUES, index},
+        {RemoteConfig::PHOTO_PRICES_KEY,
+         [](const std::string& text) { return RemoteValueParser::ParsePhotoPrices(text).has_value(); }},
+        {RemoteConfig::STORE_ADS_BANNER_KEY,
+         [](const std::string& text) { return RemoteValueParser::ParseTimeGem(text).has_value(); }},
+        {RemoteConfig::DELIVERY_ELEMENTS_KEY,
+         [](const std::string& text) { return RemoteValueParser::ParseDeliveryElements(text).has_value(); }},
+        {RemoteConfig::CHAT_TYPING_KEY,
+         [](const std::string& text) { return RemoteValueParser::ParseTypingData(text).has_value(); }},
+    };
+    const std::set<std::string> intKeys = {
+        RemoteConfig::CHAPTER_TIMER_KEY,
+        RemoteConfig::DAILY_TIMER,
+        RemoteConfig::DAILY_REWARD,
+        RemoteConfig::CHAPTER_END_REWARD_KEY,
+        RemoteConfig::ANSWER_PRICE_KEY,
+        RemoteConfig::EXTRA_ANSWER_PRICE_KEY,
+        RemoteConfig::DATING_ANSWER_PRICE_KEY,
+        RemoteConfig::PHOTO_PRICE_KEY,
+        RemoteConfig::PROFILE_PRICE_KEY,
+        RemoteConfig::GREETING_BONUS_KEY,
+        RemoteConfig::RELATION_UP_REWARD,
+        RemoteConfig::INTERSTITIAL_START_CHAPTER,
+        RemoteConfig::DEFAULT_SECRET_NPC_TIMER,
+    };
+
+    // In the file's own order, as the remote readers take their objects.
+    std::ifstream in(ContentFolder() / "RemoteConfig.json", std::ios::binary);
+    const auto config = nlohmann::ordered_json::parse(in, nullptr, false);
+    ASSERT_TRUE(config.is_object() && !config.empty()) << "content/RemoteConfig.json holds no keys";
+    for (const auto& [key, value] : config.items()) {
+        SCOPED_TRACE(key);
+        if (const auto reader = jsonKeys.find(key); reader != jsonKeys.end()) {
+            EXPECT_TRUE(reader->second(value.dump())) << "not of the key's shape: " << value.dump();
+        } else if (intKeys.count(key) == 1) {
+            EXPECT_NO_THROW(RemoteValueParser::ToInt(value, key)) << "not a whole number: " << value.dump();
+        } else {
+            EXPECT_EQ(key, RemoteConfig::NPC_KEY) << "a key the remote configuration does not read";
+        }
+    }
+}
+
 // ---- The roster's pictures and chapters ----
 
 using ContentRosterTest = ContentFixture;
@@ -354,6 +410,12 @@ protected:
             if (!fits) {
                 problems.push_back("a choice point with " + std::to_string(offered.size()) +
                                    " options: " + offered.front());
+            }
+            // A chat answer is sent as the player's own line: without the prefix the bubble takes the wrong side.
+            for (const auto& answer : offered) {
+                if (kind == StoryKind::Chat && !ContainsIgnoringCase(answer, GlobalStrings::PLAYER_CHAT_PREFIX)) {
+                    problems.push_back("an answer without the player's prefix: " + answer);
+                }
             }
             for (size_t i = 1; i < offered.size(); ++i) {
                 if (ContainsIgnoringCase(offered[i], GlobalStrings::DATE_COMMAND)) {

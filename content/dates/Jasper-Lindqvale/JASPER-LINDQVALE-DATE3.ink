@@ -8,9 +8,9 @@ Jasper: You came. I can breathe now. Roughly.
 * [Player: Are you nervous?]
     Jasper: My hands are cold and my heart is playing a drum solo. So, yes.
 - Jasper: I'm up after the trio. Don't go anywhere.
+Action: &SetNpcSprite-JasperPiano
 Action: &HideNpc
 Narrator: The lights dim. The room goes quiet. He sits at the old piano and puts his hands on the keys.
-Action: &SetNpcSprite-JasperPiano
 Action: &ShowNpc
 Jasper: This one is new. It doesn't have a name yet. It's for somebody here.
 Narrator: It starts slowly, a little uncertain, then it finds its feet and goes somewhere warm. Around the dead low F, the melody breathes.
@@ -20,9 +20,9 @@ Narrator: It starts slowly, a little uncertain, then it finds its feet and goes 
     Other: From the table with the wobbly leg.
     Narrator: He sees the glass, looks up, and misses a note. He plays it again, on purpose this time, with a smile.
 - Narrator: The last chord hangs in the air. Then the room explodes into applause.
+Action: &SetNpcSprite-JasperSuit
 Action: &HideNpc
 Action: &SetLocation-RiverNight
-Action: &SetNpcSprite-JasperSuit
 Action: &ShowNpc
 Narrator: After midnight you walk with him along the river. The rain has stopped. The streetlights shiver in the water.
 Jasper: So. The song needs a name. You were there when it was four bars. You get to choose.

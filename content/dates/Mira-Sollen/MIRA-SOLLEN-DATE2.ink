@@ -7,9 +7,9 @@ Mira: You came! And you wore jumpers. Plural. I'm impressed.
     Mira: It is! In a frostbite sort of way. Give it ten minutes.
 - Narrator: She hands you a flask. Hot chocolate, too sweet, exactly right.
 Mira: Okay. Come inside the dome. Dorothea is ready for you.
+Action: &SetNpcSprite-MiraCoat
 Action: &HideNpc
 Action: &SetLocation-ObservatoryDome
-Action: &SetNpcSprite-MiraCoat
 Action: &ShowNpc
 Narrator: The dome is dark and smells of oil and cold metal. The great telescope points at a slit of sky.
 Mira: Look through here. Don't touch the eyepiece, just lean in. Gently.
@@ -27,9 +27,9 @@ Mira: Sorry. I say that to everyone. But it's still true.
     Mira: Oh. Oh no. I'm blushing in the dark. That's a waste of a good blush.
 - Other: Sollen! Are you on the roof? The humidity alarm went off!
 Mira: That's the night porter. He thinks I'm going to break the building.
+Action: &SetNpcSprite-MiraCoat
 Action: &HideNpc
 Action: &SetLocation-ObservatoryRoof
-Action: &SetNpcSprite-MiraCoat
 Action: &ShowNpc
 Narrator: Back outside, the clouds have thinned. The sky is full of small hard stars.
 Mira: Thank you for coming up. I forgot what it's like to show someone the sky for the first time.

@@ -22,9 +22,9 @@ Perla: Sit. Taste. Be honest. If you lie to me I'll know. I read crumbs.
 * [Player: That's the best thing I've eaten this year.]
     Perla: This year. It's March. That's barely a compliment.
     Narrator: But she writes something in a flour-covered notebook, and underlines it twice.
-- Action: &HideNpc
+- Action: &SetNpcSprite-PerlaApron
+Action: &HideNpc
 Action: &SetLocation-BakeryFront
-Action: &SetNpcSprite-PerlaApron
 Action: &ShowNpc
 Narrator: Later, she takes you through to the dark shop front. The neon croissant across the street glows pink.
 Perla: Look at it. Just glowing there. Smug.

@@ -5,9 +5,9 @@ Tobin: Welcome to my office! Best view in the county, worst phone signal.
     Tobin: Wait until the birds wake up. Then it's a concert.
 * [Player: I have never been this nervous in my life.]
     Tobin: Good! Nervous means your body is taking this seriously. We'll make it fun.
-- Action: &HideNpc
+- Action: &SetNpcSprite-TobinHarness
+Action: &HideNpc
 Action: &SetLocation-LakeCrag
-Action: &SetNpcSprite-TobinHarness
 Action: &ShowNpc
 Narrator: The rock face rises from the water's edge, grey and warm where the sun touches it.
 Tobin: Harness on. Legs through here. I'll check the buckle, then you check mine. Trust, but verify.
@@ -25,9 +25,9 @@ Narrator: Halfway up your legs start to shake. Below, the rope is tight and stea
     Narrator: You rest. You breathe. You look up, and the top is closer than you thought.
 - Narrator: You slap the top of the rock with your palm. The whole lake opens up below you, bright as a mirror.
 Tobin: YES! You did it! Now lean back and sit in the harness. I'll lower you down.
+Action: &SetNpcSprite-TobinGrin
 Action: &HideNpc
 Action: &SetLocation-LakeShore
-Action: &SetNpcSprite-TobinGrin
 Action: &ShowNpc
 Narrator: Later, on a flat rock by the water, he unpacks far too many sandwiches.
 Tobin: Cheese and pickle, or peanut butter and banana? Obviously the answer is both.

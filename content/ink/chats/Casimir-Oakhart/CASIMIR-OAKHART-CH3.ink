@@ -5,12 +5,12 @@ Casimir: Don't laugh. Or do. Laughing is fine.
     Casimir: Okay. Deep breath.
 * [Player: If it's another dog, I'm laughing.&Down]
     Casimir: There might be a dog. In the corner. It's not the main thing.
-- Casimir: It's a map of us. Every place you've mentioned. Your beach. Your café. The bench I imagined.
+- Casimir: It's a map of us. Every place we've talked about. Coastlines. Cafés. A bench or two.
 Casimir: &ShowImage CASIMIR-OAKHART-03
 * [Player: That's the sweetest thing anyone has ever made me.&Up]
     Casimir: You mean it? I was afraid it was too much. It is a bit much. I know.
     Player: It's exactly enough.
-* [Player: Wait, how did you fit my café next to the beach?]
+* [Player: Wait, how did you fit all of that on one page?]
     Casimir: I cheated. Maps are allowed to cheat a little when they're about feelings. Distances shrink.
 - Casimir: There's one empty spot on it. Bottom left. I haven't drawn it yet.
 Casimir: It's where we'll actually meet. I want to draw it afterwards, from memory.

@@ -12,7 +12,7 @@ Mira: Three years of work and I have six nights left to finish my measurements.
     Mira: Clear skies. Hot coffee. Someone to make me laugh when the software crashes at three a.m.
     Mira: So... you, basically. Minus the clear skies, you can't do much about those.
 * [Player: Want me to write a strongly worded letter?&Paid&Up]
-    Mira: Yes. Please. Write "Dear committee, you are wrong" and sign it "a concerned professional wisher".
+    Mira: Yes. Please. Write "Dear committee, you are wrong" and sign it "a concerned friend of the sky".
     Mira: I'm laughing in the library and people are looking at me :emo_lol:
 - Mira: Sorry, I'm being dramatic. It's just a lot right now :emo_cry:
 Mira: Okay, this is what my desk looks like at the moment.

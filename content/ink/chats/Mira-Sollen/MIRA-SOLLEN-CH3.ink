@@ -18,7 +18,7 @@ Mira: It's a comet. A new one. Nobody had it in any catalogue :emo_shock:
 Mira: &ShowImage MIRA-SOLLEN-03
 Mira: It will be closest to the sun in about two years. I'll be a doctor by then. Of stars, not of people.
 * [Player: I knew the sky would reward you.]
-    Mira: You did say that. On the roof. I wrote it down :emo_think:
+    Mira: You sound very sure. I'm writing that down :emo_think:
 * [Player: So the committee did you a favour after all.&Up]
     Mira: Don't say that too loud, they'll want credit. But... yes. Funny how that works.
 * [Player: Can we celebrate properly? Champagne on the roof?&Paid&Up]

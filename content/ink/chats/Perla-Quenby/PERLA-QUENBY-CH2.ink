@@ -19,7 +19,7 @@ Perla: &ShowImage PERLA-QUENBY-02
 Perla: But the morning people are going for the glass front. The commuters.
 * [Player: Then make something they can't get anywhere else.]
     Perla: Like what?
-    Player: A bun that makes you fall in love. You said it yourself.
+    Player: A bun that makes you fall in love. You look like you could bake one.
     Perla: Hm. Hm. Fine, that's not a terrible idea :emo_think:
 * [Player: The commuters don't deserve you.]
     Perla: That's sweet. Commuters don't deserve anything, they walk into me with their coffee.

@@ -11,10 +11,10 @@ Selka: Two weeks of daylight. I don't know if I remember how it works :emo_scary
 Selka: Here's the truth: I'm shy. The microphone is the only place I'm brave.
 * [Player: I like the real you better than the radio voice.&Up]
     Selka: You haven't even met the real me.
-    Player: I think I have. A bit. In the kitchen, after the caller.
+    Player: I think I have. A bit. The night of the caller.
     Selka: Oh. Okay. Yes. That was the real me :emo_cry:
-* [Player: Shy? You hung up on a caller once!&Down]
-    Selka: That was the radio voice! The real me apologised to the phone afterwards.
+* [Player: Shy? You talk to a whole city every night!&Down]
+    Selka: That's the radio voice! The real me apologises to the phone after every call.
 - Selka: So. Breakfast. In the daytime. Like normal people. There's a café by the station that does pancakes the size of records.
 Selka: &ShowImage SELKA-MORAINE-03
 * [Player: It's a date. I'll bring the sunglasses.&Up]
