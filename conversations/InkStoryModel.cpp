@@ -10,6 +10,9 @@
 #include "platform/engine/Log.h"
 #include "platform/ink/Story.h"
 
+#include <cstdint>
+#include <cstdio>
+
 namespace Parlune::Chat {
 
 using Core::SaveManager;
@@ -30,7 +33,7 @@ void InkStoryModel::OnDisable() {
     Unregister();
 }
 
-void InkStoryModel::LoadStory(std::shared_ptr<const Assets::TextAsset> story) {
+void InkStoryModel::LoadStory(std::shared_ptr<const Assets::TextAsset> story, std::string npcName) {
     ClearStory();
     if (!story) {
         Engine::Log::Error("The chat was given no chapter to play.");
@@ -43,8 +46,12 @@ void InkStoryModel::LoadStory(std::shared_ptr<const Assets::TextAsset> story) {
         return;
     }
     _storyName = story->Name;
+    _storyAsset = std::move(story);
+    _npcName = std::move(npcName);
+    _fingerprint = Fingerprint(_storyAsset->Text);
     _hasValidSaveState = false;
     Load();
+    _isRestoredStepPending = _hasValidSaveState;
     _message = std::make_shared<Message>();
     if (!_hasValidSaveState) {
         EventBus::RaiseEvent<Types::IChapterStartListener>(
@@ -63,7 +70,7 @@ bool InkStoryModel::LoadCurrentChapter(const Types::INpcModel& npc) {
         }
         return false;
     }
-    LoadStory(chapters[static_cast<size_t>(progress)]);
+    LoadStory(chapters[static_cast<size_t>(progress)], npc.NpcName());
     return _story != nullptr;
 }
 
@@ -73,8 +80,12 @@ void InkStoryModel::Clear() {
 
 void InkStoryModel::ClearStory() {
     _story.reset();
+    _storyAsset.reset();
     _message.reset();
     _storyName.clear();
+    _npcName.clear();
+    _fingerprint.clear();
+    _isRestoredStepPending = false;
     _lastMessage.clear();
     _prevStoryState.clear();
     _isLastWasChoice = false;
@@ -87,8 +98,8 @@ void InkStoryModel::LoadMessage(const MessageRequest& messageRequest) {
     if (messageRequest.ChoiceNumber != MessageRequest::CONTINUE) {
         _story->ChooseChoiceIndex(messageRequest.ChoiceNumber);
     }
-    StoryStepping::ResolveSingleChoice(*_story);
-    switch (StoryStepping::FillMessage(*_story, *_message, _lastMessage, &_prevStoryState)) {
+    const StoryStepping::Step step = _isRestoredStepPending ? TakeFirstRestoredStep() : TakeStep();
+    switch (step) {
     case StoryStepping::Step::Line:
         _isLastWasChoice = false;
         break;
@@ -104,6 +115,51 @@ void InkStoryModel::LoadMessage(const MessageRequest& messageRequest) {
     _storyController->OnMessageChanged.Invoke(_message);
 }
 
+StoryStepping::Step InkStoryModel::TakeStep() {
+    StoryStepping::ResolveSingleChoice(*_story);
+    return StoryStepping::FillMessage(*_story, *_message, _lastMessage, &_prevStoryState);
+}
+
+// A state that loaded can still point into text an update moved (a build that wrote no fingerprint saved
+// it): the runtime then fails on the first step. The chapter starts over rather than failing on every
+// reopen, and the failed step is never taken for the chapter's end.
+StoryStepping::Step InkStoryModel::TakeFirstRestoredStep() {
+    _isRestoredStepPending = false;
+    try {
+        return TakeStep();
+    } catch (const std::exception& e) {
+        Engine::Log::Warning(ChapterLabel() + " cannot go on from its saved story state (" + e.what() +
+                             "); it starts again from its beginning.");
+        RestartChapter();
+        return TakeStep();
+    }
+}
+
+void InkStoryModel::RestartChapter() {
+    _story = std::make_unique<Ink::Story>(_storyAsset->Text);
+    _hasValidSaveState = false;
+    _lastMessage.clear();
+    _prevStoryState.clear();
+    _isLastWasChoice = false;
+    EventBus::RaiseEvent<Types::IChapterStartListener>(
+        [](Types::IChapterStartListener& listener) { listener.OnChapterStarted(); });
+}
+
+std::string InkStoryModel::ChapterLabel() const {
+    return "Chapter " + _storyName + (_npcName.empty() ? std::string() : " of " + _npcName);
+}
+
+std::string InkStoryModel::Fingerprint(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return hex;
+}
+
 void InkStoryModel::Save() {
     if (!_story || _lastMessage.empty() || _storyName.empty()) {
         return;
@@ -115,10 +171,18 @@ void InkStoryModel::Save() {
     } else {
         SaveManager::Save(_storyName, _story->StateToJson(), SAVE_FILE);
     }
+    SaveManager::Save(_storyName + FINGERPRINT_SUFFIX, _fingerprint, SAVE_FILE);
 }
 
 void InkStoryModel::Load() {
     if (!_story || !SaveManager::KeyExists(_storyName, SAVE_FILE)) {
+        return;
+    }
+    const std::string fingerprintKey = _storyName + FINGERPRINT_SUFFIX;
+    if (SaveManager::KeyExists(fingerprintKey, SAVE_FILE) &&
+        SaveManager::Load<std::string>(fingerprintKey, SAVE_FILE) != _fingerprint) {
+        Engine::Log::Warning(ChapterLabel() + " changed since its story state was saved; it starts again from its "
+                                              "beginning.");
         return;
     }
     try {
