@@ -13,6 +13,7 @@
 #include "platform/services/purchases/PurchasingService.h"
 #include "platform/ui/Text.h"
 #include "tests/common/TestFolder.h"
+#include "tests/common/UnconfirmedStoreListener.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -36,20 +37,6 @@ struct RunRecord {
     int Gems = -1;
     std::string GemCounter; // the store screen's counter label
     size_t PendingPurchases = 0;
-};
-
-// A store listener of no game at all: it takes the payment and never confirms it, as a run of the game that
-// ended between the payment and its grant.
-struct UnconfirmedListener : Services::IStoreListener {
-    void OnInitializeFailed(Services::InitializationFailureReason) override {}
-    void OnInitializeFailed(Services::InitializationFailureReason, const std::string&) override {}
-    Services::PurchaseProcessingResult ProcessPurchase(const Services::PurchaseEventArgs&) override {
-        ++Delivered;
-        return Services::PurchaseProcessingResult::Pending;
-    }
-    void OnPurchaseFailed(const Services::Product&, Services::PurchaseFailureReason) override {}
-    void OnInitialized(Services::IStoreController&, Services::IExtensionProvider&) override {}
-    int Delivered = 0;
 };
 
 // Whole runs of the game, headless and in fast time, over one data folder; each run is a process of its own.
@@ -107,7 +94,7 @@ protected:
         Engine::Settings::Current() = Engine::Settings::FromFile(AppOptions::DefaultSettingsFile());
         std::filesystem::create_directories(_data);
         Engine::Application::SetPersistentDataPath(_data);
-        UnconfirmedListener listener;
+        Testing::UnconfirmedStoreListener listener;
         Services::ConfigurationBuilder builder;
         builder.AddProduct(productId, Services::ProductType::Consumable);
         Services::PurchasingService& store = Services::PurchasingService::Instance();

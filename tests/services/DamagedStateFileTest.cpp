@@ -5,6 +5,7 @@
 #include "tests/common/ExpectedErrors.h"
 #include "tests/common/ReadOnlyFolder.h"
 #include "tests/common/TestFolder.h"
+#include "tests/common/UnconfirmedStoreListener.h"
 
 #include <filesystem>
 #include <fstream>
@@ -32,7 +33,7 @@ struct ServiceRun {
     virtual void Change() = 0;
 };
 
-struct PurchasesRun : ServiceRun, Services::IStoreListener {
+struct PurchasesRun : ServiceRun, Testing::UnconfirmedStoreListener {
     explicit PurchasesRun(const std::filesystem::path& folder)
         : Store(PurchasingService::Options{
               Services::PurchaseCatalogue::FromJson(nlohmann::json::parse(
@@ -51,17 +52,7 @@ struct PurchasesRun : ServiceRun, Services::IStoreListener {
         Engine::MainThreadQueue::Main().Drain();
         EXPECT_EQ(Delivered, 1) << "the purchase reaches the game even when it cannot be saved";
     }
-    void OnInitializeFailed(Services::InitializationFailureReason) override {}
-    void OnInitializeFailed(Services::InitializationFailureReason, const std::string&) override {}
-    Services::PurchaseProcessingResult ProcessPurchase(const Services::PurchaseEventArgs&) override {
-        ++Delivered;
-        return Services::PurchaseProcessingResult::Pending;
-    }
-    void OnPurchaseFailed(const Services::Product&, Services::PurchaseFailureReason) override {}
-    void OnInitialized(Services::IStoreController&, Services::IExtensionProvider&) override {}
-
     PurchasingService Store;
-    int Delivered = 0;
 };
 
 struct NotificationsRun : ServiceRun {
