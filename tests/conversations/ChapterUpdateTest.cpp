@@ -135,6 +135,26 @@ TEST_F(ChapterUpdateTest, AStateWithoutFingerprintIsTriedAndRestartsWhenItFails)
     EXPECT_EQ(PlayToTheEnd(), EDITED_PLAYED);
     EXPECT_EQ(bus.ChapterStarts, 1);
     EXPECT_EQ(bus.ChapterEnds, 1);
+
+    // An edit that keeps the saved path but puts the middle of a condition where the state points: the
+    // state loads, and the runtime fails at the first step instead.
+    bus.ChapterEnds = 0;
+    bus.ChapterStarts = 0;
+    Engine::Application::SetPersistentDataPath(saves.Path() / "moved");
+    SaveManager::Save(CHAPTER, state, "Story.sav");
+    Engine::LogCapture log;
+    Rebuild("update_moved");
+    EXPECT_TRUE(model->HasValidSaveState()) << "the state loads into the moved text";
+    EXPECT_EQ(PlayToTheEnd(), (std::vector<Strings>{{"Lena: Hi!\n"},
+                                                    {"Player: Hi Lena.\n"},
+                                                    {"Player: Sure &Paid", "Player: Later"},
+                                                    {"Lena: &ShowImage LENA-01\n"},
+                                                    {"Lena: Coffee?\n"},
+                                                    {"Lena: See you!\n"}}));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Chapter LENA-KERR-CH1 of Lena Kerr cannot go on from its saved"),
+              1u);
+    EXPECT_EQ(bus.ChapterStarts, 1);
+    EXPECT_EQ(bus.ChapterEnds, 1) << "the failed step is not the chapter's end";
 }
 
 } // namespace
