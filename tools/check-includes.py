@@ -23,9 +23,9 @@ import sys
 # Platform libraries, each with the lower libraries its platform/<lib>/CMakeLists.txt declares (DEPS).
 PLATFORM = {
     "files": [],
-    "engine": [],
+    "engine": ["files"],
     "ink": [],
-    "assets": ["engine"],
+    "assets": ["engine", "files"],
     "save": ["engine", "files"],
     "net": ["engine"],
     "services": ["engine", "files", "net"],
