@@ -141,7 +141,15 @@ private:
 // fields by property name ("Name", "Relation", "Photos", times as tick counts, enumerations as numbers).
 // Reading fills the stored fields of the record and leaves the others as they are; a missing field keeps
 // its value, a field of the wrong kind fails the read (nlohmann::json::exception).
+//
+// The stored fields are listed once, in NpcModel.cpp; the serialiser and TakeStoredState both walk that list.
 void to_json(nlohmann::json& json, const NpcModel& model);
 void from_json(const nlohmann::json& json, NpcModel& model);
+
+// Copies onto a fresh record the stored play state it takes over from its saved record unchanged: the
+// flags, counters, progress, relation, last phrase and times. The name, the highest relation, the photo
+// lists and the two counters the game never changes are not copied: the character set merges the first
+// three by their own rules.
+void TakeStoredState(NpcModel& record, const NpcModel& stored);
 
 } // namespace Parlune::Npc
