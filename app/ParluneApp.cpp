@@ -19,6 +19,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/ReachabilityProbe.h"
 #include "platform/services/RemoteConfigService.h"
+#include "platform/ui/Screen.h"
 
 #include <chrono>
 #include <csignal>
@@ -86,8 +87,9 @@ bool ParluneApp::Boot() {
                                         [this](Engine::Scene& scene) { BuildLoadingScene(scene, _context); });
     Engine::SceneManager::RegisterScene(MAIN_SCENE, [this](Engine::Scene& scene) { BuildMainScene(scene, _context); });
 
-    // Before the first scene: the window sets the screen size and the text measurer that layout reads from
-    // the first frame on.
+    // Before the first scene: the screen size and the window's text measurer, which layout reads from the
+    // first frame on.
+    ApplyScreenSettings();
     OpenWindow();
     // The game reads the reachability from its first frame on.
     RefreshReachability();
@@ -147,6 +149,22 @@ void ParluneApp::OpenWindow() {
         return;
     }
     _desktop = std::move(runner);
+}
+
+// Settings "screen.width" and "screen.height": the phone's pixel size, whatever the window's.
+void ParluneApp::ApplyScreenSettings() {
+    const Engine::Settings& settings = Engine::Settings::Current();
+    auto read = [&settings](const char* key, int fallback) {
+        const int64_t value = settings.GetInt(key, fallback);
+        if (value < 1 || value > MAX_SCREEN_PIXELS) {
+            Log::Warning(std::string("Setting ") + key + " is out of range (1 to " + std::to_string(MAX_SCREEN_PIXELS) +
+                         "): using " + std::to_string(fallback));
+            return fallback;
+        }
+        return static_cast<int>(value);
+    };
+    Ui::Screen::SetResolution(read("screen.width", Ui::Screen::DEFAULT_WIDTH),
+                              read("screen.height", Ui::Screen::DEFAULT_HEIGHT));
 }
 
 void ParluneApp::RefreshReachability() {

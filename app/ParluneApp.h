@@ -37,6 +37,8 @@ namespace Parlune::App {
 class ParluneApp {
 public:
     static constexpr double FAST_STEP_SECONDS = 1.0 / 30.0;
+    // The largest phone side the settings "screen.width" and "screen.height" accept, in pixels.
+    static constexpr int MAX_SCREEN_PIXELS = 8192;
 
     explicit ParluneApp(AppOptions options);
     ~ParluneApp();
@@ -68,6 +70,8 @@ private:
     // False, with the error line, when another game holds the data folder.
     bool LockDataFolder();
     void RefreshReachability();
+    // Ui::Screen's size from the settings "screen.width" and "screen.height" (the phone's pixels).
+    void ApplyScreenSettings();
     // Opens the window unless headless or no display is there to show it; sets _desktop when it is open.
     void OpenWindow();
     // One frame: through the window when there is one (events, the frame, drawing), else Step alone.

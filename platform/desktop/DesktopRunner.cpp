@@ -4,7 +4,6 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Log.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
@@ -55,21 +54,30 @@ void DesktopRunner::FitViewport() {
     _window.OutputSize(outputWidth, outputHeight);
     _window.WindowSize(windowWidth, windowHeight);
     const float ratio = windowWidth > 0 ? static_cast<float>(outputWidth) / static_cast<float>(windowWidth) : 1.0f;
-    const Ui::Vector2 reference = Ui::Canvas::REFERENCE_RESOLUTION;
-    const Viewport viewport = Viewport::Fit(outputWidth, outputHeight, reference.X, reference.Y, ratio);
+    // The phone's screen keeps its pixels whatever the window: only its scale into the window changes.
+    _fittedScreenWidth = Ui::Screen::Width();
+    _fittedScreenHeight = Ui::Screen::Height();
+    const Viewport viewport = Viewport::Fit(outputWidth, outputHeight, static_cast<float>(_fittedScreenWidth),
+                                            static_cast<float>(_fittedScreenHeight), ratio);
     if (viewport.Width <= 0 || viewport.Height <= 0) {
         return; // minimised to nothing: keep the last good fit
     }
     _viewport = viewport;
     _input.SetViewport(_viewport);
     _input.SetWindowSize(windowWidth, windowHeight);
-    Ui::Screen::SetResolution(_viewport.Width, _viewport.Height);
+}
+
+void DesktopRunner::FollowScreen() {
+    if (Ui::Screen::Width() != _fittedScreenWidth || Ui::Screen::Height() != _fittedScreenHeight) {
+        FitViewport();
+    }
 }
 
 void DesktopRunner::PumpEvents() {
     if (!IsOpen()) {
         return;
     }
+    FollowScreen();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -80,6 +88,7 @@ void DesktopRunner::PumpEvents() {
 }
 
 void DesktopRunner::Draw() {
+    FollowScreen();
     _renderer->Draw(_viewport);
 }
 

@@ -18,8 +18,10 @@ namespace Desktop {
 // frame, mouse, touch and keyboard fed to the UI, window events to the application, and frames paced at the
 // target frame rate.
 //
-// While open it owns the process-wide Ui::Screen resolution (the letterboxed viewport's pixel size) and the
-// text measurer (real glyph sizes, Ui::Text::SetMeasurer); Close gives the monospace measurer back.
+// The game screen is Ui::Screen, the phone's pixels, set before opening (a later change is followed at the
+// next events or drawing): the window shows it scaled and letterboxed, and the mouse is mapped back into its
+// pixels, so the window's size never changes what the game measures. While open the runner owns the text
+// measurer (real glyph sizes, Ui::Text::SetMeasurer); Close gives the monospace measurer back.
 // One runner per process at a time; main thread only; none of its calls may be made inside a frame.
 class DesktopRunner {
 public:
@@ -70,6 +72,8 @@ public:
 
 private:
     void FitViewport();
+    // Fits again when Ui::Screen changed since the last fit.
+    void FollowScreen();
     void Draw();
 
     Options _options;
@@ -78,6 +82,8 @@ private:
     std::unique_ptr<UiRenderer> _renderer;
     InputMapper _input;
     Viewport _viewport;
+    int _fittedScreenWidth = 0;
+    int _fittedScreenHeight = 0;
     double _lastFrame = 0.0;
     double _maxFrame = 0.0;
     double _totalFrame = 0.0;

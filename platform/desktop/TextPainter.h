@@ -5,14 +5,12 @@
 #include "platform/desktop/Viewport.h"
 #include "platform/ui/Affine2D.h"
 
+#include <SDL.h>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace Ui {
 class Text;
@@ -24,8 +22,9 @@ class TextureCache;
 
 // Draws Ui::Text: lays the runs out in canvas units with TextLayout (as the measurer did), aligns the lines in
 // the element's rectangle, and draws each piece from a texture of that string set in white at its pixel size,
-// tinted by the piece's colour. Inline sprites come from the TextureCache. Text is drawn upright at the
-// element's scale; rotation is not applied to text.
+// tinted by the piece's colour. Inline sprites come from the TextureCache. Text follows its element's whole
+// transform: upright text is set at the element's pixel scale and placed on whole pixels, so it stays crisp;
+// text of a turned element (a tilted card's name and stamps) is drawn as quads turned with it.
 //
 // Set strings are cached per face, pixel size and string, and dropped when unused for EVICT_AFTER_FRAMES
 // frames, so a static screen sets no glyphs at all. Main thread only.
@@ -52,6 +51,10 @@ private:
         uint64_t LastUsed = 0;
     };
     const SetString* Get(const TextPiece& piece, int pixelSize);
+    // Draws the texture on the rectangle of the element's space with that top-left corner and size (y up, the
+    // size going right and down), mapped through toOutput, tinted.
+    void Quad(SDL_Texture* texture, const Ui::Affine2D& toOutput, Ui::Vector2 topLeft, Ui::Vector2 size,
+              SDL_Color tint);
 
     SDL_Renderer* _renderer;
     std::shared_ptr<TtfFonts> _fonts;

@@ -264,7 +264,8 @@ void UiRenderer::DrawImage(const Ui::Image& image, const Ui::Affine2D& toScreen)
             SDL_RenderFillRectF(_renderer, &target);
         }
     } else if (color.A > 0.0f) {
-        const float scale = std::max(std::hypot(toScreen.A, toScreen.B), std::hypot(toScreen.C, toScreen.D));
+        const float scale =
+            std::max(std::hypot(toScreen.A, toScreen.B), std::hypot(toScreen.C, toScreen.D)) * _viewport.Scale;
         const Ui::CornerRadii& radii = image.Radii();
         const float largest = std::max({radii.TopLeft, radii.TopRight, radii.BottomLeft, radii.BottomRight});
         const int segments = rounded ? std::clamp(static_cast<int>(largest * scale / 2.5f) + 2, 2, 16) : 1;
@@ -308,7 +309,8 @@ void UiRenderer::DrawImage(const Ui::Image& image, const Ui::Affine2D& toScreen)
     }
 
     if (hasOutline) {
-        const float scale = std::max(std::hypot(toScreen.A, toScreen.B), std::hypot(toScreen.C, toScreen.D));
+        const float scale =
+            std::max(std::hypot(toScreen.A, toScreen.B), std::hypot(toScreen.C, toScreen.D)) * _viewport.Scale;
         const Ui::CornerRadii& radii = image.Radii();
         const float largest = std::max({radii.TopLeft, radii.TopRight, radii.BottomLeft, radii.BottomRight});
         const int segments = rounded ? std::clamp(static_cast<int>(largest * scale / 2.5f) + 2, 2, 16) : 1;

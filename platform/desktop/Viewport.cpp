@@ -5,21 +5,18 @@
 
 namespace Desktop {
 
-Viewport Viewport::Fit(int outputWidth, int outputHeight, float aspectWidth, float aspectHeight, float pixelRatio) {
+Viewport Viewport::Fit(int outputWidth, int outputHeight, float screenWidth, float screenHeight, float pixelRatio) {
     Viewport viewport;
     viewport.PixelRatio = pixelRatio > 0.0f ? pixelRatio : 1.0f;
-    if (outputWidth <= 0 || outputHeight <= 0 || aspectWidth <= 0.0f || aspectHeight <= 0.0f) {
+    if (outputWidth <= 0 || outputHeight <= 0 || screenWidth <= 0.0f || screenHeight <= 0.0f) {
         return viewport;
     }
-    const float aspect = aspectWidth / aspectHeight;
-    // Wider than the game: bars left and right; taller: bars above and below.
-    if (static_cast<float>(outputWidth) > static_cast<float>(outputHeight) * aspect) {
-        viewport.Height = outputHeight;
-        viewport.Width = std::max(1, static_cast<int>(std::lround(static_cast<float>(outputHeight) * aspect)));
-    } else {
-        viewport.Width = outputWidth;
-        viewport.Height = std::max(1, static_cast<int>(std::lround(static_cast<float>(outputWidth) / aspect)));
-    }
+    // One scale for both axes, so a round button stays round; the spare side of the output gets the bars.
+    const float scale =
+        std::min(static_cast<float>(outputWidth) / screenWidth, static_cast<float>(outputHeight) / screenHeight);
+    viewport.Scale = scale;
+    viewport.Width = std::clamp(static_cast<int>(std::lround(screenWidth * scale)), 1, outputWidth);
+    viewport.Height = std::clamp(static_cast<int>(std::lround(screenHeight * scale)), 1, outputHeight);
     viewport.X = (outputWidth - viewport.Width) / 2;
     viewport.Y = (outputHeight - viewport.Height) / 2;
     return viewport;
@@ -28,7 +25,7 @@ Viewport Viewport::Fit(int outputWidth, int outputHeight, float aspectWidth, flo
 Ui::Vector2 Viewport::WindowToScreen(Ui::Vector2 windowPoint) const {
     const float outputX = windowPoint.X * PixelRatio;
     const float outputY = windowPoint.Y * PixelRatio;
-    return {outputX - static_cast<float>(X), static_cast<float>(Y + Height) - outputY};
+    return {(outputX - static_cast<float>(X)) / Scale, (static_cast<float>(Y + Height) - outputY) / Scale};
 }
 
 } // namespace Desktop

@@ -4,13 +4,16 @@
 
 namespace Ui {
 
-// The display the UI is shown on, in pixels, origin at the lower-left corner and y up (the desktop front end
-// flips its window coordinates into this). The desktop sets the window size; tests set what they need.
+// The phone's display the UI is shown on, in its pixels, origin at the lower-left corner and y up. Every pixel
+// rule of the game (how far a card moves for a drag, where a panel waits off screen) is written for a phone's
+// pixels, so this size is the phone the game stands for, never the desktop window: the application sets it
+// from its settings, the desktop front end scales it into its window and maps the mouse back into it, and
+// tests set what they need. Pointer positions, touch deltas and drag thresholds are in these pixels.
 // Main thread only.
 class Screen {
 public:
-    static constexpr int DEFAULT_WIDTH = 720;
-    static constexpr int DEFAULT_HEIGHT = 1280;
+    static constexpr int DEFAULT_WIDTH = 1080;
+    static constexpr int DEFAULT_HEIGHT = 1920;
 
     static int Width();
     static int Height();

@@ -1,6 +1,4 @@
 #include "app/AppOptions.h"
-#include "app/ParluneApp.h"
-#include "characters/player/PlayerInfoService.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/ui/style/Style.h"
 #include "platform/desktop/DesktopRunner.h"
@@ -8,15 +6,12 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/ProcessState.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/app/AppHarness.h"
 #include "tests/common/ExpectedErrors.h"
-#include "tests/common/TestFolder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -26,7 +21,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -34,34 +28,8 @@ namespace {
 
 using Engine::LogLevel;
 using Parlune::App::AppOptions;
-using Parlune::App::ParluneApp;
 using Parlune::UI::Style;
-
-// A screenshot read back as 0xRRGGBB pixels, origin top-left.
-class Picture {
-public:
-    explicit Picture(const std::filesystem::path& file) {
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (loaded == nullptr) {
-            return;
-        }
-        _surface.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0));
-        SDL_FreeSurface(loaded);
-    }
-    bool Loaded() const { return _surface != nullptr; }
-    int Width() const { return _surface->w; }
-    int Height() const { return _surface->h; }
-    uint32_t At(int x, int y) const {
-        const auto* row = static_cast<const uint8_t*>(_surface->pixels) + y * _surface->pitch;
-        return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFFu;
-    }
-
-private:
-    struct Free {
-        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-    };
-    std::unique_ptr<SDL_Surface, Free> _surface;
-};
+using Testing::Picture;
 
 uint32_t Rgb(Ui::Color color) {
     auto channel = [](float value) { return static_cast<uint32_t>(value * 255.0f + 0.5f); };
@@ -94,30 +62,6 @@ bool IsProgressFill(uint32_t pixel) {
     return ((pixel >> 16) & 0xFF) > 0xD0 && ((pixel >> 8) & 0xFF) < 0xC8;
 }
 
-Engine::GameObject* FindIn(Engine::GameObject& object, std::string_view name) {
-    if (object.Name() == name) {
-        return &object;
-    }
-    for (size_t i = 0; i < object.ChildCount(); ++i) {
-        if (Engine::GameObject* found = FindIn(object.Child(i), name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-// The first object of that name anywhere in the loaded scenes, inactive ones included.
-Engine::GameObject* FindNamed(std::string_view name) {
-    for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
-        for (Engine::GameObject* root : scene->RootGameObjects()) {
-            if (Engine::GameObject* found = FindIn(*root, name)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
 bool IsSelfOrAncestor(const Engine::GameObject* ancestor, const Engine::GameObject* object) {
     for (; object != nullptr; object = object->Parent()) {
         if (object == ancestor) {
@@ -129,49 +73,8 @@ bool IsSelfOrAncestor(const Engine::GameObject* ancestor, const Engine::GameObje
 
 // Boots the game with an off-screen window, as `parlune --screenshot` does, and steps it frame by frame
 // through the window (events, frame, drawing) as the run loop does.
-class DesktopAppTest : public ::testing::Test {
+class DesktopAppTest : public Testing::AppHarness {
 protected:
-    void SetUp() override {
-        Engine::ProcessState::ResetAll();
-        folder = _tempFolder.Path();
-        std::filesystem::create_directories(folder);
-        savedData = Engine::Application::PersistentDataPath();
-        // Start-up ends at the connection screen without a network; the test machine may have none.
-        ::setenv("PARLUNE_NET_REACHABILITY", "reachable", 1);
-        options = *AppOptions::Parse({}, error);
-        options.DataDir = folder / "data";
-        options.Fast = true;
-        // Off screen: the shot itself is only taken at an exit time, which these tests do not set.
-        options.Screenshot = folder / "unused.png";
-    }
-    void TearDown() override {
-        app.reset();
-        ::unsetenv("PARLUNE_NET_REACHABILITY");
-        Engine::ProcessState::ResetAll();
-        Engine::Application::SetPersistentDataPath(savedData);
-    }
-
-    void Boot() {
-        app = std::make_unique<ParluneApp>(options);
-        ASSERT_TRUE(app->Boot());
-        ASSERT_NE(app->Desktop(), nullptr) << "no off-screen window";
-    }
-    // One fast frame as `--fast` runs it: the requests in flight answer first.
-    void Frame() {
-        ParluneApp::WaitForRequestsInFlight();
-        app->Desktop()->Frame(ParluneApp::FAST_STEP_SECONDS, [this](double delta) { app->Step(delta); });
-    }
-    void FramesUntilTheMainSceneStarts() {
-        for (int i = 0; i < 900 && !app->MainSceneStarted(); ++i) {
-            Frame();
-        }
-        ASSERT_TRUE(app->MainSceneStarted());
-    }
-    Picture Shoot(const std::string& name) {
-        const std::filesystem::path file = folder / name;
-        EXPECT_TRUE(app->Desktop()->Screenshot(file));
-        return Picture(file);
-    }
     // The screen point of an object's centre and its size in screen pixels.
     static void ScreenRectOf(const Engine::GameObject& object, Ui::Vector2& center, Ui::Vector2& size) {
         ASSERT_TRUE(Ui::EventSystem::ScreenCenterOf(object, center));
@@ -180,18 +83,10 @@ protected:
         const Ui::Vector2 units = object.GetComponent<Ui::RectTransform>()->Size();
         size = {units.X * canvas->ScaleFactor(), units.Y * canvas->ScaleFactor()};
     }
-    Ui::Vector2 ToOutput(Ui::Vector2 screen) const { return app->Desktop()->GetViewport().ScreenToOutput(screen); }
-
-    Testing::TestFolder _tempFolder{"desktop-app"};
-    std::filesystem::path folder;
-    std::filesystem::path savedData;
-    std::string error;
-    AppOptions options;
-    std::unique_ptr<ParluneApp> app;
 };
 
 TEST_F(DesktopAppTest, TheLoadingSceneDrawsAndItsProgressBarAdvances) {
-    Boot();
+    ASSERT_TRUE(Boot());
     Frame();
     Frame();
     Engine::GameObject* bar = FindNamed("ProgressBar");
@@ -213,10 +108,11 @@ TEST_F(DesktopAppTest, TheLoadingSceneDrawsAndItsProgressBarAdvances) {
     // Along the bar's middle row: no fill before the main scene loads, some while it loads.
     Ui::Vector2 center, size;
     ScreenRectOf(*bar, center, size);
+    const Ui::Vector2 left = ToOutput({center.X - size.X * 0.5f, center.Y});
+    const Ui::Vector2 right = ToOutput({center.X + size.X * 0.5f, center.Y});
     auto filled = [&](const Picture& picture) {
-        const Ui::Vector2 left = ToOutput({center.X - size.X * 0.5f, center.Y});
         int count = 0;
-        for (int x = static_cast<int>(left.X); x < static_cast<int>(left.X + size.X); ++x) {
+        for (int x = static_cast<int>(left.X); x < static_cast<int>(right.X); ++x) {
             count += IsProgressFill(picture.At(x, static_cast<int>(left.Y))) ? 1 : 0;
         }
         return count;
@@ -232,16 +128,15 @@ TEST_F(DesktopAppTest, TheLoadingSceneDrawsAndItsProgressBarAdvances) {
     const Picture during = Shoot("during.png");
     ASSERT_TRUE(during.Loaded()) << IMG_GetError();
     EXPECT_GT(filled(during), filled(before));
-    EXPECT_LT(filled(during), static_cast<int>(size.X)) << "the bar is only part full";
+    EXPECT_LT(filled(during), static_cast<int>(right.X - left.X)) << "the bar is only part full";
 }
 
 TEST_F(DesktopAppTest, TheFirstScreenShowsTheBottomBarWhereTapsFindIt) {
-    Boot();
+    ASSERT_TRUE(Boot());
     // A returning player: the first screen is the card deck, with the bar (a new player starts with the
     // onboarding, which has none).
-    Parlune::Core::SaveManager::Save<std::string>(Parlune::Services::PlayerInfoService::PLAYER_NAME_KEY, "Robin",
-                                                  Parlune::Services::PlayerInfoService::FILE_NAME);
-    FramesUntilTheMainSceneStarts();
+    SavePlayerName("Robin");
+    ASSERT_TRUE(FramesUntilTheMainSceneStarts());
     for (int i = 0; i < 5; ++i) {
         Frame();
     }
@@ -266,8 +161,8 @@ TEST_F(DesktopAppTest, TheFirstScreenShowsTheBottomBarWhereTapsFindIt) {
 TEST_F(DesktopAppTest, ClosingTheWindowSaves) {
     // Far beyond what the test plays: reaching it means the close was not seen.
     options.ExitAfterSeconds = 120.0;
-    Boot();
-    FramesUntilTheMainSceneStarts();
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(FramesUntilTheMainSceneStarts());
     // A second of play, which the play time keeps.
     for (int i = 0; i < 30; ++i) {
         Frame();
@@ -294,7 +189,7 @@ TEST_F(DesktopAppTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     options.Screenshot = folder / "no-such-folder" / "shot.png";
     options.ExitAfterSeconds = 0.1;
     Engine::LogCapture log;
-    Boot();
+    ASSERT_TRUE(Boot());
     EXPECT_EQ(app->Run(), 1);
     EXPECT_FALSE(std::filesystem::exists(options.Screenshot));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Parlune started with a window"));

@@ -20,9 +20,10 @@
 #include <memory>
 #include <string>
 
-// An off-screen desktop window of 360 x 640 points (half the reference canvas, so a canvas unit is half a
-// pixel) over a fresh runtime with one canvas, a helper that places panels on it by their lower-left corner in
-// canvas units, and a screenshot reader that gives pixels by canvas position.
+// An off-screen desktop window of 360 x 640 points showing the phone's 1080 x 1920 pixels (so a canvas unit
+// of the 720 x 1280 reference canvas is half a window pixel) over a fresh runtime with one canvas, a helper that places
+// panels on it by their lower-left corner in canvas units, and a screenshot reader that gives pixels by canvas
+// position.
 
 class DesktopTest : public ::testing::Test {
 protected:
@@ -87,9 +88,8 @@ protected:
     }
     // The pixel under a canvas point (lower-left origin, canvas units) of the full-window viewport.
     uint32_t CanvasPixel(float x, float y) const {
-        const Desktop::Viewport& viewport = runner->GetViewport();
-        const float scale = static_cast<float>(viewport.Width) / Ui::Canvas::REFERENCE_RESOLUTION.X;
-        const Ui::Vector2 output = viewport.ScreenToOutput({x * scale, y * scale});
+        const float scale = canvasObject->GetComponent<Ui::Canvas>()->ScaleFactor(); // screen pixels per unit
+        const Ui::Vector2 output = runner->GetViewport().ScreenToOutput({x * scale, y * scale});
         return PixelAt(static_cast<int>(output.X), static_cast<int>(output.Y));
     }
 

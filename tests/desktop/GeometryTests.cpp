@@ -13,29 +13,36 @@ TEST(ViewportTest, FitsThePortraitScreenWithBarsOnTheSpareSides) {
         int Width, Height;
         Viewport Expected;
     };
+    // The phone's 1080 x 1920 pixels, at half size in the default window.
     const Case cases[] = {
-        {540, 960, {0, 0, 540, 960, 1.0f}},    // the default window: no bars
-        {1000, 960, {230, 0, 540, 960, 1.0f}}, // wider: bars left and right
-        {540, 1200, {0, 120, 540, 960, 1.0f}}, // taller: bars above and below
-        {0, 960, {0, 0, 0, 0, 1.0f}},          // minimised to nothing
+        {540, 960, {0, 0, 540, 960, 1.0f, 0.5f}},    // the default window: no bars
+        {1000, 960, {230, 0, 540, 960, 1.0f, 0.5f}}, // wider: bars left and right
+        {540, 1200, {0, 120, 540, 960, 1.0f, 0.5f}}, // taller: bars above and below
+        {0, 960, {0, 0, 0, 0, 1.0f, 1.0f}},          // minimised to nothing
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Viewport::Fit(c.Width, c.Height, 720, 1280), c.Expected) << c.Width << " x " << c.Height;
+        EXPECT_EQ(Viewport::Fit(c.Width, c.Height, 1080, 1920), c.Expected) << c.Width << " x " << c.Height;
     }
 }
 
 TEST(ViewportTest, MapsWindowPointsToScreenPixelsFlippedAndThroughTheBars) {
-    // A 2x display: 500 x 480 points are 1000 x 960 pixels, the screen is 540 x 960 pixels from x = 230.
-    const Viewport viewport = Viewport::Fit(1000, 960, 720, 1280, 2.0f);
+    // A 2x display: 500 x 480 points are 1000 x 960 pixels, the 1080 x 1920 screen is 540 x 960 pixels from
+    // x = 230.
+    const Viewport viewport = Viewport::Fit(1000, 960, 1080, 1920, 2.0f);
     const Ui::Vector2 topLeft = viewport.WindowToScreen({115, 0});
     EXPECT_FLOAT_EQ(topLeft.X, 0.0f);
-    EXPECT_FLOAT_EQ(topLeft.Y, 960.0f);
+    EXPECT_FLOAT_EQ(topLeft.Y, 1920.0f);
+    const Ui::Vector2 topRight = viewport.WindowToScreen({385, 0});
+    EXPECT_FLOAT_EQ(topRight.X, 1080.0f) << "the window's size does not change the screen's pixels";
     const Ui::Vector2 inBar = viewport.WindowToScreen({50, 480});
     EXPECT_LT(inBar.X, 0.0f);
     EXPECT_FLOAT_EQ(inBar.Y, 0.0f);
-    const Ui::Vector2 back = viewport.ScreenToOutput({10, 20});
+    const Ui::Vector2 back = viewport.ScreenToOutput({20, 40});
     EXPECT_FLOAT_EQ(back.X, 240.0f);
     EXPECT_FLOAT_EQ(back.Y, 940.0f);
+    const Ui::Vector2 there = viewport.WindowToScreen({back.X / 2.0f, back.Y / 2.0f});
+    EXPECT_FLOAT_EQ(there.X, 20.0f) << "the two mappings undo each other";
+    EXPECT_FLOAT_EQ(there.Y, 40.0f);
 }
 
 namespace {

@@ -2,7 +2,9 @@
 #include "platform/engine/Application.h"
 #include "platform/lists/RecyclingList.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
 #include <filesystem>
@@ -73,6 +75,37 @@ TEST_F(DesktopTest, MouseClicksReachTheButtonUnderItThroughTheLetterbox) {
         runner->Input().Handle(MouseButton(SDL_MOUSEBUTTONDOWN, c.X, c.Y));
         runner->Input().Handle(MouseButton(SDL_MOUSEBUTTONUP, c.X, c.Y));
         EXPECT_EQ(clicks, c.Clicks) << "at " << c.X << ", " << c.Y;
+    }
+}
+
+TEST_F(DesktopTest, TheMouseMovesTheFingerInThePhonesPixelsWhateverTheWindowsSize) {
+    struct Case {
+        int Width, Height;    // the window, in points
+        int Left, Top, Right; // where the game screen lies in it
+    };
+    const Case cases[] = {{360, 640, 0, 0, 360}, {540, 960, 0, 0, 540}, {720, 640, 180, 0, 540}};
+    const float width = static_cast<float>(Ui::Screen::Width()), height = static_cast<float>(Ui::Screen::Height());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Width) + " x " + std::to_string(c.Height));
+        runner->Resize(c.Width, c.Height);
+        const int span = c.Right - c.Left;
+        // Pressed at the screen's top-left corner, then moved a tenth of the screen to the right.
+        runner->Input().Handle(MouseButton(SDL_MOUSEBUTTONDOWN, c.Left, c.Top));
+        runner->Frame(0.02);
+        ASSERT_EQ(Ui::Input::TouchCount(), 1);
+        EXPECT_NEAR(Ui::Input::GetTouch(0).Position.X, 0.0f, 0.5f);
+        EXPECT_NEAR(Ui::Input::GetTouch(0).Position.Y, height, 0.5f);
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.x = c.Left + span / 10;
+        motion.motion.y = c.Top;
+        runner->Input().Handle(motion);
+        runner->Frame(0.02);
+        EXPECT_NEAR(Ui::Input::GetTouch(0).DeltaPosition.X, width / 10.0f, width / static_cast<float>(span));
+        EXPECT_FLOAT_EQ(Ui::Input::GetTouch(0).DeltaPosition.Y, 0.0f);
+        runner->Input().Handle(MouseButton(SDL_MOUSEBUTTONUP, c.Left + span / 10, c.Top));
+        runner->Frame(0.02);
+        EXPECT_EQ(Ui::Input::TouchCount(), 0);
     }
 }
 

@@ -178,11 +178,60 @@ TEST_F(DesktopTest, SpritesAndTextShowWhatTheyHold) {
 TEST_F(DesktopTest, AWideWindowLetterboxesTheCanvas) {
     Panel("Full", {0, 0}, {720, 1280}, {1, 0, 0});
     runner->Resize(720, 640);
-    EXPECT_EQ(runner->GetViewport(), (Desktop::Viewport{180, 0, 360, 640, 1.0f}));
-    EXPECT_EQ(Ui::Screen::Width(), 360);
+    EXPECT_EQ(runner->GetViewport(), (Desktop::Viewport{180, 0, 360, 640, 1.0f, 640.0f / 1920.0f}));
+    EXPECT_EQ(Ui::Screen::Width(), Ui::Screen::DEFAULT_WIDTH) << "the phone keeps its pixels in any window";
     Shoot();
 
     EXPECT_THAT(PixelAt(10, 320), IsColor(BLUE)) << "the left bar";
     EXPECT_THAT(PixelAt(710, 320), IsColor(BLUE)) << "the right bar";
     EXPECT_THAT(PixelAt(360, 320), IsColor(RED));
+}
+
+TEST_F(DesktopTest, TurnedElementsDrawTheirPictureAndTheirTextTurned) {
+    // A 400 x 100 element turned a quarter about its centre stands upright, 100 x 400: what it draws must lie
+    // in the turned shape and nowhere along the flat one.
+    struct Case {
+        const char* Name;
+        bool IsText;
+        float CenterY;
+    };
+    const Case cases[] = {{"Stamp", false, 400}, {"Caption", true, 900}};
+    for (const Case& c : cases) {
+        Engine::GameObject& object = Testing::LowerLeftChild(*canvasObject, c.Name, {160, c.CenterY - 50}, {400, 100});
+        auto& rect = *object.GetComponent<Ui::RectTransform>();
+        rect.SetPivot({0.5f, 0.5f});
+        rect.SetAnchoredPosition({360, c.CenterY});
+        rect.SetLocalRotation(90);
+        if (c.IsText) {
+            Ui::Text& text = object.AddComponent<Ui::Text>();
+            text.SetFontSize(80);
+            text.SetAlignment(Ui::TextAnchor::MiddleCenter);
+            text.SetColor(Ui::Color::Black());
+            text.SetText("WWWW");
+        } else {
+            object.AddComponent<Ui::Image>().SetColor({1, 0, 0});
+        }
+    }
+    Shoot();
+
+    // Drawn (not white) pixels in canvas rectangles, sampled every other unit.
+    auto drawn = [this](float x0, float y0, float x1, float y1) {
+        int count = 0;
+        for (float x = x0; x < x1; x += 2) {
+            for (float y = y0; y < y1; y += 2) {
+                count += Near(CanvasPixel(x, y), WHITE, 40) ? 0 : 1;
+            }
+        }
+        return count;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Beyond the centre square: above and below it (turned), left and right of it (flat).
+        const int turned =
+            drawn(320, c.CenterY + 60, 400, c.CenterY + 190) + drawn(320, c.CenterY - 190, 400, c.CenterY - 60);
+        const int flat =
+            drawn(170, c.CenterY - 40, 300, c.CenterY + 40) + drawn(420, c.CenterY - 40, 550, c.CenterY + 40);
+        EXPECT_GT(turned, c.IsText ? 100 : 4000) << "nothing drawn along the turned element";
+        EXPECT_EQ(flat, 0) << "drawn where the element would lie unturned";
+    }
 }

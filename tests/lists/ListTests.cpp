@@ -70,6 +70,8 @@ class ListTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::ProcessState::ResetAll();
+        // A screen of the reference canvas' size, so a screen pixel is a canvas unit in these scenes.
+        Ui::Screen::SetResolution(720, 1280);
         canvas = &Engine::SceneManager::CreateScene("Lists").CreateGameObject("Canvas");
         canvas->AddComponent<Ui::Canvas>();
     }

@@ -3,6 +3,7 @@
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/Screen.h"
 
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ class PointerTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        // A screen of the reference canvas' size, so a screen pixel is a canvas unit in these scenes.
+        Ui::Screen::SetResolution(720, 1280);
         Events().clear();
     }
     std::string HitName(Vector2 at) {

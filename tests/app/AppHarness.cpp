@@ -1,0 +1,198 @@
+#include "tests/app/AppHarness.h"
+
+#include "characters/player/PlayerInfoService.h"
+#include "foundation/save/SaveManager.h"
+#include "foundation/timers/TimeManager.h"
+#include "platform/desktop/DesktopRunner.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ProcessState.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/EventSystem.h"
+
+#include <SDL_image.h>
+#include <cstdlib>
+
+namespace Testing {
+
+namespace {
+
+Engine::GameObject* FindIn(Engine::GameObject& object, std::string_view name) {
+    if (object.Name() == name) {
+        return &object;
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        if (Engine::GameObject* found = FindIn(object.Child(i), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Picture::Picture(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded == nullptr) {
+        return;
+    }
+    _surface.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0));
+    SDL_FreeSurface(loaded);
+}
+
+uint32_t Picture::At(int x, int y) const {
+    const auto* row = static_cast<const uint8_t*>(_surface->pixels) + y * _surface->pitch;
+    return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFFu;
+}
+
+void AppHarness::SetUp() {
+    Engine::ProcessState::ResetAll();
+    folder = _tempFolder.Path();
+    std::filesystem::create_directories(folder);
+    _savedData = Engine::Application::PersistentDataPath();
+    // Start-up ends at the connection screen without a network; the test machine may have none.
+    ::setenv("PARLUNE_NET_REACHABILITY", "reachable", 1);
+    std::string error;
+    options = *Parlune::App::AppOptions::Parse({}, error);
+    options.DataDir = folder / "data";
+    options.Fast = true;
+    // Off screen: the shot itself is only taken at an exit time, which the harness does not set.
+    options.Screenshot = folder / "unused.png";
+}
+
+void AppHarness::TearDown() {
+    Shutdown();
+    ::unsetenv("PARLUNE_NET_REACHABILITY");
+    Engine::Application::SetPersistentDataPath(_savedData);
+}
+
+void AppHarness::Shutdown() {
+    app.reset();
+    Engine::ProcessState::ResetAll();
+}
+
+bool AppHarness::Boot() {
+    app = std::make_unique<Parlune::App::ParluneApp>(options);
+    if (!app->Boot()) {
+        ADD_FAILURE() << "the game did not boot";
+        return false;
+    }
+    if (!options.Headless && app->Desktop() == nullptr) {
+        ADD_FAILURE() << "no off-screen window";
+        return false;
+    }
+    // The game clock measures its offset against this clock at its first request; from then on moving it
+    // moves game time and nothing else does.
+    _deviceNow = Engine::DateTime::SystemUtcNow();
+    Parlune::Timers::TimeManager::SetDeviceClockForTests([this] { return _deviceNow; });
+    return true;
+}
+
+bool AppHarness::Reboot() {
+    Shutdown();
+    return Boot();
+}
+
+void AppHarness::Frame() {
+    Parlune::App::ParluneApp::WaitForRequestsInFlight();
+    auto step = [this](double delta) { app->Step(delta); };
+    if (app->Desktop() != nullptr) {
+        app->Desktop()->Frame(Parlune::App::ParluneApp::FAST_STEP_SECONDS, step);
+    } else {
+        step(Parlune::App::ParluneApp::FAST_STEP_SECONDS);
+    }
+}
+
+void AppHarness::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        Frame();
+    }
+}
+
+bool AppHarness::FramesUntil(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) {
+        Frame();
+    }
+    return done();
+}
+
+bool AppHarness::FramesUntilTheMainSceneStarts() {
+    if (!FramesUntil([this] { return app->MainSceneStarted(); })) {
+        ADD_FAILURE() << "the main scene did not start";
+        return false;
+    }
+    return true;
+}
+
+void AppHarness::SavePlayerName(const std::string& name) {
+    using Parlune::Services::PlayerInfoService;
+    Parlune::Core::SaveManager::Save<std::string>(PlayerInfoService::PLAYER_NAME_KEY, name,
+                                                  PlayerInfoService::FILE_NAME);
+}
+
+bool AppHarness::AdvanceGameTime(Engine::TimeSpan by) {
+    if (!Parlune::Timers::TimeManager::IsInitialized()) {
+        ADD_FAILURE() << "the game clock is not ready yet: step frames until TimeManager::IsInitialized()";
+        return false;
+    }
+    _deviceNow += by;
+    return true;
+}
+
+Engine::GameObject* AppHarness::FindNamed(std::string_view name) {
+    for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
+        for (Engine::GameObject* root : scene->RootGameObjects()) {
+            if (Engine::GameObject* found = FindIn(*root, name)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool AppHarness::CenterOf(std::string_view name, Ui::Vector2& point) {
+    const Engine::GameObject* object = FindNamed(name);
+    if (object == nullptr || !Ui::EventSystem::ScreenCenterOf(*object, point)) {
+        ADD_FAILURE() << "no object named " << name << " on a canvas";
+        return false;
+    }
+    return true;
+}
+
+bool AppHarness::Tap(std::string_view name) {
+    return Drag(name, {0.0f, 0.0f}, 0);
+}
+
+bool AppHarness::Drag(std::string_view name, Ui::Vector2 by, int steps) {
+    Ui::Vector2 start;
+    if (!CenterOf(name, start)) {
+        return false;
+    }
+    // Each part of the gesture in a frame of its own, as a finger on the phone gives it.
+    Ui::EventSystem::PointerDown(start);
+    Frame();
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        Ui::EventSystem::PointerMove({start.X + by.X * t, start.Y + by.Y * t});
+        Frame();
+    }
+    Ui::EventSystem::PointerUp({start.X + by.X, start.Y + by.Y});
+    Frame();
+    return true;
+}
+
+Picture AppHarness::Shoot(const std::string& name) {
+    const std::filesystem::path file = folder / name;
+    EXPECT_NE(app->Desktop(), nullptr) << "a headless game takes no screenshot";
+    if (app->Desktop() != nullptr) {
+        EXPECT_TRUE(app->Desktop()->Screenshot(file));
+    }
+    return Picture(file);
+}
+
+Ui::Vector2 AppHarness::ToOutput(Ui::Vector2 screen) const {
+    return app->Desktop()->GetViewport().ScreenToOutput(screen);
+}
+
+} // namespace Testing

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "app/AppOptions.h"
+#include "app/ParluneApp.h"
+#include "platform/engine/DateTime.h"
+#include "platform/engine/TimeSpan.h"
+#include "platform/ui/Vector2.h"
+#include "tests/common/TestFolder.h"
+
+#include <SDL.h>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Testing {
+
+// A screenshot read back as 0xRRGGBB pixels, origin top-left (output pixels of the window).
+class Picture {
+public:
+    explicit Picture(const std::filesystem::path& file);
+    bool Loaded() const { return _surface != nullptr; }
+    int Width() const { return _surface->w; }
+    int Height() const { return _surface->h; }
+    uint32_t At(int x, int y) const;
+
+private:
+    struct Free {
+        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    };
+    std::unique_ptr<SDL_Surface, Free> _surface;
+};
+
+// The whole game in a test, the way a player meets it: booted from the real settings and content into the
+// test's own data folder, stepped in fast frames, tapped and dragged through the UI input path, looked at in
+// screenshots. Derive a fixture from it (or use it with TEST_F).
+//
+//   - SetUp resets the process state, pins the network as reachable (start-up would otherwise wait at the
+//     connection screen on a machine without one) and prepares the options: off screen by default (set
+//     `options.Headless` before Boot for a game without a window), data in DataFolder(), fast frames.
+//   - Boot starts the game and installs a device clock that only moves when the test says so
+//     (AdvanceGameTime), so a test's game time is its own. Reboot shuts the game down, forgets the process
+//     state and boots again from the same data folder: what was saved is what the second game sees.
+//   - TearDown shuts down, forgets the process state and removes the folder.
+//
+// Positions are screen pixels (Ui::Screen, the phone's pixels); ToOutput turns them into a screenshot's
+// pixels. Every helper that can fail records a test failure and returns false.
+class AppHarness : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Boots the game (ASSERT_TRUE(Boot()) in a test); an off-screen game must get its window.
+    bool Boot();
+    // Shuts the game down (it saves), resets the process state and boots again from the same data folder.
+    bool Reboot();
+    // One fast frame as `--fast` runs it (through the window when there is one): requests answer first.
+    void Frame();
+    void Frames(int count);
+    // Frames until `done` holds, at most `limit`; false when it never did.
+    bool FramesUntil(const std::function<bool()>& done, int limit = 900);
+    bool FramesUntilTheMainSceneStarts();
+
+    // Saves the player's name as a finished onboarding does, so the game starts as for a returning player.
+    // Call after Boot and before the main scene starts.
+    static void SavePlayerName(const std::string& name);
+    // Moves game time forward by moving the device clock the game clock measures against. Only once the game
+    // clock is ready (its first time request answered), else the request would measure the jump away.
+    bool AdvanceGameTime(Engine::TimeSpan by);
+
+    // The first object of that name anywhere in the loaded scenes, inactive ones included; nullptr if none.
+    static Engine::GameObject* FindNamed(std::string_view name);
+    // The screen point of a named object's centre; false when there is no such object on a canvas.
+    static bool CenterOf(std::string_view name, Ui::Vector2& point);
+    // Presses and releases at the named object's centre (whatever lies on top there gets the tap).
+    bool Tap(std::string_view name);
+    // Presses at the named object's centre, moves by `by` screen pixels in `steps` frames, releases.
+    bool Drag(std::string_view name, Ui::Vector2 by, int steps = 10);
+
+    // Draws the screen as it is now into the test's folder and reads it back (off screen only).
+    Picture Shoot(const std::string& name);
+    // A screen point as a pixel of the screenshot (off screen only).
+    Ui::Vector2 ToOutput(Ui::Vector2 screen) const;
+
+    const std::filesystem::path& Folder() const { return folder; }
+    std::filesystem::path DataFolder() const { return options.DataDir; }
+
+    Parlune::App::AppOptions options;
+    std::unique_ptr<Parlune::App::ParluneApp> app;
+    std::filesystem::path folder;
+
+private:
+    void Shutdown();
+
+    TestFolder _tempFolder{"app"};
+    std::filesystem::path _savedData;
+    Engine::DateTime _deviceNow;
+};
+
+} // namespace Testing
