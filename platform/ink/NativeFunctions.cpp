@@ -1,6 +1,7 @@
 #include "platform/ink/NativeFunctions.h"
 
 #include "platform/ink/InkList.h"
+#include "platform/ink/Story.h"
 #include "platform/ink/StoryException.h"
 
 #include <algorithm>
@@ -146,6 +147,11 @@ Value CallFloat(NativeOp op, double x, double y) {
 Value CallString(NativeOp op, const std::string& x, const std::string& y) {
     switch (op) {
     case NativeOp::Add:
+        // Checked before joining: a string doubled in a loop would otherwise take all the memory there is.
+        if (x.size() + y.size() > Story::MAX_STRING_LENGTH)
+            throw StoryException("Joining two strings of " + std::to_string(x.size() + y.size()) +
+                                 " bytes is more than the " + std::to_string(Story::MAX_STRING_LENGTH) +
+                                 " bytes a string may have");
         return Value::MakeString(x + y);
     case NativeOp::Equal:
         return Value::MakeBool(x == y);
