@@ -5,6 +5,7 @@
 #include "platform/ink/StoryException.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <type_traits>
 
@@ -233,12 +234,15 @@ Value CallListBinary(NativeOp op, const InkList& x, const InkList& y) {
 }
 
 // list + n / list - n: every item moves n steps by value within its own declaration; items that fall
-// off the end are dropped.
+// off the end are dropped. The step is exact (no wrap-around): an item moved past the range of an int holds
+// no value any item can have, and is dropped like one moved past the last item.
 Value ListIncrement(NativeOp op, const InkList& list, int32_t n) {
     InkList result;
     for (const auto* item : list.Items()) {
-        int target = op == NativeOp::Add ? item->Value + n : item->Value - n;
-        if (const auto* moved = item->Origin->ItemWithValue(target))
+        int64_t target = op == NativeOp::Add ? int64_t{item->Value} + n : int64_t{item->Value} - n;
+        if (target < INT_MIN || target > INT_MAX)
+            continue;
+        if (const auto* moved = item->Origin->ItemWithValue(static_cast<int>(target)))
             result.Add(moved);
     }
     return ListValue(std::move(result));

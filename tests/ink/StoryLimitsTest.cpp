@@ -1,5 +1,5 @@
 // Stories read from outside may be written to hurt: whatever they do, a story stops with a runtime error
-// naming the limit it passed, in bounded time and memory.
+// naming the limit it passed, in bounded time and memory, and arithmetic on its values stays defined.
 
 #include "platform/ink/Story.h"
 
@@ -74,6 +74,34 @@ TEST(InkLimits, TheLastDrawOfTheLargestShuffleIsAnElementOfIt) {
     int drawn = std::stoi(story.Continue());
     EXPECT_GE(drawn, 0);
     EXPECT_LT(drawn, elements);
+}
+
+TEST(InkLimits, ListItemsSteppedPastTheRangeOfAnIntAreDropped) {
+    // Items at both ends of the int range: a step that wraps around would land on the other end.
+    const char* definitions = R"("listDefs":{"L":{"lo":-2147483648,"neg":-1,"zero":0,"hi":2147483647}})";
+    const struct {
+        const char* Item;
+        int Value;
+        const char* Op;
+        const char* Step;
+        const char* Expected;
+    } cases[] = {
+        {"hi", 2147483647, "+", "1", "[]"},
+        {"lo", -2147483648, "-", "1", "[]"},
+        {"zero", 0, "-", "-2147483648", "[]"},
+        {"hi", 2147483647, "-", "-2147483648", "[]"},
+        {"lo", -2147483648, "+", "-2147483648", "[]"},
+        {"lo", -2147483648, "+", "2147483647", "[neg]"},
+        {"hi", 2147483647, "-", "2147483647", "[zero]"},
+        {"hi", 2147483647, "+", "-2147483648", "[neg]"},
+        {"neg", -1, "-", "-2147483648", "[hi]"},
+    };
+    for (const auto& c : cases) {
+        std::string list = R"({"list":{"L.)" + std::string(c.Item) + R"(":)" + std::to_string(c.Value) + "}}";
+        Ink::Story story(R"({"inkVersion":20,"root":[["^[","ev",)" + list + "," + c.Step + R"(,")" + c.Op +
+                         R"(","out","/ev","^]","\n","done",null],"done",null],)" + definitions + "}");
+        EXPECT_EQ(story.Continue(), std::string(c.Expected) + "\n") << "L." << c.Item << " " << c.Op << " " << c.Step;
+    }
 }
 
 } // namespace
