@@ -163,8 +163,15 @@ private:
     const std::string& OutputText() const;
     size_t OutputTagCount() const;
     void OutputChanged() { _textDirty = true; }
-    // Adds text the current Continue() made to its total; a runtime error past Story::MAX_OUTPUT_LENGTH.
-    void CountText(size_t bytes);
+    // Adds text the current Continue() made to its total; a runtime error past Story::MAX_OUTPUT_LENGTH
+    // (hot: once per piece of output and per joined string).
+    void CountText(size_t bytes) {
+        _textLength += bytes;
+        if (_textLength > Story::MAX_OUTPUT_LENGTH) {
+            TextLimitExceeded();
+        }
+    }
+    [[noreturn]] void TextLimitExceeded() const;
 
     // Lookahead snapshot (StoryMachineSnapshot.cpp)
     void TakeSnapshot();

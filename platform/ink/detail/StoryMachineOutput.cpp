@@ -135,12 +135,9 @@ void StoryMachine::PushToOutputStream(const OutputItem& item) {
     }
 }
 
-void StoryMachine::CountText(size_t bytes) {
-    _textLength += bytes;
-    if (_textLength > Story::MAX_OUTPUT_LENGTH) {
-        Error("More than " + std::to_string(Story::MAX_OUTPUT_LENGTH) +
-              " bytes of text in one Continue() (text made in an endless loop?)");
-    }
+void StoryMachine::TextLimitExceeded() const {
+    Error("More than " + std::to_string(Story::MAX_OUTPUT_LENGTH) +
+          " bytes of text in one Continue() (text made in an endless loop?)");
 }
 
 void StoryMachine::PushToOutputStreamIndividual(const OutputItem& item) {
