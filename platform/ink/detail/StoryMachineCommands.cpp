@@ -370,7 +370,7 @@ int StoryMachine::NextSequenceShuffleIndex() {
     int loopIndex = sequenceCount.IntValue / elements;
     int iteration = sequenceCount.IntValue % elements;
     if (iteration < 0) {
-        return 0;
+        return 0; // a negative count, only written by hand, draws nothing
     }
     int64_t pathHash = Utf16CodeUnitSum(StoryContent::PathOf(sequence));
     Prng random(pathHash + loopIndex + _state.StorySeed);
@@ -379,9 +379,9 @@ int StoryMachine::NextSequenceShuffleIndex() {
     for (int i = 0; i <= iteration; ++i) {
         picks[static_cast<size_t>(i)] = static_cast<int32_t>(random.Next() % (elements - i));
     }
-    // Walking back over the earlier draws turns the last position into an element: every draw at or before
-    // a position shifted the elements from there on down by one. Linear in the iteration, where taking
-    // each drawn element out of a list was quadratic.
+    // Walking back over the earlier draws turns the last position into an element: where an earlier draw
+    // took out an element at or before the position, the element lay one further on before that draw.
+    // Linear in the iteration, where taking each drawn element out of a list was quadratic.
     int32_t element = picks[static_cast<size_t>(iteration)];
     for (int i = iteration - 1; i >= 0; --i) {
         if (element >= picks[static_cast<size_t>(i)]) {
