@@ -1,9 +1,11 @@
 #include "platform/ink/NativeFunctions.h"
 
 #include "platform/ink/InkList.h"
+#include "platform/ink/Story.h"
 #include "platform/ink/StoryException.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <type_traits>
 
@@ -146,6 +148,11 @@ Value CallFloat(NativeOp op, double x, double y) {
 Value CallString(NativeOp op, const std::string& x, const std::string& y) {
     switch (op) {
     case NativeOp::Add:
+        // Checked before joining: a string doubled in a loop would otherwise take all the memory there is.
+        if (x.size() + y.size() > Story::MAX_STRING_LENGTH)
+            throw StoryException("Joining two strings of " + std::to_string(x.size() + y.size()) +
+                                 " bytes is more than the " + std::to_string(Story::MAX_STRING_LENGTH) +
+                                 " bytes a string may have");
         return Value::MakeString(x + y);
     case NativeOp::Equal:
         return Value::MakeBool(x == y);
@@ -227,12 +234,15 @@ Value CallListBinary(NativeOp op, const InkList& x, const InkList& y) {
 }
 
 // list + n / list - n: every item moves n steps by value within its own declaration; items that fall
-// off the end are dropped.
+// off the end are dropped. The step is exact (no wrap-around): an item moved past the range of an int holds
+// no value any item can have, and is dropped like one moved past the last item.
 Value ListIncrement(NativeOp op, const InkList& list, int32_t n) {
     InkList result;
     for (const auto* item : list.Items()) {
-        int target = op == NativeOp::Add ? item->Value + n : item->Value - n;
-        if (const auto* moved = item->Origin->ItemWithValue(target))
+        int64_t target = op == NativeOp::Add ? int64_t{item->Value} + n : int64_t{item->Value} - n;
+        if (target < INT_MIN || target > INT_MAX)
+            continue;
+        if (const auto* moved = item->Origin->ItemWithValue(static_cast<int>(target)))
             result.Add(moved);
     }
     return ListValue(std::move(result));

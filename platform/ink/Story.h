@@ -34,6 +34,15 @@ public:
     static constexpr size_t MAX_OUTPUT_ITEMS = 100'000;
     static constexpr size_t MAX_CHOICES = 10'000;
     static constexpr size_t MAX_THREADS = 10'000;
+    // Longest string (bytes) a story may build by joining strings or evaluating text into one. A line of
+    // dialogue is a few hundred bytes; a megabyte is only reached by content doubling a string in a loop.
+    static constexpr size_t MAX_STRING_LENGTH = size_t{1} << 20;
+    // Most text (bytes) one Continue() may make: sent to the output (text evaluated into strings included)
+    // or joined into strings. A whole chapter is well below it; more is text made in a loop.
+    static constexpr size_t MAX_OUTPUT_LENGTH = size_t{16} << 20;
+    // Most elements a shuffle may draw from. Written shuffles have a handful; the count is a number in the
+    // story's JSON, and drawing works and allocates in proportion to it.
+    static constexpr int32_t MAX_SEQUENCE_ELEMENTS = 100'000;
 
     // Parses the compiled JSON (StoryException when it is malformed or of an unsupported inkVersion).
     explicit Story(std::string_view json);

@@ -82,6 +82,7 @@ void StoryMachine::ContinueUntilLineEnds() {
     _openStrings = 0;
     OutputChanged();
     _stepsUsed = 0;
+    _textLength = 0;
     try {
         bool lineEnded = false;
         do {

@@ -163,6 +163,15 @@ private:
     const std::string& OutputText() const;
     size_t OutputTagCount() const;
     void OutputChanged() { _textDirty = true; }
+    // Adds text the current Continue() made to its total; a runtime error past Story::MAX_OUTPUT_LENGTH
+    // (hot: once per piece of output and per joined string).
+    void CountText(size_t bytes) {
+        _textLength += bytes;
+        if (_textLength > Story::MAX_OUTPUT_LENGTH) {
+            TextLimitExceeded();
+        }
+    }
+    [[noreturn]] void TextLimitExceeded() const;
 
     // Lookahead snapshot (StoryMachineSnapshot.cpp)
     void TakeSnapshot();
@@ -179,7 +188,8 @@ private:
     mutable bool _textDirty = true;
     int64_t _stepBudget = Story::DEFAULT_STEP_BUDGET;
     int64_t _stepsUsed = 0;
-    int _openStrings = 0; // BEGIN_STRING markers in the output stream
+    size_t _textLength = 0; // bytes of text output or joined in this Continue(), against MAX_OUTPUT_LENGTH
+    int _openStrings = 0;   // BEGIN_STRING markers in the output stream
     bool _hasError = false;
     std::vector<const Container*> _previousContainers; // scratch for VisitChangedContainersDueToDivert()
 };

@@ -210,6 +210,10 @@ void StoryMachine::EndStringEvaluation() {
     std::string text;
     for (size_t i = start; i < output.size(); ++i) {
         if (output[i].Kind == OutputItem::TEXT) {
+            if (text.size() + output[i].Text->size() > Story::MAX_STRING_LENGTH) {
+                Error("Text evaluated into a string is longer than the " + std::to_string(Story::MAX_STRING_LENGTH) +
+                      " bytes a string may have");
+            }
             text += *output[i].Text;
         }
     }
@@ -353,6 +357,10 @@ int StoryMachine::NextSequenceShuffleIndex() {
     if (elementCount.Type != ValueType::Int || elementCount.IntValue <= 0) {
         Error("Expected number of elements in sequence for shuffle index");
     }
+    if (elementCount.IntValue > Story::MAX_SEQUENCE_ELEMENTS) {
+        Error("A shuffle of " + std::to_string(elementCount.IntValue) + " elements is more than the " +
+              std::to_string(Story::MAX_SEQUENCE_ELEMENTS) + " a sequence may have");
+    }
     const Container* sequence = CurrentPointer().Container;
     Value sequenceCount = PopEval();
     if (sequenceCount.Type != ValueType::Int) {
@@ -361,21 +369,26 @@ int StoryMachine::NextSequenceShuffleIndex() {
     int elements = elementCount.IntValue;
     int loopIndex = sequenceCount.IntValue / elements;
     int iteration = sequenceCount.IntValue % elements;
+    if (iteration < 0) {
+        return 0; // a negative count, only written by hand, draws nothing
+    }
     int64_t pathHash = Utf16CodeUnitSum(StoryContent::PathOf(sequence));
     Prng random(pathHash + loopIndex + _state.StorySeed);
-    std::vector<int> unpicked(static_cast<size_t>(elements));
-    for (int i = 0; i < elements; ++i) {
-        unpicked[static_cast<size_t>(i)] = i;
-    }
+    // Draw i takes the element at position picks[i] among those not drawn yet.
+    std::vector<int32_t> picks(static_cast<size_t>(iteration) + 1);
     for (int i = 0; i <= iteration; ++i) {
-        size_t chosen = static_cast<size_t>(random.Next() % static_cast<int64_t>(unpicked.size()));
-        int chosenIndex = unpicked[chosen];
-        unpicked.erase(unpicked.begin() + static_cast<std::ptrdiff_t>(chosen));
-        if (i == iteration) {
-            return chosenIndex;
+        picks[static_cast<size_t>(i)] = static_cast<int32_t>(random.Next() % (elements - i));
+    }
+    // Walking back over the earlier draws turns the last position into an element: where an earlier draw
+    // took out an element at or before the position, the element lay one further on before that draw.
+    // Linear in the iteration, where taking each drawn element out of a list was quadratic.
+    int32_t element = picks[static_cast<size_t>(iteration)];
+    for (int i = iteration - 1; i >= 0; --i) {
+        if (element >= picks[static_cast<size_t>(i)]) {
+            ++element;
         }
     }
-    return 0;
+    return element;
 }
 
 } // namespace Ink

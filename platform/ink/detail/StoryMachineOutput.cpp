@@ -135,6 +135,11 @@ void StoryMachine::PushToOutputStream(const OutputItem& item) {
     }
 }
 
+void StoryMachine::TextLimitExceeded() const {
+    Error("More than " + std::to_string(Story::MAX_OUTPUT_LENGTH) +
+          " bytes of text in one Continue() (text made in an endless loop?)");
+}
+
 void StoryMachine::PushToOutputStreamIndividual(const OutputItem& item) {
     bool include = true;
     if (item.Kind == OutputItem::GLUE) {
@@ -149,6 +154,11 @@ void StoryMachine::PushToOutputStreamIndividual(const OutputItem& item) {
     if (output.size() >= Story::MAX_OUTPUT_ITEMS) {
         Error("More than " + std::to_string(Story::MAX_OUTPUT_ITEMS) +
               " pieces of output without a line break (text in an endless loop?)");
+    }
+    if (item.Kind == OutputItem::TEXT) {
+        // Counted as it arrives, whatever later trimming or string evaluation takes away again: one shared
+        // string printed over and over costs no memory until the line's text is put together.
+        CountText(item.Text->size());
     }
     if (item.Kind == OutputItem::BEGIN_STRING) {
         ++_openStrings;

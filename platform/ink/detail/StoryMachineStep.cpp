@@ -222,6 +222,10 @@ void StoryMachine::CallNativeFunction(const NativeObject* function) {
     } catch (const StoryException& error) {
         Error(error.what()); // again, with the story path
     }
+    if (result.Type == ValueType::String) {
+        // Joined strings count with the output: each is new memory, and the stack can hold many of them.
+        CountText(result.Text->size());
+    }
     stack.resize(stack.size() - function->Arity);
     PushEval(std::move(result));
 }
