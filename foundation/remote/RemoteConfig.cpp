@@ -3,6 +3,7 @@
 #include "foundation/remote/RemoteConfigDefaults.h"
 #include "foundation/remote/RemoteValueParser.h"
 #include "foundation/services/ServiceLocator.h"
+#include "platform/assets/ContentFiles.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
@@ -12,6 +13,28 @@
 #include <stdexcept>
 
 namespace Parlune::Remote {
+namespace {
+
+// The default character file is content like any other: in a local read-only folder it is read under the
+// content folder's rules (no link out of the folder, only a regular file of bounded size), so a FIFO or a
+// link planted there cannot hang the start or feed it another file. A read-only folder that is an address
+// (as on some platforms) is fetched with the request.
+std::shared_ptr<Net::HttpOperation> ReadDefaultNpcConfig(const Net::HttpRequest& request) {
+    const std::filesystem::path folder = Engine::Application::StreamingAssetsPath();
+    if (folder.string().find("://") != std::string::npos) {
+        return Net::HttpClient::Get(request);
+    }
+    Net::HttpResponse reply;
+    try {
+        reply.Body = Assets::ContentFiles::ReadContainedText(folder, RemoteConfig::DEFAULT_NPC_CONFIG_FILENAME);
+    } catch (const std::exception& e) {
+        reply.Error = Net::HttpError::FileNotFound;
+        reply.ErrorMessage = e.what();
+    }
+    return Net::HttpClient::Answer(std::move(reply));
+}
+
+} // namespace
 
 RemoteConfig::RemoteConfig()
     : _prodEnvironmentId(Engine::Settings::Current().GetString("remoteConfig.environmentId", "production")),
@@ -303,7 +326,7 @@ Engine::Routine RemoteConfig::InitializeNpcList(std::string npcJson, bool npcKey
 
     if (!_data || _data->Data.empty()) {
         const Net::HttpRequest request = DefaultNpcConfigRequest();
-        auto operation = Net::HttpClient::Get(request);
+        auto operation = ReadDefaultNpcConfig(request);
         _defaultFileRequest = operation;
         // The routine's own `operation` keeps the request alive; the condition only borrows it (a closure owning
         // a shared_ptr inside a co_await expression is destroyed twice by g++ 12).

@@ -1,5 +1,7 @@
 #include "foundation/timers/InternetTime.h"
 
+#include "platform/engine/BoundedJson.h"
+
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -52,7 +54,7 @@ std::optional<Engine::DateTime> LocalToUniversal(Engine::DateTime wall) {
 } // namespace
 
 InternetTime InternetTime::FromJson(std::string_view body) {
-    const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
+    const nlohmann::json reply = Engine::BoundedJson::Parse(body);
     if (reply.is_discarded()) {
         throw std::runtime_error("the internet time reply is not JSON");
     }

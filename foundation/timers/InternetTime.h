@@ -12,8 +12,9 @@ namespace Parlune::Timers {
 struct InternetTime {
     std::optional<std::string> utc_time; // absent when the reply has no text member of that name
 
-    // Reads a reply body. Throws std::runtime_error when the body is empty, is not JSON or is not a JSON
-    // object; a missing or non-text "utc_time" is not an error (the member is then absent).
+    // Reads a reply body. Throws std::runtime_error when the body is empty, is not JSON (or nests deeper than
+    // Engine::BoundedJson allows) or is not a JSON object; a missing or non-text "utc_time" is not an error (the member
+    // is then absent).
     static InternetTime FromJson(std::string_view body);
 
     // Reads a date-time text leniently and converts it to universal time, surrounding blanks ignored:

@@ -68,6 +68,7 @@ Net::HttpRequest TimeManager::BuildRequest() {
     Net::HttpRequest request;
     request.Url = Endpoint() + TIME_PATH;
     request.Timeout = std::chrono::milliseconds(static_cast<int64_t>(timeoutSeconds * 1000));
+    request.MaxBodyBytes = MAX_REPLY_BYTES;
     request.SetHeader("Authorization", "Bearer " + settings.GetString("time.token", ""))
         .SetHeader("Accept", "application/json")
         .SetHeader("User-Agent", settings.GetString("time.userAgent", DEFAULT_USER_AGENT))
@@ -139,7 +140,7 @@ Engine::Routine TimeManager::GetInternetTime() {
         Engine::Log::Error("The internet time request was not sent: " + response.ErrorMessage);
     }
     _isInitialized = true;
-    ReadReply(response.Body);
+    ReadReply(response);
     _getInternetTime = {};
 }
 
@@ -151,10 +152,18 @@ bool TimeManager::IsPlausible(Engine::DateTime internetTime, Engine::DateTime de
     return internetTime >= Engine::DateTime(EARLIEST_YEAR, 1, 1) && internetTime <= latest;
 }
 
-void TimeManager::ReadReply(const std::string& body) {
+void TimeManager::ReadReply(const Net::HttpResponse& response) {
+    // An error page, a fragment cut by the time-out or the size limit is no reply at all, however much it
+    // looks like one (a proxy's 500 page may well carry a stale time). A local file answers with status 0.
+    const bool succeeded = response.Completed() &&
+                           (response.StatusCode == 0 || (response.StatusCode >= 200 && response.StatusCode <= 299));
+    if (!succeeded) {
+        Engine::Log::Warning("Cant parse internet time");
+        return;
+    }
     std::optional<Engine::DateTime> internetTime;
     try {
-        const InternetTime reply = InternetTime::FromJson(body);
+        const InternetTime reply = InternetTime::FromJson(response.Body);
         if (reply.utc_time) {
             internetTime = InternetTime::ParseDateTime(*reply.utc_time);
         }

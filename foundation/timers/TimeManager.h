@@ -8,6 +8,7 @@
 #include "platform/net/HttpOperation.h"
 #include "platform/net/HttpRequest.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,14 +27,19 @@ namespace Parlune::Timers {
 //
 // Settings (read at each request): "time.endpoint" (base address; empty: a local stand-in answers with the
 // device clock), "time.token" (secret, never logged), "time.userAgent", "time.timeoutSeconds" (default 10).
-// A request that outlasts its time-out counts as finished: IsInitialized turns true, the empty reply cannot be
-// parsed and the last good offset stays. A reply whose time is missing, unreadable, before EARLIEST_YEAR or more
-// than MAX_YEARS_AHEAD past the device clock is logged ("Cant parse internet time") and changes nothing.
+// A request that outlasts its time-out or fails counts as finished: IsInitialized turns true, there is no reply
+// to read and the last good offset stays. Only a complete reply with a success status and at most
+// MAX_REPLY_BYTES is read. A request without a usable reply, or a reply whose time is missing, unreadable,
+// before EARLIEST_YEAR or more than MAX_YEARS_AHEAD past the device clock, is logged ("Cant parse internet
+// time") and changes nothing.
 class TimeManager : public Engine::Component {
 public:
     static constexpr const char* TIME_PATH = "/app/sdk/time";
     static constexpr double DEFAULT_TIMEOUT_SECONDS = 10.0;
     static constexpr const char* DEFAULT_USER_AGENT = "Parlune/1.0";
+    // A time reply is a few dozen bytes ({"utc_time":"2026-12-26T07:12:43Z"}); this leaves room for the members
+    // an endpoint adds while cutting an endless or hostile reply off after a few kilobytes.
+    static constexpr size_t MAX_REPLY_BYTES = 4096;
 
     // A reply's time is only believed between the start of this year and this many years past the device clock.
     static constexpr int EARLIEST_YEAR = 2000;
@@ -75,7 +81,7 @@ private:
     Engine::Routine TimerTick();
     void RestartRequest();
     void StopRequest();
-    void ReadReply(const std::string& body);
+    void ReadReply(const Net::HttpResponse& response);
 
     static Engine::TimeSpan _timeDifference;
     static bool _isInitialized;

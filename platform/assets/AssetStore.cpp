@@ -4,6 +4,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture.h"
+#include "platform/engine/BoundedJson.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/ProcessState.h"
@@ -64,20 +65,12 @@ void AssetStore::RegisterBuiltInLoaders() {
         return asset;
     });
     RegisterLoader<Texture>([](const ResourceLocation& location) {
-        auto texture = std::make_shared<Texture>();
-        texture->Name = location.Address;
-        texture->Bytes = ContentFiles::ReadBytes(location.File);
-        Texture::ReadPngSize(texture->Bytes, texture->Width, texture->Height);
-        return texture;
+        return Texture::FromBytes(location.Address, ContentFiles::ReadBytes(location.File));
     });
     RegisterLoader<Sprite>([](const ResourceLocation& location) {
-        auto texture = std::make_shared<Texture>();
-        texture->Name = location.Address;
-        texture->Bytes = ContentFiles::ReadBytes(location.File);
-        Texture::ReadPngSize(texture->Bytes, texture->Width, texture->Height);
         auto sprite = std::make_shared<Sprite>();
         sprite->Name = location.Address;
-        sprite->Texture = std::move(texture);
+        sprite->Texture = Texture::FromBytes(location.Address, ContentFiles::ReadBytes(location.File));
         return sprite;
     });
 }
@@ -106,7 +99,7 @@ bool AssetStore::LoadCatalogue(const std::string& jsonText, const std::filesyste
     _catalogue.clear();
     ClearCache();
     _contentFolder = contentFolder;
-    const auto json = nlohmann::json::parse(jsonText, nullptr, false);
+    const auto json = Engine::BoundedJson::Parse(jsonText);
     if (json.is_discarded() || !json.is_object() || !json.contains("assets") || !json["assets"].is_object()) {
         Log::Error("Asset catalogue in " + contentFolder.string() +
                    " is not a JSON object with an \"assets\" object; no asset can be loaded.");

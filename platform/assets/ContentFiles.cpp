@@ -1,12 +1,31 @@
 #include "platform/assets/ContentFiles.h"
 
+#include "platform/files/RegularFile.h"
+
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <stdexcept>
 
 namespace Assets {
+namespace {
+
+// Why a read failed, in words that fit after "cannot open <file>: ".
+std::string Reason(const Files::RegularFile::Result& read) {
+    switch (read.Why) {
+    case Files::RegularFile::Failure::Missing:
+        return "it does not exist";
+    case Files::RegularFile::Failure::NotRegular:
+        return "it is not a regular file (a folder, FIFO or device)";
+    case Files::RegularFile::Failure::TooLarge:
+        return "it is larger than the " + std::to_string(ContentFiles::MAX_FILE_BYTES) +
+               " bytes a content file may have";
+    case Files::RegularFile::Failure::None:
+    case Files::RegularFile::Failure::Unreadable:
+        break;
+    }
+    return read.Error;
+}
+
+} // namespace
 
 bool ContentFiles::IsContainedRelativePath(std::string_view file) {
     if (file.empty() || file.find('\\') != std::string_view::npos || file.find('\0') != std::string_view::npos) {
@@ -42,21 +61,28 @@ bool ContentFiles::ResolvesInside(const std::filesystem::path& folder, const std
 }
 
 std::string ContentFiles::ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot open " + file.string());
+    Files::RegularFile::Result read = Files::RegularFile::Read(file, MAX_FILE_BYTES);
+    if (!read.Text) {
+        throw std::runtime_error("cannot open " + file.string() + ": " + Reason(read));
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return std::move(*read.Text);
 }
 
 std::vector<uint8_t> ContentFiles::ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot open " + file.string());
+    const std::string text = ReadText(file);
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+std::string ContentFiles::ReadContainedText(const std::filesystem::path& folder, std::string_view file) {
+    if (!IsContainedRelativePath(file)) {
+        throw std::runtime_error("the content file '" + std::string(file) +
+                                 "' is not a relative path inside the content folder");
     }
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const auto path = (folder / file).lexically_normal();
+    if (!ResolvesInside(folder, path)) {
+        throw std::runtime_error("the content file " + path.string() + " resolves outside the content folder");
+    }
+    return ReadText(path);
 }
 
 } // namespace Assets

@@ -2,6 +2,7 @@
 
 #include "platform/assets/ContentFiles.h"
 #include "platform/assets/Texture.h"
+#include "platform/engine/BoundedJson.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -13,7 +14,7 @@ ManifestFiles::ManifestFiles(std::filesystem::path contentFolder, std::string ma
     : _contentFolder(std::move(contentFolder)), _manifestName(std::move(manifestName)) {}
 
 nlohmann::json ManifestFiles::ReadManifest(const std::filesystem::path& manifestFile) {
-    auto json = nlohmann::json::parse(ContentFiles::ReadText(manifestFile), nullptr, false);
+    auto json = Engine::BoundedJson::Parse(ContentFiles::ReadText(manifestFile));
     if (json.is_discarded() || !json.is_object()) {
         throw std::runtime_error("the manifest " + manifestFile.filename().string() + " is not a JSON object");
     }
@@ -54,14 +55,14 @@ std::shared_ptr<const Sprite> ManifestFiles::ReadSprite(const nlohmann::json& en
         throw std::runtime_error("manifest '" + _manifestName + "' has a sprite entry that is neither a file nor " +
                                  "{\"name\", \"file\"}: " + entry.dump());
     }
-    const std::string bytes = ContentFiles::ReadText(Resolve(file));
-    auto texture = std::make_shared<Assets::Texture>();
-    texture->Name = name;
-    texture->Bytes.assign(bytes.begin(), bytes.end());
-    Assets::Texture::ReadPngSize(texture->Bytes, texture->Width, texture->Height);
+    const auto path = Resolve(file);
     auto sprite = std::make_shared<Sprite>();
+    try {
+        sprite->Texture = Texture::FromBytes(name, ContentFiles::ReadBytes(path));
+    } catch (const std::exception& e) {
+        throw std::runtime_error("manifest '" + _manifestName + "' names the file '" + file + "': " + e.what());
+    }
     sprite->Name = std::move(name);
-    sprite->Texture = std::move(texture);
     return sprite;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace Assets {
 
@@ -24,6 +25,19 @@ bool Texture::ReadPngSize(const std::vector<uint8_t>& bytes, int& width, int& he
     width = int(w);
     height = int(h);
     return true;
+}
+
+std::shared_ptr<Texture> Texture::FromBytes(std::string name, std::vector<uint8_t> bytes) {
+    auto texture = std::make_shared<Texture>();
+    ReadPngSize(bytes, texture->Width, texture->Height);
+    if (int64_t(texture->Width) * texture->Height > MAX_PIXELS) {
+        throw std::runtime_error("the picture " + name + " declares " + std::to_string(texture->Width) + " x " +
+                                 std::to_string(texture->Height) + " pixels, more than the " +
+                                 std::to_string(MAX_PIXELS) + " a picture may have");
+    }
+    texture->Name = std::move(name);
+    texture->Bytes = std::move(bytes);
+    return texture;
 }
 
 } // namespace Assets

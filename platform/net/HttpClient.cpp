@@ -37,6 +37,7 @@ void EnsureCurlReady() {
 
 struct Transfer {
     std::shared_ptr<HttpOperation> Operation;
+    size_t MaxBytes = 0;
     std::string Body;
     bool TooLarge = false;
 };
@@ -44,7 +45,7 @@ struct Transfer {
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const size_t bytes = size * count;
-    if (transfer->Body.size() + bytes > HttpClient::MAX_BODY_BYTES) {
+    if (transfer->Body.size() + bytes > transfer->MaxBytes) {
         transfer->TooLarge = true;
         return 0;
     }
@@ -64,7 +65,7 @@ HttpResponse RunHttp(const HttpRequest& request, const std::shared_ptr<HttpOpera
         response.ErrorMessage = "The HTTP client could not start a transfer";
         return response;
     }
-    Transfer transfer{operation, {}, false};
+    Transfer transfer{operation, request.MaxBodyBytes, {}, false};
     curl_slist* headers = nullptr;
     for (const auto& [name, value] : request.Headers) {
         // "Name;" is curl's way of sending a header with an empty value.
@@ -96,10 +97,12 @@ HttpResponse RunHttp(const HttpRequest& request, const std::shared_ptr<HttpOpera
     curl_easy_cleanup(curl);
     curl_slist_free_all(headers);
 
-    response.Body = std::move(transfer.Body);
     if (code == CURLE_OK) {
+        response.Body = std::move(transfer.Body);
         return response;
     }
+    // What arrived before a time-out, a size cut or a broken connection is a fragment: a caller that parsed
+    // it could take half a reply (or the start of an endless one) for the answer.
     response.StatusCode = 0;
     switch (code) {
     case CURLE_OPERATION_TIMEDOUT:
@@ -163,7 +166,7 @@ HttpResponse ReadFile(const std::string& path, const HttpRequest& request, const
         }
         in.read(chunk, sizeof chunk);
         const auto got = static_cast<size_t>(in.gcount());
-        if (response.Body.size() + got > HttpClient::MAX_BODY_BYTES) {
+        if (response.Body.size() + got > request.MaxBodyBytes) {
             response.Error = HttpError::TooLarge;
             response.ErrorMessage = path + " is larger than the client accepts";
             response.Body.clear();

@@ -18,8 +18,9 @@ namespace Net {
 // Get and Answer are main-thread calls; they never call back before returning.
 class HttpClient {
 public:
-    // Largest reply body accepted; a longer one fails with HttpError::TooLarge.
-    static constexpr size_t MAX_BODY_BYTES = 32u << 20;
+    // Largest reply body accepted unless the request sets its own HttpRequest::MaxBodyBytes; a longer one
+    // fails with HttpError::TooLarge.
+    static constexpr size_t MAX_BODY_BYTES = HttpRequest::DEFAULT_MAX_BODY_BYTES;
 
     // Starts the request. The handle may be dropped: the request then still completes and calls back.
     static std::shared_ptr<HttpOperation> Get(HttpRequest request, HttpOperation::Callback onComplete = {});

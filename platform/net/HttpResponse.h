@@ -20,7 +20,8 @@ enum class HttpError {
 struct HttpResponse {
     HttpError Error = HttpError::None;
     long StatusCode = 0;      // the HTTP status; 0 for local files and for transfers that did not complete
-    std::string Body;         // the reply body as received (also for error statuses)
+    std::string Body;         // the reply body as received for a completed transfer (also for error statuses);
+                              // always empty when the transfer did not complete, so a cut reply is never read
     std::string ErrorMessage; // what went wrong, for the log; never holds a header value
 
     // True when the transfer completed. The status code is not judged here: callers decide what it means.

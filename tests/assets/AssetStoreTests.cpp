@@ -1,4 +1,6 @@
 #include "platform/assets/AssetStore.h"
+#include "platform/assets/ContentFiles.h"
+#include "platform/assets/ManifestFiles.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/engine/FrameLoop.h"
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 using namespace Assets;
 using Engine::LogCapture;
@@ -32,6 +35,17 @@ struct ChapterData {
 void WriteFile(const fs::path& file, const std::string& content) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << content;
+}
+
+// The first bytes of a PNG: the signature and an IHDR chunk declaring the size (enough for the size check).
+std::string PngHeader(uint32_t width, uint32_t height) {
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const uint32_t value : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            png += static_cast<char>((value >> shift) & 0xFF);
+        }
+    }
+    return png;
 }
 
 // A content folder with a catalogue in a fresh temporary directory.
@@ -173,6 +187,103 @@ TEST_F(AssetStoreTest, EntriesThatLeaveTheContentFolderAreRejected) {
     EXPECT_EQ(escaped.Status(), AsyncStatus::Failed);
     ASSERT_TRUE(inside.Succeeded());
     EXPECT_EQ(inside.Asset()->Text, "hello");
+}
+
+// Whatever sits in place of a content file, the reader neither blocks on it nor reads more than a content
+// file can hold, and the error names the file.
+TEST_F(AssetStoreTest, OnlyRegularFilesOfBoundedSizeAreReadAsContent) {
+    ASSERT_EQ(::mkfifo((content / "text/fifo.txt").c_str(), 0600), 0); // would block a plain reader for ever
+    fs::create_directories(content / "text/folder.txt");
+    {
+        std::ofstream(content / "text/huge.txt"); // sparse: no byte is written
+    }
+    fs::resize_file(content / "text/huge.txt", ContentFiles::MAX_FILE_BYTES + 1);
+    struct Case {
+        fs::path File;
+        const char* ErrorPart;
+    };
+    const Case cases[] = {
+        {content / "text/fifo.txt", "is not a regular file"},
+        {content / "text/folder.txt", "is not a regular file"},
+        {"/dev/zero", "is not a regular file"}, // a device never ends
+        {content / "text/huge.txt", "is larger than the 16777216 bytes"},
+        {content / "text/missing.txt", "does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File.string());
+        try {
+            ContentFiles::ReadText(c.File);
+            ADD_FAILURE() << "read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("cannot open " + c.File.string() + ": "), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find(c.ErrorPart), std::string::npos) << e.what();
+        }
+    }
+
+    // The same through every reader of content: the store's loads, the catalogue, a manifest.
+    const Testing::ExpectedErrors expectedErrors;
+    catalogue["assets"]["Fifo"] = {{"file", "text/fifo.txt"}, {"type", "TextAsset"}};
+    catalogue["assets"]["Huge"] = {{"file", "text/huge.txt"}, {"type", "Texture"}};
+    ASSERT_TRUE(LoadCatalogue());
+    auto fifo = store.LoadAssetAsync<TextAsset>("Fifo");
+    auto huge = store.LoadAssetAsync<Texture>("Huge");
+    Step();
+    EXPECT_NE(fifo.Error().find("'Fifo' (TextAsset) failed: cannot open"), std::string::npos) << fifo.Error();
+    EXPECT_NE(huge.Error().find("'Huge' (Texture) failed: cannot open"), std::string::npos) << huge.Error();
+    LogCapture capture;
+    EXPECT_FALSE(store.LoadCatalogue(content / "text/fifo.txt"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "fifo.txt cannot be read"));
+    EXPECT_THROW(ManifestFiles::ReadManifest(content / "text/folder.txt"), std::runtime_error);
+    EXPECT_THROW(ManifestFiles(content, "Dates").ReadText("text/fifo.txt", "Date"), std::runtime_error);
+}
+
+// A small file can declare a picture of gigabytes; it is refused from its header, before anything decodes it.
+TEST_F(AssetStoreTest, PicturesOverThePixelLimitAreRefusedByTheirAddress) {
+    const Testing::ExpectedErrors expectedErrors;
+    struct Case {
+        const char* Address;
+        uint32_t Width;
+        uint32_t Height;
+        bool Loads;
+    };
+    const Case cases[] = {
+        {"AtTheLimit", 4096, 4096, true},
+        {"OneColumnOver", 4097, 4096, false},
+        {"Huge", 20000, 20000, false},
+    };
+    for (const Case& c : cases) {
+        WriteFile(content / "images" / (std::string(c.Address) + ".png"), PngHeader(c.Width, c.Height));
+        for (const char* type : {"Texture", "Sprite"}) {
+            catalogue["assets"][std::string(c.Address) + type] = {{"file", "images/" + std::string(c.Address) + ".png"},
+                                                                  {"type", type}};
+        }
+    }
+    ASSERT_TRUE(LoadCatalogue());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Address);
+        auto texture = store.LoadAssetAsync<Texture>(std::string(c.Address) + "Texture");
+        auto sprite = store.LoadAssetAsync<Sprite>(std::string(c.Address) + "Sprite");
+        Step();
+        EXPECT_EQ(texture.Succeeded(), c.Loads);
+        EXPECT_EQ(sprite.Succeeded(), c.Loads);
+        if (c.Loads) {
+            EXPECT_EQ(texture.Asset()->Width, int(c.Width));
+            continue;
+        }
+        const std::string declared = std::to_string(c.Width) + " x " + std::to_string(c.Height) + " pixels";
+        EXPECT_NE(texture.Error().find("'" + std::string(c.Address) + "Texture'"), std::string::npos);
+        EXPECT_NE(texture.Error().find(declared), std::string::npos) << texture.Error();
+        EXPECT_NE(sprite.Error().find("'" + std::string(c.Address) + "Sprite'"), std::string::npos);
+        try {
+            ManifestFiles(content, "Dates").ReadSprite("images/" + std::string(c.Address) + ".png");
+            ADD_FAILURE() << "read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("'Dates' names the file 'images/" + std::string(c.Address)),
+                      std::string::npos)
+                << e.what();
+            EXPECT_NE(std::string(e.what()).find(declared), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(AssetStoreTest, LocationQueriesListEntriesByTypeAndCountOpenAnswers) {

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -200,6 +201,38 @@ TEST_F(RemoteConfigTest, ALateDefaultFileEndsInFailureAfterItsTimeOut) {
     Run([](RemoteConfig& config) { config.SetDefaultNpcConfigTimeout(100ms); });
     EXPECT_EQ(outcomes, std::vector{ConfigInitResult::FAILED});
     EXPECT_EQ(content.HeldReplies.Waiting(), 1);
+}
+
+// The default character file follows the content folder's rules: a link out of the folder, a FIFO (which
+// would hang the start) or a folder in its place is refused with a warning naming the file, and the list
+// cannot be initialised.
+TEST_F(RemoteConfigTest, TheDefaultFileIsReadUnderTheContentFolderRules) {
+    const auto file = folder / "content" / RemoteConfig::DEFAULT_NPC_CONFIG_FILENAME;
+    std::ofstream(folder / "elsewhere.json") << DEFAULT_LIST;
+    struct Case {
+        const char* Name;
+        std::function<void()> Plant;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {"a link out of the folder", [&] { std::filesystem::create_symlink(folder / "elsewhere.json", file); },
+         "resolves outside the content folder"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "is not a regular file"},
+        {"a folder", [&] { std::filesystem::create_directories(file); }, "is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(file);
+        c.Plant();
+        Remote(json{{"npc", json::array()}});
+        Engine::LogCapture log;
+        RemoteConfig& config = Run();
+        EXPECT_EQ(outcomes, std::vector{ConfigInitResult::FAILED});
+        EXPECT_TRUE(config.ConfigData().RemoteData().Data.empty());
+        EXPECT_EQ(log.Count(LogLevel::Warning, "DefaultNpcConfig.json"), 1u);
+        EXPECT_EQ(log.Count(LogLevel::Warning, c.Reason), 1u);
+    }
+    std::filesystem::remove_all(file);
 }
 
 TEST_F(RemoteConfigTest, TheDefaultFileIsReadFromTheReadOnlyFolderWithinTwoSeconds) {

@@ -47,7 +47,8 @@ struct TickCounter : Parlune::Timers::ITimerListener {
 struct Reply {
     int Status = 200;
     std::string Body;
-    bool Held = false;
+    bool Held = false;         // nothing is sent until the gate opens
+    bool CutAfterBody = false; // the body is sent, then the reply hangs until the gate opens
 };
 
 std::string TimeReply(DateTime internetTime) {
@@ -70,7 +71,17 @@ protected:
                 server.HeldReplies.Wait();
             }
             res.status = reply.Status;
-            res.set_content(reply.Body, "application/json");
+            if (!reply.CutAfterBody) {
+                res.set_content(reply.Body, "application/json");
+                return;
+            }
+            res.set_chunked_content_provider("application/json",
+                                             [this, body = reply.Body](size_t, httplib::DataSink& sink) {
+                                                 sink.write(body.data(), body.size());
+                                                 server.HeldReplies.Wait();
+                                                 sink.done();
+                                                 return true;
+                                             });
         });
     }
     // What every case starts from after a process reset: the device clock, the network, the endpoint.
@@ -217,6 +228,13 @@ TEST_F(TimeManagerTest, AnUnusableLaterReplyKeepsTheLastGoodOffset) {
         {"not an object", {200, "[1,2]"}, true},
         {"error status", {503, "Service Unavailable"}, true},
         {"slower than the time-out", {200, TimeReply(DEVICE_NOW), true}, true},
+        // Replies that carry a good time but are no good reply: an error page, a body cut by the time-out, a
+        // reply longer than a time reply can be.
+        {"error status with a time", {500, TimeReply(DEVICE_NOW)}, true},
+        {"time cut by the time-out", {200, TimeReply(DEVICE_NOW), false, true}, true},
+        {"longer than a time reply",
+         {200, std::string(TimeManager::MAX_REPLY_BYTES, ' ') + TimeReply(DEVICE_NOW)},
+         true},
         {"refused connection", {}, true, true},
         {"time not readable", {200, R"({"utc_time":"tomorrow"})"}, true},
         {"time absent", {200, "{}"}, true},
@@ -242,7 +260,7 @@ TEST_F(TimeManagerTest, AnUnusableLaterReplyKeepsTheLastGoodOffset) {
             Engine::Settings::Current().Set("time.endpoint",
                                             "http://127.0.0.1:" + std::to_string(NetTest::RefusingPort()));
         }
-        if (c.Reply.Held) {
+        if (c.Reply.Held || c.Reply.CutAfterBody) {
             Engine::Settings::Current().Set("time.timeoutSeconds", 0.2);
         }
         Engine::LogCapture log;

@@ -96,6 +96,15 @@ TEST_F(HttpClientTest, ReportsEachWayARequestEnds) {
     server.Http().Get("/huge", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::string(HttpClient::MAX_BODY_BYTES + 1, 'x'), "text/plain");
     });
+    // Half a reply, then nothing until the client gives up.
+    server.Http().Get("/cut", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/json", [this](size_t, httplib::DataSink& sink) {
+            sink.write("{\"utc_time\":", 12);
+            server.HeldReplies.Wait();
+            sink.done();
+            return true;
+        });
+    });
     const std::string refused = "http://127.0.0.1:" + std::to_string(NetTest::RefusingPort()) + "/";
 
     struct Case {
@@ -104,11 +113,15 @@ TEST_F(HttpClientTest, ReportsEachWayARequestEnds) {
         HttpError Error;
         long Status;
         std::string Body;
+        size_t MaxBodyBytes = HttpClient::MAX_BODY_BYTES;
     };
     const Case cases[] = {
         {server.Url("/ok"), 5s, HttpError::None, 200, "fine"},
+        {server.Url("/ok"), 5s, HttpError::None, 200, "fine", 4},         // a limit of its own, just met
+        {server.Url("/ok"), 5s, HttpError::TooLarge, 0, "", 3},           // and just passed
         {server.Url("/broken"), 5s, HttpError::None, 503, "maintenance"}, // an error status is still a reply
         {server.Url("/slow"), 200ms, HttpError::TimedOut, 0, ""},
+        {server.Url("/cut"), 200ms, HttpError::TimedOut, 0, ""}, // what came before the time-out is not a reply
         {server.Url("/huge"), 10s, HttpError::TooLarge, 0, ""},
         {refused, 5s, HttpError::CouldNotConnect, 0, ""},
         {"ftp://127.0.0.1/file", 5s, HttpError::InvalidRequest, 0, ""},
@@ -116,7 +129,9 @@ TEST_F(HttpClientTest, ReportsEachWayARequestEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Url);
         Call call;
-        call.Start(HttpRequest{c.Url, {}, c.Timeout});
+        HttpRequest request{c.Url, {}, c.Timeout};
+        request.MaxBodyBytes = c.MaxBodyBytes;
+        call.Start(request);
         ASSERT_TRUE(call.Finish());
         EXPECT_EQ(call.Reply->Error, c.Error) << call.Reply->ErrorMessage;
         EXPECT_EQ(call.Reply->StatusCode, c.Status);
@@ -124,6 +139,7 @@ TEST_F(HttpClientTest, ReportsEachWayARequestEnds) {
             EXPECT_EQ(call.Reply->Body, c.Body);
         } else {
             EXPECT_FALSE(call.Reply->ErrorMessage.empty());
+            EXPECT_EQ(call.Reply->Body, "");
         }
     }
 }
@@ -215,9 +231,11 @@ TEST_F(HttpClientFileTest, ReadsLocalFilesThroughTheSameRequest) {
         std::string Url;
         HttpError Error;
         std::string Body;
+        size_t MaxBodyBytes = HttpClient::MAX_BODY_BYTES;
     };
     const Case cases[] = {
         {file, HttpError::None, R"([{"Name":"Mira"}])"},
+        {file, HttpError::TooLarge, "", 16}, // one byte over the request's own limit
         {"file://" + (folder / "with%20space" / "list.json").string(), HttpError::None, R"([{"Name":"Mira"}])"},
         {(folder / "missing.json").string(), HttpError::FileNotFound, ""},
         {(folder / "with space").string(), HttpError::InvalidRequest, ""},
@@ -225,7 +243,9 @@ TEST_F(HttpClientFileTest, ReadsLocalFilesThroughTheSameRequest) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Url);
         Call call;
-        call.Start(HttpRequest{c.Url, {}, 2s});
+        HttpRequest request{c.Url, {}, 2s};
+        request.MaxBodyBytes = c.MaxBodyBytes;
+        call.Start(request);
         ASSERT_TRUE(call.Finish());
         EXPECT_EQ(call.Reply->Error, c.Error) << call.Reply->ErrorMessage;
         EXPECT_EQ(call.Reply->Body, c.Body);
