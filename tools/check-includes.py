@@ -27,7 +27,7 @@ PLATFORM = {
     "ink": [],
     "assets": ["engine", "files"],
     "save": ["engine", "files"],
-    "net": ["engine"],
+    "net": ["engine", "files"],
     "services": ["engine", "files", "net"],
     "ui": ["engine", "assets"],
     "tween": ["engine", "ui"],

@@ -29,7 +29,9 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Assets::Texture>& tex
         Entry entry;
         entry.Source = texture;
         SDL_RWops* stream = SDL_RWFromConstMem(texture->Bytes.data(), static_cast<int>(texture->Bytes.size()));
-        SDL_Surface* surface = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
+        // PNG only: its pixel size was checked against the limit from its header when the store read it; a
+        // picture of another format would reach the decoder with a size nobody checked.
+        SDL_Surface* surface = stream != nullptr ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
         if (surface == nullptr) {
             Engine::Log::Error("The picture " + texture->Name + " cannot be decoded (" + IMG_GetError() +
                                "); it is drawn as nothing.");

@@ -1,13 +1,12 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/files/RegularFile.h"
 #include "platform/net/RequestPolicy.h"
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <curl/curl.h>
-#include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -134,51 +133,33 @@ HttpResponse RunHttp(const HttpRequest& request, const std::shared_ptr<HttpOpera
 
 HttpResponse ReadFile(const std::string& path, const HttpRequest& request, const HttpOperation& operation) {
     HttpResponse response;
-    const auto deadline = Clock::now() + request.Timeout;
-    std::error_code status;
-    const auto kind = std::filesystem::status(path, status).type();
-    if (kind == std::filesystem::file_type::not_found || status) {
+    // Opened without blocking and checked through the open descriptor: a FIFO put at the path, even after a
+    // first look, must not hold the worker (and the game waiting on it) for ever.
+    Files::RegularFile::Result read = Files::RegularFile::Read(path, request.MaxBodyBytes);
+    if (operation.IsAborted()) {
+        return response;
+    }
+    switch (read.Why) {
+    case Files::RegularFile::Failure::None:
+        response.Body = std::move(*read.Text);
+        return response;
+    case Files::RegularFile::Failure::Missing:
         response.Error = HttpError::FileNotFound;
         response.ErrorMessage = "No file at " + path;
         return response;
-    }
-    if (kind != std::filesystem::file_type::regular) {
+    case Files::RegularFile::Failure::NotRegular:
         response.Error = HttpError::InvalidRequest;
         response.ErrorMessage = path + " is not a regular file";
         return response;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        response.Error = HttpError::FileNotFound;
-        response.ErrorMessage = "Cannot open " + path;
+    case Files::RegularFile::Failure::TooLarge:
+        response.Error = HttpError::TooLarge;
+        response.ErrorMessage = path + " is larger than the client accepts";
         return response;
+    case Files::RegularFile::Failure::Unreadable:
+        break;
     }
-    char chunk[64 * 1024];
-    while (in) {
-        if (operation.IsAborted()) {
-            return response;
-        }
-        if (Clock::now() > deadline) {
-            response.Error = HttpError::TimedOut;
-            response.ErrorMessage = "Reading " + path + " took longer than its time-out";
-            response.Body.clear();
-            return response;
-        }
-        in.read(chunk, sizeof chunk);
-        const auto got = static_cast<size_t>(in.gcount());
-        if (response.Body.size() + got > request.MaxBodyBytes) {
-            response.Error = HttpError::TooLarge;
-            response.ErrorMessage = path + " is larger than the client accepts";
-            response.Body.clear();
-            return response;
-        }
-        response.Body.append(chunk, got);
-    }
-    if (in.bad()) {
-        response.Error = HttpError::Transfer;
-        response.ErrorMessage = "Reading " + path + " failed";
-        response.Body.clear();
-    }
+    response.Error = HttpError::Transfer;
+    response.ErrorMessage = read.Error;
     return response;
 }
 

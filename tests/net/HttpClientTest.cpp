@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -216,6 +217,7 @@ protected:
         folder = _tempFolder.Path();
         std::filesystem::create_directories(folder / "with space");
         std::ofstream(folder / "with space" / "list.json") << R"([{"Name":"Mira"}])";
+        ::mkfifo((folder / "fifo.json").c_str(), 0600);
     }
     void TearDown() override {
         HttpClient::Shutdown();
@@ -239,6 +241,7 @@ TEST_F(HttpClientFileTest, ReadsLocalFilesThroughTheSameRequest) {
         {"file://" + (folder / "with%20space" / "list.json").string(), HttpError::None, R"([{"Name":"Mira"}])"},
         {(folder / "missing.json").string(), HttpError::FileNotFound, ""},
         {(folder / "with space").string(), HttpError::InvalidRequest, ""},
+        {(folder / "fifo.json").string(), HttpError::InvalidRequest, ""}, // no writer: would block for ever
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Url);
