@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace Desktop {
 
@@ -12,43 +15,175 @@ TextureCache::~TextureCache() {
     Clear();
 }
 
-SDL_Texture* TextureCache::Get(const std::shared_ptr<const Assets::Texture>& texture) {
-    if (!texture) {
+namespace {
+
+// Box-averages the RGBA32 pixels of `source` into a `width` x `height` surface, weighting colour by alpha so
+// that transparent pixels do not darken the edges of a cut-out picture.
+SDL_Surface* Shrink(const SDL_Surface& source, int width, int height) {
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (small == nullptr) {
         return nullptr;
     }
+    const auto* from = static_cast<const uint8_t*>(source.pixels);
+    auto* to = static_cast<uint8_t*>(small->pixels);
+    for (int y = 0; y < height; ++y) {
+        const int y0 = y * source.h / height, y1 = std::max(y0 + 1, (y + 1) * source.h / height);
+        for (int x = 0; x < width; ++x) {
+            const int x0 = x * source.w / width, x1 = std::max(x0 + 1, (x + 1) * source.w / width);
+            double sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy) {
+                const uint8_t* row = from + sy * source.pitch;
+                for (int sx = x0; sx < x1; ++sx) {
+                    const uint8_t* p = row + sx * 4;
+                    const double alpha = p[3];
+                    sum[0] += p[0] * alpha;
+                    sum[1] += p[1] * alpha;
+                    sum[2] += p[2] * alpha;
+                    sum[3] += alpha;
+                }
+            }
+            uint8_t* out = to + y * small->pitch + x * 4;
+            const double count = static_cast<double>((y1 - y0) * (x1 - x0));
+            for (int c = 0; c < 3; ++c) {
+                out[c] = sum[3] > 0 ? static_cast<uint8_t>(std::lround(sum[c] / sum[3])) : 0;
+            }
+            out[3] = static_cast<uint8_t>(std::lround(sum[3] / count));
+        }
+    }
+    return small;
+}
+
+// One 3 x 3 box pass over the small copy (edges repeat, colour weighted by alpha as in Shrink), so that
+// stretching it up shows soft blobs rather than the squares of plain linear scaling.
+void Soften(SDL_Surface& surface) {
+    const auto* pixels = static_cast<const uint8_t*>(surface.pixels);
+    const std::vector<uint8_t> copy(pixels, pixels + surface.h * surface.pitch);
+    auto* to = static_cast<uint8_t*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) {
+            int sum[4] = {0, 0, 0, 0};
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int sx = std::clamp(x + dx, 0, surface.w - 1), sy = std::clamp(y + dy, 0, surface.h - 1);
+                    const uint8_t* p = copy.data() + sy * surface.pitch + sx * 4;
+                    for (int c = 0; c < 3; ++c) {
+                        sum[c] += p[c] * p[3];
+                    }
+                    sum[3] += p[3];
+                }
+            }
+            uint8_t* out = to + y * surface.pitch + x * 4;
+            for (int c = 0; c < 3; ++c) {
+                out[c] = sum[3] > 0 ? static_cast<uint8_t>((sum[c] + sum[3] / 2) / sum[3]) : 0;
+            }
+            out[3] = static_cast<uint8_t>((sum[3] + 4) / 9);
+        }
+    }
+}
+
+// The picture shrunk to at most `side` pixels a side and softened, as a new surface the caller frees.
+SDL_Surface* BlurredCopy(SDL_Surface& decoded, int side) {
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(&decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (pixels == nullptr) {
+        return nullptr;
+    }
+    const float scale = std::min(1.0f, static_cast<float>(side) / static_cast<float>(std::max(pixels->w, pixels->h)));
+    const int width = std::max(1, static_cast<int>(std::lround(pixels->w * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(pixels->h * scale)));
+    SDL_Surface* small = Shrink(*pixels, width, height);
+    SDL_FreeSurface(pixels);
+    if (small != nullptr) {
+        Soften(*small);
+    }
+    return small;
+}
+
+} // namespace
+
+TextureCache::Entry& TextureCache::EntryFor(const std::shared_ptr<const Assets::Texture>& texture) {
     auto found = _textures.find(texture.get());
     // The same address may come back for a new Texture once the old one is freed.
     if (found != _textures.end() && found->second.Source.lock() != texture) {
-        if (found->second.Texture != nullptr) {
-            SDL_DestroyTexture(found->second.Texture);
-        }
+        Destroy(found->second);
         _textures.erase(found);
         found = _textures.end();
     }
     if (found == _textures.end()) {
         Entry entry;
         entry.Source = texture;
-        SDL_RWops* stream = SDL_RWFromConstMem(texture->Bytes.data(), static_cast<int>(texture->Bytes.size()));
-        // PNG only: its pixel size was checked against the limit from its header when the store read it; a
-        // picture of another format would reach the decoder with a size nobody checked.
-        SDL_Surface* surface = stream != nullptr ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
-        if (surface == nullptr) {
-            Engine::Log::Error("The picture " + texture->Name + " cannot be decoded (" + IMG_GetError() +
-                               "); it is drawn as nothing.");
-        } else {
-            entry.Texture = SDL_CreateTextureFromSurface(_renderer, surface);
-            SDL_FreeSurface(surface);
-            if (entry.Texture != nullptr) {
-                SDL_SetTextureBlendMode(entry.Texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(entry.Texture, SDL_ScaleModeLinear);
-            } else {
-                Engine::Log::Error("The picture " + texture->Name + " cannot be made a texture: " + SDL_GetError());
-            }
-        }
         found = _textures.emplace(texture.get(), entry).first;
     }
     found->second.LastUsed = _frame;
-    return found->second.Texture;
+    return found->second;
+}
+
+SDL_Surface* TextureCache::Decode(const Assets::Texture& texture) {
+    SDL_RWops* stream = SDL_RWFromConstMem(texture.Bytes.data(), static_cast<int>(texture.Bytes.size()));
+    // PNG only: its pixel size was checked against the limit from its header when the store read it; a
+    // picture of another format would reach the decoder with a size nobody checked.
+    SDL_Surface* surface = stream != nullptr ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
+    if (surface == nullptr) {
+        Engine::Log::Error("The picture " + texture.Name + " cannot be decoded (" + IMG_GetError() +
+                           "); it is drawn as nothing.");
+    }
+    return surface;
+}
+
+SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface, const std::string& name) {
+    SDL_Texture* made = SDL_CreateTextureFromSurface(_renderer, surface);
+    if (made != nullptr) {
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    } else {
+        Engine::Log::Error("The picture " + name + " cannot be made a texture: " + SDL_GetError());
+    }
+    return made;
+}
+
+void TextureCache::Destroy(Entry& entry) {
+    for (SDL_Texture* made : {entry.Texture, entry.Blurred}) {
+        if (made != nullptr) {
+            SDL_DestroyTexture(made);
+        }
+    }
+    entry.Texture = nullptr;
+    entry.Blurred = nullptr;
+}
+
+SDL_Texture* TextureCache::Get(const std::shared_ptr<const Assets::Texture>& texture) {
+    if (!texture) {
+        return nullptr;
+    }
+    Entry& entry = EntryFor(texture);
+    if (!entry.TextureMade && !entry.Undecodable) {
+        entry.TextureMade = true;
+        SDL_Surface* surface = Decode(*texture);
+        entry.Undecodable = surface == nullptr;
+        if (surface != nullptr) {
+            entry.Texture = MakeTexture(surface, texture->Name);
+            SDL_FreeSurface(surface);
+        }
+    }
+    return entry.Texture;
+}
+
+SDL_Texture* TextureCache::GetBlurred(const std::shared_ptr<const Assets::Texture>& texture) {
+    if (!texture) {
+        return nullptr;
+    }
+    Entry& entry = EntryFor(texture);
+    if (!entry.BlurredMade && !entry.Undecodable) {
+        entry.BlurredMade = true;
+        SDL_Surface* decoded = Decode(*texture);
+        entry.Undecodable = decoded == nullptr;
+        SDL_Surface* small = decoded != nullptr ? BlurredCopy(*decoded, BLUR_SIDE) : nullptr;
+        SDL_FreeSurface(decoded);
+        if (small != nullptr) {
+            entry.Blurred = MakeTexture(small, texture->Name);
+            SDL_FreeSurface(small);
+        }
+    }
+    return entry.Blurred;
 }
 
 std::shared_ptr<const Assets::Sprite> TextureCache::InlineSprite(const std::string& name) {
@@ -70,9 +205,7 @@ void TextureCache::EndFrame() {
     ++_frame;
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (it->second.Source.expired() || _frame - it->second.LastUsed > EVICT_AFTER_FRAMES) {
-            if (it->second.Texture != nullptr) {
-                SDL_DestroyTexture(it->second.Texture);
-            }
+            Destroy(it->second);
             it = _textures.erase(it);
         } else {
             ++it;
@@ -82,9 +215,7 @@ void TextureCache::EndFrame() {
 
 void TextureCache::Clear() {
     for (auto& [key, entry] : _textures) {
-        if (entry.Texture != nullptr) {
-            SDL_DestroyTexture(entry.Texture);
-        }
+        Destroy(entry);
     }
     _textures.clear();
     for (auto& [name, entry] : _inline) {

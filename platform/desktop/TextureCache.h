@@ -11,12 +11,14 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace Desktop {
 
 // Decoded pictures for one renderer: the SDL texture of each asset-store Texture (its PNG bytes decoded with
-// SDL_image on first use), and the sprites that rich text names inline (<sprite name=emo_smile>), loaded
-// from the asset store by that name as their address.
+// SDL_image on first use), its blurred look once an image asks for one (made once, kept beside it), and the
+// sprites that rich text names inline (<sprite name=emo_smile>), loaded from the asset store by that name as
+// their address.
 //
 // Entries whose Texture has been freed, or that went unused for EVICT_AFTER_FRAMES frames, are dropped at
 // EndFrame. A picture that cannot be decoded is logged once and drawn as nothing. An inline sprite shows
@@ -31,8 +33,15 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
+    // The long side, in pixels, of the small copy a blurred picture is drawn from: drawn back up to its full
+    // size it keeps only the broad colours, so no face or writing can be made out.
+    static constexpr int BLUR_SIDE = 12;
+
     // The texture of the picture, or nullptr when it has none or it cannot be decoded.
     SDL_Texture* Get(const std::shared_ptr<const Assets::Texture>& texture);
+    // The picture reduced to a small, softened copy of at most BLUR_SIDE pixels a side, which the renderer
+    // stretches over the image's rectangle with smooth scaling; nullptr as for Get.
+    SDL_Texture* GetBlurred(const std::shared_ptr<const Assets::Texture>& texture);
     // The sprite of an inline sprite name, or nullptr while it loads or when the catalogue has none.
     std::shared_ptr<const Assets::Sprite> InlineSprite(const std::string& name);
 
@@ -45,12 +54,23 @@ private:
     struct Entry {
         std::weak_ptr<const Assets::Texture> Source;
         SDL_Texture* Texture = nullptr;
+        SDL_Texture* Blurred = nullptr;
+        bool TextureMade = false;
+        bool BlurredMade = false;
+        bool Undecodable = false; // reported once, then drawn as nothing in either look
         uint64_t LastUsed = 0;
     };
     struct InlineEntry {
         Assets::AssetHandle<Assets::Sprite> Handle;
         bool Reported = false;
     };
+
+    // The entry of the picture (a fresh one when its address now holds another Texture), marked as used.
+    Entry& EntryFor(const std::shared_ptr<const Assets::Texture>& texture);
+    // The decoded pixels as a new surface the caller frees, or nullptr (logged) when they cannot be decoded.
+    static SDL_Surface* Decode(const Assets::Texture& texture);
+    SDL_Texture* MakeTexture(SDL_Surface* surface, const std::string& name);
+    static void Destroy(Entry& entry);
 
     SDL_Renderer* _renderer;
     std::map<const Assets::Texture*, Entry> _textures;

@@ -232,7 +232,7 @@ void UiRenderer::DrawImage(const Ui::Image& image, const Ui::Affine2D& toScreen)
     ++_counts.Images;
     SDL_Texture* texture = nullptr;
     if (const auto& sprite = image.Sprite()) {
-        texture = _textures.Get(sprite->Texture);
+        texture = image.Blurred() ? _textures.GetBlurred(sprite->Texture) : _textures.Get(sprite->Texture);
         if (texture == nullptr) {
             return; // a picture that cannot be shown is not replaced by a white panel
         }

@@ -23,10 +23,10 @@ namespace Desktop {
 // Draws every enabled canvas into the game's viewport of the renderer, bottom to top of the draw order
 // (Ui::Canvas::ActiveCanvases), each canvas' tree depth first with later siblings on top, the way the
 // EventSystem hit-tests it. Per element, in component order:
-//   Image  a coloured panel or its sprite's texture, tinted by its colour with the canvas groups' alpha
-//          (Graphic::DrawColor), cut to its fill amount (horizontal, vertical, radial), with rounded corners
-//          (edges softened by a one-pixel fade), a Gradient on the same object, and an outline drawn inside
-//          its edge;
+//   Image  a coloured panel or its sprite's texture (a blurred copy of it when the image is blurred), tinted
+//          by its colour with the canvas groups' alpha (Graphic::DrawColor), cut to its fill amount
+//          (horizontal, vertical, radial), with rounded corners (edges softened by a one-pixel fade), a
+//          Gradient on the same object, and an outline drawn inside its edge;
 //   Text   through TextPainter (rich text runs and inline sprites);
 // and a RectMask clips its subtree to its rectangle's bounds. Inactive objects, disabled components and
 // objects waiting for their destruction are not drawn; a canvas nested in another draws with its own.

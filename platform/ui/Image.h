@@ -21,8 +21,9 @@ struct CornerRadii {
 };
 
 // A picture (or a plain coloured panel when it has no sprite) in its rectangle, tinted by its colour.
-// Also: a fill amount that shows part of it (progress bars, countdown rings), an outline and rounded
-// corners (drawn by the front end; headless they are plain values).
+// Also: a fill amount that shows part of it (progress bars, countdown rings), an outline, rounded corners
+// and a blur that makes the picture unreadable (locked photos); the front end draws these, headless they
+// are plain values.
 //
 // Sprites: SetSprite takes one already loaded; LoadSprite loads one from the asset store by address and
 // keeps the store's handle until the image shows something else or is destroyed, then releases it. Only
@@ -60,6 +61,10 @@ public:
     const CornerRadii& Radii() const { return _radii; }
     void SetCornerRadii(CornerRadii radii) { _radii = radii; }
 
+    // Whether the sprite is drawn through a strong blur (a panel without a sprite looks the same either way).
+    bool Blurred() const { return _blurred; }
+    void SetBlurred(bool blurred) { _blurred = blurred; }
+
     // The sprite's pixel size (1 unit per pixel), or no opinion without a sprite.
     float PreferredSize(RectTransform::Axis axis) const override;
     // Sizes the rectangle to the sprite's pixel size.
@@ -78,6 +83,7 @@ private:
     Color _outlineColor = Color::Clear();
     float _outlineWidth = 0.0f;
     CornerRadii _radii;
+    bool _blurred = false;
 };
 
 } // namespace Ui

@@ -2,6 +2,7 @@
 // data layer's loaders, every story played in our ink runtime, and the names that stories, dates and the
 // roster use to find one another.
 #include "ContentTesting.h"
+#include "characters/photos/PhotoDataService.h"
 #include "conversations/ChapterData.h"
 #include "conversations/DatingData.h"
 #include "conversations/LastDigitComparer.h"
@@ -375,6 +376,24 @@ TEST_F(ContentRosterTest, ChaptersBelongToMatchableCharactersAndAreThoseTheCatal
             }
             // The story played is the one the catalogue holds (and the one the story tests play).
             EXPECT_EQ(list[i]->Text, StoryText(chapter)) << chapter << " differs from its catalogue TextAsset";
+        }
+    }
+}
+
+TEST_F(ContentRosterTest, EveryKeyOfEveryPhotoListHasItsPicture) {
+    // The roster gives each character with chapters the photo keys 00 up to its chapter count, and 00 is open
+    // from the first start: the gallery shows it first and every one must load as the photo of its address.
+    auto data = Load<ChapterData>(AddressOfType(ChapterData::ASSET_TYPE));
+    ASSERT_TRUE(data.Succeeded()) << data.Error();
+    ASSERT_FALSE(data.Asset()->Chapters().empty());
+    for (const auto& [npcName, list] : data.Asset()->Chapters()) {
+        for (int number = 0; number <= int(list.size()); ++number) {
+            const std::string address = DashedUpper(npcName) + "-" + Parlune::Tools::PhotoDataService::PhotoKey(number);
+            SCOPED_TRACE(address);
+            auto photo = Load<Assets::Sprite>(address);
+            ASSERT_TRUE(photo.Succeeded()) << photo.Error();
+            EXPECT_EQ(PngProblem(photo.Asset()), "");
+            EXPECT_EQ(photo.Asset()->Name, address);
         }
     }
 }

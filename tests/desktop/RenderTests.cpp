@@ -175,6 +175,55 @@ TEST_F(DesktopTest, SpritesAndTextShowWhatTheyHold) {
     EXPECT_GT(measurer.Measure({wide}, 40, 0).X, measurer.Measure({narrow}, 40, 0).X * 2.0f);
 }
 
+TEST_F(DesktopTest, ABlurredImageShowsOnlyBroadColoursAndThePlainOneStaysSharp) {
+    // A 64 x 64 checkerboard of 4-pixel black and white squares, shown twice at 256 units (a square is 8 output
+    // pixels): blurred on the left, drawn first, and plain on the right from the same cached picture.
+    const std::filesystem::path folder = TestTempPath("content");
+    std::filesystem::create_directories(folder);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 64; y += 4) {
+        for (int x = 0; x < 64; x += 4) {
+            const SDL_Rect square{x, y, 4, 4};
+            const uint8_t level = ((x + y) / 4) % 2 == 0 ? 0 : 255;
+            SDL_FillRect(picture, &square, SDL_MapRGBA(picture->format, level, level, level, 255));
+        }
+    }
+    ASSERT_EQ(IMG_SavePNG(picture, (folder / "checker.png").string().c_str()), 0);
+    SDL_FreeSurface(picture);
+    std::ofstream(folder / "catalogue.json") << R"({"assets": {"checker": {"file": "checker.png", "type": "Sprite"}}})";
+    ASSERT_TRUE(Assets::AssetStore::Instance().LoadCatalogue(folder / "catalogue.json"));
+
+    auto& blurred = *Panel("Blurred", {80, 600}, {256, 256}, Ui::Color::White()).GetComponent<Ui::Image>();
+    auto& plain = *Panel("Plain", {400, 600}, {256, 256}, Ui::Color::White()).GetComponent<Ui::Image>();
+    blurred.SetBlurred(true);
+    blurred.LoadSprite("checker");
+    plain.LoadSprite("checker");
+    runner->Frame(0.02); // the loads complete
+    runner->Frame(0.02);
+    Shoot();
+
+    // Sampled at the centre of every square away from the border.
+    for (int row = 1; row < 15; ++row) {
+        for (int column = 1; column < 15; ++column) {
+            const float u = 16.0f * column + 8.0f, v = 600.0f + 16.0f * row + 8.0f;
+            const uint32_t sharp = CanvasPixel(400.0f + u, v);
+            EXPECT_TRUE(Near(sharp, BLACK) || Near(sharp, WHITE)) << "plain square " << row << "," << column;
+            EXPECT_NE(Near(sharp, BLACK), Near(CanvasPixel(400.0f + u + 16.0f, v), BLACK)) << "squares alternate";
+            // Nothing of the pattern is left: every square is a mid grey, far from both black and white.
+            const uint32_t soft = CanvasPixel(80.0f + u, v);
+            EXPECT_TRUE(Near(soft, 0x808080, 40))
+                << "blurred square " << row << "," << column << " is 0x" << std::hex << soft;
+        }
+    }
+
+    // Both looks come from one cache entry, and the blurred copy is made once.
+    Desktop::TextureCache& textures = runner->Renderer().Textures();
+    EXPECT_EQ(textures.TextureCount(), 1u);
+    const auto& source = plain.Sprite()->Texture;
+    EXPECT_EQ(textures.GetBlurred(source), textures.GetBlurred(source));
+    EXPECT_NE(textures.GetBlurred(source), textures.Get(source));
+}
+
 TEST_F(DesktopTest, AWideWindowLetterboxesTheCanvas) {
     Panel("Full", {0, 0}, {720, 1280}, {1, 0, 0});
     runner->Resize(720, 640);

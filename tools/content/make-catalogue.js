@@ -67,6 +67,13 @@ for (const npc of npcs.filter((n) => n.IsMatchable)) {
             if (!exists(`images/photos/${m[1]}.png`)) problems.push(`${name} shows the missing photo ${m[1]}`);
     }
 }
+// The roster gives a character with chapters the photo keys 00 up to its chapter count (00 is open from the
+// first start and no chapter shows it): each needs its picture.
+for (const [name, files] of Object.entries(chapters))
+    for (let number = 0; number <= files.length; ++number) {
+        const photo = `${dashed(name).toUpperCase()}-${String(number).padStart(2, "0")}`;
+        if (!exists(`images/photos/${photo}.png`)) problems.push(`${name} has the photo key of ${photo} but no picture`);
+    }
 write("manifests/ChapterData.json", { chapters });
 add("ChapterData", "manifests/ChapterData.json", "ChapterData");
 

@@ -967,30 +967,149 @@ void CafeWindow(Canvas& c) {
     Mug(f, f.X(0.65f), f.Y(0.72f), f.X(0.1f), 0xd9576b);
 }
 
+// ---------- first photos: each character's portrait in their own place, open from the start ----------
+
+void MiraPortrait(Canvas& c) {
+    Frame f(c, 15);
+    Sky(f, 0x0b1030, 0x3b2a5c);
+    Stars(f, 120, 0.7f);
+    // A crescent moon behind her shoulder.
+    const float mx = f.X(0.8f), my = f.Y(0.16f), mr = f.X(0.08f);
+    Glow(f, mx, my, mr * 3, Hex(0xfff6e0), 0.35f);
+    f.C.Fill(
+        {mx - mr, my - mr, mx + mr, my + mr},
+        [=](float x, float y) {
+            return std::max(SdCircle(x, y, mx, my, mr), -SdCircle(x, y, mx + mr * 0.45f, my - mr * 0.2f, mr * 0.85f));
+        },
+        Solid(Hex(0xfff6e0)));
+    f.C.Polygon({0, f.Y(0.9f), f.W, f.Y(0.87f), f.W, f.H, 0, f.H}, Solid(Hex(0x141126)));
+    Telescope(f, f.X(0.12f), f.Y(0.62f), f.X(0.2f), 0x8e8fb5);
+    DrawBust(f.C, Member("Mira").Look, f.X(0.52f), f.Y(0.45f), f.X(0.2f), Face::Smile);
+}
+
+void TobinPortrait(Canvas& c) {
+    Frame f(c, 25);
+    Sky(f, 0xffb26b, 0xffe2b8, 0.7f);
+    f.C.Circle(f.X(0.22f), f.Y(0.2f), f.X(0.07f), Solid(Hex(0xfff1c7)));
+    Glow(f, f.X(0.22f), f.Y(0.2f), f.X(0.3f), Hex(0xfff1c7), 0.6f);
+    f.C.Polygon({0, f.Y(0.62f), f.X(0.28f), f.Y(0.3f), f.X(0.5f), f.Y(0.5f), f.X(0.72f), f.Y(0.24f), f.W, f.Y(0.56f),
+                 f.W, f.H, 0, f.H},
+                Linear(0, f.Y(0.25f), 0, f.H, Hex(0xc97a5a), Hex(0x7a4a44)));
+    f.C.Polygon({f.X(0.64f), f.Y(0.33f), f.X(0.72f), f.Y(0.24f), f.X(0.8f), f.Y(0.35f), f.X(0.72f), f.Y(0.31f)},
+                Solid(Hex(0xfff4ea)));
+    for (int i = 0; i < 6; ++i)
+        Pine(f, f.X(0.04f + 0.18f * i), f.Y(0.8f), f.Y(0.12f + 0.03f * (i % 2)), 0x3b4a47);
+    DrawBust(f.C, Member("Tobin").Look, f.X(0.5f), f.Y(0.45f), f.X(0.2f), Face::Laugh);
+}
+
+void PerlaPortrait(Canvas& c) {
+    Frame f(c, 35);
+    f.C.Flood(Linear(0, 0, 0, f.H, Hex(0xf6e7d2), Hex(0xe9d3b5)));
+    // Shelves of loaves behind the counter.
+    for (int row = 0; row < 2; ++row) {
+        const float y = f.Y(0.18f + 0.2f * row);
+        f.C.RoundRect(f.X(0.04f), y, f.X(0.92f), f.Y(0.018f), 3, Solid(Hex(0xa77b52)));
+        for (int i = 0; i < 5; ++i)
+            f.C.Ellipse(f.X(0.13f + 0.185f * i), y - f.Y(0.035f), f.X(0.07f), f.Y(0.035f),
+                        Radial(f.X(0.11f + 0.185f * i), y - f.Y(0.05f), f.X(0.1f), Hex(0xf0b35e), Hex(0xb8651f)));
+    }
+    Glow(f, f.X(0.8f), f.Y(0.1f), f.X(0.5f), Hex(0xfff1c7), 0.4f);
+    DrawBust(f.C, Member("Perla").Look, f.X(0.5f), f.Y(0.5f), f.X(0.2f), Face::Smile);
+    WoodTable(f, f.Y(0.86f), 0xc49a6c);
+    Bun(f, f.X(0.2f), f.Y(0.9f), f.X(0.08f));
+    Bun(f, f.X(0.8f), f.Y(0.92f), f.X(0.07f));
+}
+
+void JasperPortrait(Canvas& c) {
+    Frame f(c, 45);
+    f.C.Flood(Linear(0, 0, 0, f.H, Hex(0x2a1a1f), Hex(0x120c10)));
+    // Brick wall under a warm lamp.
+    for (int row = 0; row < 18; ++row)
+        for (int col = 0; col < 8; ++col)
+            f.C.RoundRect(f.X(col * 0.14f - (row % 2) * 0.07f), f.Y(row * 0.05f), f.X(0.13f), f.Y(0.045f), 2,
+                          Solid(Hex(row % 3 ? 0x3e2326 : 0x452729)));
+    Glow(f, f.X(0.5f), f.Y(0.12f), f.X(0.6f), Hex(0xffc07a), 0.4f);
+    f.C.Line(f.X(0.5f), 0, f.X(0.5f), f.Y(0.05f), 2, Solid(Hex(0x5a4a3a)));
+    f.C.Polygon({f.X(0.44f), f.Y(0.09f), f.X(0.56f), f.Y(0.09f), f.X(0.53f), f.Y(0.05f), f.X(0.47f), f.Y(0.05f)},
+                Solid(Hex(0xffc07a)));
+    DrawBust(f.C, Member("Jasper").Look, f.X(0.5f), f.Y(0.42f), f.X(0.2f), Face::Calm);
+    // The edge of the piano along the bottom.
+    f.C.RoundRect(0, f.Y(0.88f), f.W, f.Y(0.12f), 0, Solid(Hex(0x0e0b0d)));
+    for (int i = 0; i < 16; ++i)
+        f.C.RoundRect(f.X(0.0625f * i) + 1, f.Y(0.9f), f.X(0.0625f) - 2, f.Y(0.1f), 2, Solid(Hex(0xf4efe6)));
+    for (int i = 0; i < 16; ++i)
+        if (i % 7 != 2 && i % 7 != 6)
+            f.C.RoundRect(f.X(0.0625f * (i + 1)) - f.X(0.018f), f.Y(0.9f), f.X(0.036f), f.Y(0.06f), 2,
+                          Solid(Hex(0x111111)));
+}
+
+void SelkaPortrait(Canvas& c) {
+    Frame f(c, 55);
+    Sky(f, 0x3b2f6e, 0xff9a8a, 0.8f);
+    Stars(f, 30, 0.3f, 0.8f);
+    Skyline(f, f.Y(0.85f), f.Y(0.4f), 0x2e2550, 0xffd27a, 0.2f);
+    // The station's mast with its red light.
+    f.C.Line(f.X(0.84f), f.Y(0.18f), f.X(0.84f), f.Y(0.6f), 4, Solid(Hex(0x2b2240)));
+    f.C.Circle(f.X(0.84f), f.Y(0.18f), 6, Solid(Hex(0xff4f4f)));
+    Glow(f, f.X(0.84f), f.Y(0.18f), 30, Hex(0xff4f4f), 0.6f);
+    f.C.RoundRect(0, f.Y(0.85f), f.W, f.Y(0.15f), 0, Solid(Hex(0x241c36)));
+    DrawBust(f.C, Member("Selka").Look, f.X(0.48f), f.Y(0.45f), f.X(0.2f), Face::Smile);
+}
+
+void CasimirPortrait(Canvas& c) {
+    Frame f(c, 65);
+    f.C.Flood(Linear(0, 0, 0, f.H, Hex(0x4a3a2c), Hex(0x2e241c)));
+    // Old maps pinned to the wall behind him.
+    struct Sheet {
+        float X, Y, W, H, Angle;
+    } sheets[] = {{0.22f, 0.2f, 0.34f, 0.26f, -0.08f}, {0.74f, 0.18f, 0.36f, 0.3f, 0.06f}};
+    for (const auto& s : sheets) {
+        Paper(f, f.X(s.X), f.Y(s.Y), f.X(s.W), f.Y(s.H), s.Angle);
+        Rng r(uint32_t(s.X * 100));
+        for (int i = 0; i < 3; ++i) {
+            std::vector<float> line;
+            for (int k = 0; k <= 8; ++k) {
+                line.push_back(f.X(s.X - s.W * 0.4f + s.W * 0.1f * k));
+                line.push_back(f.Y(s.Y - s.H * 0.25f + s.H * 0.25f * i) + r.Range(-6, 6));
+            }
+            f.C.Polyline(line, 2, Solid(Hex(0x7a6a58)), 0.6f);
+        }
+        f.C.Circle(f.X(s.X), f.Y(s.Y - s.H * 0.45f), 5, Solid(Hex(0xc0392b)));
+    }
+    DrawBust(f.C, Member("Casimir").Look, f.X(0.5f), f.Y(0.46f), f.X(0.2f), Face::Smile);
+    WoodTable(f, f.Y(0.9f), 0x6b4a33);
+}
+
 } // namespace
 
 const std::vector<Scene>& ChatPhotos() {
     static const std::vector<Scene> photos = {
+        {"MIRA-SOLLEN-00", MiraPortrait},
         {"MIRA-SOLLEN-01-FREE", MeteorNight},
         {"MIRA-SOLLEN-01", MiraTelescope},
         {"MIRA-SOLLEN-02", ThesisDesk},
         {"MIRA-SOLLEN-03", Comet},
+        {"TOBIN-ASHGROVE-00", TobinPortrait},
         {"TOBIN-ASHGROVE-01-FREE", ClimbingWall},
         {"TOBIN-ASHGROVE-01", CliffClimb},
         {"TOBIN-ASHGROVE-02", TapedFinger},
         {"TOBIN-ASHGROVE-03", [](Canvas& c) { LakeSunrise(c, 24); }},
+        {"PERLA-QUENBY-00", PerlaPortrait},
         {"PERLA-QUENBY-01-FREE", StarterJar},
         {"PERLA-QUENBY-01", BunTray},
         {"PERLA-QUENBY-02", DoughDiamond},
         {"PERLA-QUENBY-03", BakeryQueue},
+        {"JASPER-LINDQVALE-00", JasperPortrait},
         {"JASPER-LINDQVALE-01-FREE", ClubAfterHours},
         {"JASPER-LINDQVALE-01", PianoKeys},
         {"JASPER-LINDQVALE-02", PhotoWall},
         {"JASPER-LINDQVALE-03", JazzPoster},
+        {"SELKA-MORAINE-00", SelkaPortrait},
         {"SELKA-MORAINE-01-FREE", RadioStudio},
         {"SELKA-MORAINE-01", SelkaOnAir},
         {"SELKA-MORAINE-02", [](Canvas& c) { RooftopSunrise(c, 54); }},
         {"SELKA-MORAINE-03", PancakeCafe},
+        {"CASIMIR-OAKHART-00", CasimirPortrait},
         {"CASIMIR-OAKHART-01-FREE", MapDesk},
         {"CASIMIR-OAKHART-01", InkBench},
         {"CASIMIR-OAKHART-02", ParkMap},
