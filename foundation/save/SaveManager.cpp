@@ -1,10 +1,12 @@
 #include "foundation/save/SaveManager.h"
 
 #include "foundation/save/ISaveable.h"
+#include "foundation/save/SaveStrings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Settings.h"
+#include "platform/save/SafeFileName.h"
 
 #include <algorithm>
 #include <exception>
@@ -22,6 +24,19 @@ std::string Describe(ISaveable& saveable) {
     } catch (...) {
         return "a saveable";
     }
+}
+
+// Whether a file of the data folder is one the game's saves are kept in: a ".sav" file, a character's file,
+// one of the fixed files without an extension, or the save store's working copy or set-aside copy of one of
+// those ("<name>#tmp", "<name>#corrupt-..."). The stand-in services keep their state in the same folder (the
+// pending purchases, their records, the receipt key, the notification schedule, the folder lock): erasing
+// those would lose a paid purchase that is not granted yet, so anything not named here is kept.
+bool IsGameSaveFile(std::string_view name) {
+    const size_t mark = name.find(::Save::SafeFileName::STORE_SUFFIX);
+    const std::string_view file = name.substr(0, mark);
+    return ::Save::SafeFileName::IsDerivedName(file) ||
+           (::Save::SafeFileName::IsFixedName(file) &&
+            (file.ends_with(".sav") || file == SaveStrings::Application || file == SaveStrings::Achievements));
 }
 
 } // namespace
@@ -44,11 +59,14 @@ void SaveManager::OnEnable() {
         return;
     }
     ::Save::SaveStore& store = Store();
-    std::vector<std::string> files = store.FolderFiles();
-    for (const auto& file : files) {
-        store.DeleteFolderFile(file);
+    size_t deleted = 0;
+    for (const std::string& file : store.FolderFiles()) {
+        if (IsGameSaveFile(file)) {
+            store.DeleteFolderFile(file);
+            ++deleted;
+        }
     }
-    Engine::Log::Info("Deleted " + std::to_string(files.size()) + " files");
+    Engine::Log::Info("Deleted " + std::to_string(deleted) + " files");
 }
 
 void SaveManager::OnApplicationPause(bool paused) {

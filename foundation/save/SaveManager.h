@@ -25,8 +25,11 @@ class ISaveable;
 // to another path (the desktop's command-line option, tests), the next call opens a store there.
 //
 // The component holds two developer settings, both off unless the settings file turns them on
-// ("save.eraseOnStart", "save.disabled") or the scene sets them: erase every file of the data folder when
-// the component is enabled, and ignore every Save while loads still read the disk.
+// ("save.eraseOnStart", "save.disabled") or the scene sets them: erase the game's save files when the
+// component is enabled, and ignore every Save while loads still read the disk. The save files are the
+// ".sav" files, the characters' files, "Application" and "Achievements", with the save store's working and
+// set-aside copies of them; the stand-in services' state beside them (pending purchases and their record,
+// the receipt key, the notification schedule) and the folder lock are never erased.
 //
 // Main thread only; every call runs synchronously and returns when the disk is written or read.
 class SaveManager : public Engine::Component {
