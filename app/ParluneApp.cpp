@@ -6,6 +6,7 @@
 #include "characters/photos/SmallAvatarData.h"
 #include "conversations/ChapterData.h"
 #include "conversations/DatingData.h"
+#include "foundation/save/SaveManager.h"
 #include "foundation/ui/style/Style.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/desktop/DesktopRunner.h"
@@ -94,6 +95,7 @@ bool ParluneApp::Boot() {
     _booted = true;
     _shutDown = false;
     _screenshotFailed = false;
+    _finalSaveFailed = false;
     Log::Info(_desktop ? "Parlune started with a window" : "Parlune started headless");
     if (Engine::SceneManager::LoadScene(LOADING_SCENE) == nullptr) {
         return false;
@@ -235,7 +237,7 @@ int ParluneApp::Run() {
     Shutdown();
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
-    return _screenshotFailed ? 1 : 0;
+    return _screenshotFailed || _finalSaveFailed ? 1 : 0;
 }
 
 void ParluneApp::Shutdown() {
@@ -245,6 +247,8 @@ void ParluneApp::Shutdown() {
     _shutDown = true;
     // Pausing first saves everything; then no request may call back into a game that is going away.
     Engine::Application::Quit();
+    // The pause above was the final save: what it could not write is lost, and the exit code says so.
+    _finalSaveFailed = !Core::SaveManager::LastSaveAllSucceeded();
     Net::HttpClient::Shutdown();
     // The scenes go before the services this application made (remote configuration holds on to its own).
     // What else the game left in the process stays readable until Engine::ProcessState::ResetAll.

@@ -50,7 +50,7 @@ public:
     // One frame of the given length, with the reachability refresh and the exit check around it.
     void Step(double deltaSeconds);
     // Frames until a quit was asked for (fast or real time, as the options say), then Shutdown. Exit code: 0,
-    // or 1 when the screenshot asked for could not be written.
+    // or 1 when the screenshot asked for could not be written or the final save did not write everything.
     int Run();
     // Quits (pause first, so everything saves) unless that happened already, and stops the HTTP workers.
     void Shutdown();
@@ -83,6 +83,7 @@ private:
     bool _booted = false;
     bool _shutDown = false;
     bool _screenshotFailed = false;
+    bool _finalSaveFailed = false;
 };
 
 // Runs the game with the process's command line; returns the exit code.

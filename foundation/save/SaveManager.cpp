@@ -43,6 +43,9 @@ bool IsGameSaveFile(std::string_view name) {
 
 const Engine::ProcessState::Registrar SaveManager::_processStateReset("Core::SaveManager", [] {
     _disableSaveStatic = false;
+    _walking = false;
+    _walkFailures.clear();
+    _lastSaveAllSucceeded = true;
     _saveables.clear();
     _saveSettings.reset();
 });
@@ -98,6 +101,7 @@ void SaveManager::Write(std::string_view key, ::Save::SaveValue value, std::stri
     if (!Store().Write(filename, key, std::move(value))) {
         Engine::Log::Error("key: " + std::string(key) + ", file " + std::string(filename) + ", value of " +
                            std::to_string(size) + " bytes was not saved");
+        NoteFailure(std::string(filename));
     }
 }
 
@@ -122,7 +126,15 @@ void SaveManager::Remove(ISaveable& saveable) {
     }
 }
 
+void SaveManager::NoteFailure(std::string what) {
+    if (_walking && std::find(_walkFailures.begin(), _walkFailures.end(), what) == _walkFailures.end()) {
+        _walkFailures.push_back(std::move(what));
+    }
+}
+
 void SaveManager::SaveAllStatic() {
+    _walking = true;
+    _walkFailures.clear();
     // A Save may register or unregister saveables: walk a copy and skip whoever left the list meanwhile.
     std::vector<Registration> walk = _saveables;
     for (const Registration& registration : walk) {
@@ -151,7 +163,18 @@ void SaveManager::SaveAllStatic() {
                                    " failed with an unknown exception; the other saveables are still saved");
         }
     }
-    Engine::Log::Info("Saved");
+    _walking = false;
+    _lastSaveAllSucceeded = _walkFailures.empty();
+    if (_lastSaveAllSucceeded) {
+        Engine::Log::Info("Saved");
+        return;
+    }
+    // "Saved" would tell the player (and the exit code) that nothing is lost: name what was not written.
+    std::string names;
+    for (const std::string& name : _walkFailures) {
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    Engine::Log::Error("Not everything was saved: " + names + " could not be written");
 }
 
 } // namespace Parlune::Core

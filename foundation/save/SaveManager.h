@@ -72,12 +72,16 @@ public:
     static void Add(ISaveable& saveable);
     // Removes the first registration of the saveable; nothing when it is not listed.
     static void Remove(ISaveable& saveable);
-    // Calls Save() on every listed saveable in registration order, then logs "Saved". A saveable component
+    // Calls Save() on every listed saveable in registration order, then logs "Saved", or, when a write of
+    // the walk failed, an error naming the files not written instead. A saveable component
     // whose Start has not run yet is skipped: it loads on its first frame at the latest, and until then its
     // fields hold defaults that must not overwrite its saved state. A saveable whose Save throws is logged
     // and the walk goes on, so one failure costs no other component its state. A saveable may add or remove
     // saveables from its Save: one removed meanwhile is skipped, one added waits for the next walk.
     static void SaveAllStatic();
+    // Whether the last SaveAllStatic wrote everything it was given (true before the first walk). The game's
+    // exit code reports the final save by it.
+    static bool LastSaveAllSucceeded() { return _lastSaveAllSucceeded; }
 
 private:
     // Forgets the process-wide state below (Engine::ProcessState::ResetAll).
@@ -90,11 +94,16 @@ private:
 
     static void Write(std::string_view key, ::Save::SaveValue value, std::string_view filename);
     static ::Save::SaveStore& Store();
+    // Remembers a file whose write failed during a save-all walk, once.
+    static void NoteFailure(std::string what);
 
     bool _eraseSaveOnStart = false;
     bool _disableSave = false;
 
     static inline bool _disableSaveStatic = false;
+    static inline bool _walking = false;
+    static inline std::vector<std::string> _walkFailures;
+    static inline bool _lastSaveAllSucceeded = true;
     static inline std::vector<Registration> _saveables;
     static inline std::unique_ptr<::Save::SaveStore> _saveSettings;
 };

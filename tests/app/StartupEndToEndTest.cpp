@@ -107,6 +107,17 @@ TEST_F(StartupEndToEndTest, AContentFolderWithoutCatalogueEndsWithAnError) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "has no readable catalogue.json"));
 }
 
+// A file where the data folder should be refuses every save: the run says what it lost and fails.
+TEST_F(StartupEndToEndTest, AFinalSaveThatCannotBeWrittenFailsTheRun) {
+    const Testing::ExpectedErrors expectedErrors;
+    std::filesystem::create_directories(folder.parent_path());
+    std::ofstream(folder) << "not a folder";
+    Engine::LogCapture log;
+    EXPECT_EQ(Run({"--headless", "--fast", "--exit-after", "2", "--data-dir", folder.string()}), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Not everything was saved: Application"));
+    EXPECT_EQ(log.Count(LogLevel::Info, "Saved"), 0u);
+}
+
 TEST_F(StartupEndToEndTest, StartUpOfflineWaitsAtTheConnectionScreenAndGoesOnOnceTheNetworkIsBack) {
     ::setenv("PARLUNE_NET_REACHABILITY", "unreachable", 1);
     Engine::LogCapture log;
