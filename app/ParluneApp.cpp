@@ -25,6 +25,7 @@
 #include <csignal>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 namespace Parlune::App {
 
@@ -56,6 +57,17 @@ ParluneApp::~ParluneApp() {
 
 bool ParluneApp::Boot() {
     Engine::Settings::Current() = Engine::Settings::FromFile(Absolute(_options.SettingsFile));
+    // A value of the wrong type or out of range would be replaced by a fallback without a word, or overflow
+    // where it is used: the game does not start on it.
+    const std::vector<std::string> problems = Engine::Settings::Current().Problems();
+    for (const std::string& problem : problems) {
+        Log::Error(problem);
+    }
+    if (!problems.empty()) {
+        Log::Error("Parlune cannot start: fix the settings above in " + Absolute(_options.SettingsFile).string() +
+                   " or in the environment");
+        return false;
+    }
     if (!_options.DataDir.empty()) {
         Engine::Application::SetPersistentDataPath(Absolute(_options.DataDir));
     }

@@ -44,7 +44,8 @@ public:
     ParluneApp& operator=(const ParluneApp&) = delete;
 
     // Settings, folders, catalogue and loaders, scenes; the loading scene is loaded (not yet started: that is
-    // the first frame). False, with an error line, when another game holds the data folder or the content
+    // the first frame). False, with an error line, when a setting is of the wrong type or out of its range
+    // (Engine::Settings::Problems, one line each), another game holds the data folder or the content
     // catalogue cannot be read.
     bool Boot();
     // One frame of the given length, with the reachability refresh and the exit check around it.
