@@ -6,6 +6,7 @@
 #include "characters/photos/SmallAvatarData.h"
 #include "conversations/ChapterData.h"
 #include "conversations/DatingData.h"
+#include "foundation/save/SaveManager.h"
 #include "foundation/ui/style/Style.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/desktop/DesktopRunner.h"
@@ -25,6 +26,7 @@
 #include <csignal>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 namespace Parlune::App {
 
@@ -56,6 +58,17 @@ ParluneApp::~ParluneApp() {
 
 bool ParluneApp::Boot() {
     Engine::Settings::Current() = Engine::Settings::FromFile(Absolute(_options.SettingsFile));
+    // A value of the wrong type or out of range would be replaced by a fallback without a word, or overflow
+    // where it is used: the game does not start on it.
+    const std::vector<std::string> problems = Engine::Settings::Current().Problems();
+    for (const std::string& problem : problems) {
+        Log::Error(problem);
+    }
+    if (!problems.empty()) {
+        Log::Error("Parlune cannot start: fix the settings above in " + Absolute(_options.SettingsFile).string() +
+                   " or in the environment");
+        return false;
+    }
     if (!_options.DataDir.empty()) {
         Engine::Application::SetPersistentDataPath(Absolute(_options.DataDir));
     }
@@ -96,6 +109,7 @@ bool ParluneApp::Boot() {
     _booted = true;
     _shutDown = false;
     _screenshotFailed = false;
+    _finalSaveFailed = false;
     Log::Info(_desktop ? "Parlune started with a window" : "Parlune started headless");
     if (Engine::SceneManager::LoadScene(LOADING_SCENE) == nullptr) {
         return false;
@@ -253,7 +267,7 @@ int ParluneApp::Run() {
     Shutdown();
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
-    return _screenshotFailed ? 1 : 0;
+    return _screenshotFailed || _finalSaveFailed ? 1 : 0;
 }
 
 void ParluneApp::Shutdown() {
@@ -263,6 +277,8 @@ void ParluneApp::Shutdown() {
     _shutDown = true;
     // Pausing first saves everything; then no request may call back into a game that is going away.
     Engine::Application::Quit();
+    // The pause above was the final save: what it could not write is lost, and the exit code says so.
+    _finalSaveFailed = !Core::SaveManager::LastSaveAllSucceeded();
     Net::HttpClient::Shutdown();
     // The scenes go before the services this application made (remote configuration holds on to its own).
     // What else the game left in the process stays readable until Engine::ProcessState::ResetAll.

@@ -46,13 +46,14 @@ public:
     ParluneApp& operator=(const ParluneApp&) = delete;
 
     // Settings, folders, catalogue and loaders, scenes; the loading scene is loaded (not yet started: that is
-    // the first frame). False, with an error line, when another game holds the data folder or the content
+    // the first frame). False, with an error line, when a setting is of the wrong type or out of its range
+    // (Engine::Settings::Problems, one line each), another game holds the data folder or the content
     // catalogue cannot be read.
     bool Boot();
     // One frame of the given length, with the reachability refresh and the exit check around it.
     void Step(double deltaSeconds);
     // Frames until a quit was asked for (fast or real time, as the options say), then Shutdown. Exit code: 0,
-    // or 1 when the screenshot asked for could not be written.
+    // or 1 when the screenshot asked for could not be written or the final save did not write everything.
     int Run();
     // Quits (pause first, so everything saves) unless that happened already, and stops the HTTP workers.
     void Shutdown();
@@ -87,6 +88,7 @@ private:
     bool _booted = false;
     bool _shutDown = false;
     bool _screenshotFailed = false;
+    bool _finalSaveFailed = false;
 };
 
 // Runs the game with the process's command line; returns the exit code.

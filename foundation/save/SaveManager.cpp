@@ -1,10 +1,12 @@
 #include "foundation/save/SaveManager.h"
 
 #include "foundation/save/ISaveable.h"
+#include "foundation/save/SaveStrings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Settings.h"
+#include "platform/save/SafeFileName.h"
 
 #include <algorithm>
 #include <exception>
@@ -24,10 +26,26 @@ std::string Describe(ISaveable& saveable) {
     }
 }
 
+// Whether a file of the data folder is one the game's saves are kept in: a ".sav" file, a character's file,
+// one of the fixed files without an extension, or the save store's working copy or set-aside copy of one of
+// those ("<name>#tmp", "<name>#corrupt-..."). The stand-in services keep their state in the same folder (the
+// pending purchases, their records, the receipt key, the notification schedule, the folder lock): erasing
+// those would lose a paid purchase that is not granted yet, so anything not named here is kept.
+bool IsGameSaveFile(std::string_view name) {
+    const size_t mark = name.find(::Save::SafeFileName::STORE_SUFFIX);
+    const std::string_view file = name.substr(0, mark);
+    return ::Save::SafeFileName::IsDerivedName(file) ||
+           (::Save::SafeFileName::IsFixedName(file) &&
+            (file.ends_with(".sav") || file == SaveStrings::Application || file == SaveStrings::Achievements));
+}
+
 } // namespace
 
 const Engine::ProcessState::Registrar SaveManager::_processStateReset("Core::SaveManager", [] {
     _disableSaveStatic = false;
+    _walking = false;
+    _walkFailures.clear();
+    _lastSaveAllSucceeded = true;
     _saveables.clear();
     _saveSettings.reset();
 });
@@ -44,11 +62,14 @@ void SaveManager::OnEnable() {
         return;
     }
     ::Save::SaveStore& store = Store();
-    std::vector<std::string> files = store.FolderFiles();
-    for (const auto& file : files) {
-        store.DeleteFolderFile(file);
+    size_t deleted = 0;
+    for (const std::string& file : store.FolderFiles()) {
+        if (IsGameSaveFile(file)) {
+            store.DeleteFolderFile(file);
+            ++deleted;
+        }
     }
-    Engine::Log::Info("Deleted " + std::to_string(files.size()) + " files");
+    Engine::Log::Info("Deleted " + std::to_string(deleted) + " files");
 }
 
 void SaveManager::OnApplicationPause(bool paused) {
@@ -80,6 +101,7 @@ void SaveManager::Write(std::string_view key, ::Save::SaveValue value, std::stri
     if (!Store().Write(filename, key, std::move(value))) {
         Engine::Log::Error("key: " + std::string(key) + ", file " + std::string(filename) + ", value of " +
                            std::to_string(size) + " bytes was not saved");
+        NoteFailure(std::string(filename));
     }
 }
 
@@ -104,7 +126,15 @@ void SaveManager::Remove(ISaveable& saveable) {
     }
 }
 
+void SaveManager::NoteFailure(std::string what) {
+    if (_walking && std::find(_walkFailures.begin(), _walkFailures.end(), what) == _walkFailures.end()) {
+        _walkFailures.push_back(std::move(what));
+    }
+}
+
 void SaveManager::SaveAllStatic() {
+    _walking = true;
+    _walkFailures.clear();
     // A Save may register or unregister saveables: walk a copy and skip whoever left the list meanwhile.
     std::vector<Registration> walk = _saveables;
     for (const Registration& registration : walk) {
@@ -133,7 +163,18 @@ void SaveManager::SaveAllStatic() {
                                    " failed with an unknown exception; the other saveables are still saved");
         }
     }
-    Engine::Log::Info("Saved");
+    _walking = false;
+    _lastSaveAllSucceeded = _walkFailures.empty();
+    if (_lastSaveAllSucceeded) {
+        Engine::Log::Info("Saved");
+        return;
+    }
+    // "Saved" would tell the player (and the exit code) that nothing is lost: name what was not written.
+    std::string names;
+    for (const std::string& name : _walkFailures) {
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    Engine::Log::Error("Not everything was saved: " + names + " could not be written");
 }
 
 } // namespace Parlune::Core

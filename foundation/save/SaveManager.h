@@ -25,8 +25,11 @@ class ISaveable;
 // to another path (the desktop's command-line option, tests), the next call opens a store there.
 //
 // The component holds two developer settings, both off unless the settings file turns them on
-// ("save.eraseOnStart", "save.disabled") or the scene sets them: erase every file of the data folder when
-// the component is enabled, and ignore every Save while loads still read the disk.
+// ("save.eraseOnStart", "save.disabled") or the scene sets them: erase the game's save files when the
+// component is enabled, and ignore every Save while loads still read the disk. The save files are the
+// ".sav" files, the characters' files, "Application" and "Achievements", with the save store's working and
+// set-aside copies of them; the stand-in services' state beside them (pending purchases and their record,
+// the receipt key, the notification schedule) and the folder lock are never erased.
 //
 // Main thread only; every call runs synchronously and returns when the disk is written or read.
 class SaveManager : public Engine::Component {
@@ -69,12 +72,16 @@ public:
     static void Add(ISaveable& saveable);
     // Removes the first registration of the saveable; nothing when it is not listed.
     static void Remove(ISaveable& saveable);
-    // Calls Save() on every listed saveable in registration order, then logs "Saved". A saveable component
+    // Calls Save() on every listed saveable in registration order, then logs "Saved", or, when a write of
+    // the walk failed, an error naming the files not written instead. A saveable component
     // whose Start has not run yet is skipped: it loads on its first frame at the latest, and until then its
     // fields hold defaults that must not overwrite its saved state. A saveable whose Save throws is logged
     // and the walk goes on, so one failure costs no other component its state. A saveable may add or remove
     // saveables from its Save: one removed meanwhile is skipped, one added waits for the next walk.
     static void SaveAllStatic();
+    // Whether the last SaveAllStatic wrote everything it was given (true before the first walk). The game's
+    // exit code reports the final save by it.
+    static bool LastSaveAllSucceeded() { return _lastSaveAllSucceeded; }
 
 private:
     // Forgets the process-wide state below (Engine::ProcessState::ResetAll).
@@ -87,11 +94,16 @@ private:
 
     static void Write(std::string_view key, ::Save::SaveValue value, std::string_view filename);
     static ::Save::SaveStore& Store();
+    // Remembers a file whose write failed during a save-all walk, once.
+    static void NoteFailure(std::string what);
 
     bool _eraseSaveOnStart = false;
     bool _disableSave = false;
 
     static inline bool _disableSaveStatic = false;
+    static inline bool _walking = false;
+    static inline std::vector<std::string> _walkFailures;
+    static inline bool _lastSaveAllSucceeded = true;
     static inline std::vector<Registration> _saveables;
     static inline std::unique_ptr<::Save::SaveStore> _saveSettings;
 };

@@ -1,11 +1,15 @@
 #include "platform/engine/Settings.h"
 
+#include "platform/engine/BoundedJson.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/files/RegularFile.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 
 namespace Engine {
 namespace {
@@ -14,7 +18,8 @@ std::optional<double> ParseNumber(const std::string& text) {
     try {
         size_t used = 0;
         const double value = std::stod(text, &used);
-        if (used == text.size()) {
+        // "inf" and "nan" are words, not numbers of seconds.
+        if (used == text.size() && std::isfinite(value)) {
             return value;
         }
     } catch (const std::exception&) {
@@ -22,7 +27,159 @@ std::optional<double> ParseNumber(const std::string& text) {
     return std::nullopt;
 }
 
+std::optional<bool> ParseFlag(const std::string& text) {
+    if (text == "1" || text == "true") {
+        return true;
+    }
+    if (text == "0" || text == "false") {
+        return false;
+    }
+    return std::nullopt;
+}
+
+// A request that may wait longer than ten minutes has no time-out worth the name; the bound also keeps the
+// conversion to milliseconds far inside every integer type.
+constexpr double MAX_TIMEOUT_SECONDS = 600.0;
+
+std::string Allowed(const Settings::Rule& rule) {
+    switch (rule.Type) {
+    case Settings::Kind::Text:
+        return "a text";
+    case Settings::Kind::Flag:
+        return "true or false";
+    case Settings::Kind::Number: {
+        std::ostringstream range;
+        range << "a number above " << rule.Minimum << " and at most " << rule.Maximum;
+        return range.str();
+    }
+    case Settings::Kind::Choice: {
+        std::string list;
+        for (std::string_view choice : rule.Choices) {
+            list += (list.empty() ? "\"" : ", \"") + std::string(choice) + "\"";
+        }
+        return "one of " + list;
+    }
+    case Settings::Kind::Object:
+        return "an object";
+    }
+    return "";
+}
+
+bool Fits(const Settings::Rule& rule, const nlohmann::json& value) {
+    switch (rule.Type) {
+    case Settings::Kind::Text:
+        return value.is_string();
+    case Settings::Kind::Flag:
+        return value.is_boolean();
+    case Settings::Kind::Number: {
+        if (!value.is_number()) {
+            return false;
+        }
+        const double number = value.get<double>();
+        return std::isfinite(number) && number > rule.Minimum && number <= rule.Maximum;
+    }
+    case Settings::Kind::Choice:
+        return value.is_string() &&
+               std::find(rule.Choices.begin(), rule.Choices.end(), value.get<std::string>()) != rule.Choices.end();
+    case Settings::Kind::Object:
+        return value.is_object();
+    }
+    return false;
+}
+
+// The environment's text as the JSON value the rule expects, or the text itself when it is not one (which
+// then does not fit the rule).
+nlohmann::json FromEnvironment(const Settings::Rule& rule, const std::string& text) {
+    if (rule.Type == Settings::Kind::Flag) {
+        if (const auto flag = ParseFlag(text)) {
+            return *flag;
+        }
+    } else if (rule.Type == Settings::Kind::Number) {
+        if (const auto number = ParseNumber(text)) {
+            return *number;
+        }
+    }
+    return text;
+}
+
 } // namespace
+
+const std::vector<Settings::Rule>& Settings::Rules() {
+    const auto rule = [](std::string_view key, Kind type, bool secret = false) {
+        Rule made;
+        made.Key = key;
+        made.Type = type;
+        made.Secret = secret;
+        return made;
+    };
+    const auto timeout = [&](std::string_view key) {
+        Rule made = rule(key, Kind::Number);
+        made.Maximum = MAX_TIMEOUT_SECONDS;
+        return made;
+    };
+    const auto choice = [&](std::string_view key, std::vector<std::string_view> choices) {
+        Rule made = rule(key, Kind::Choice);
+        made.Choices = std::move(choices);
+        return made;
+    };
+    static const std::vector<Rule> rules = {
+        rule("save.passPhrase", Kind::Text, true),
+        rule("save.eraseOnStart", Kind::Flag),
+        rule("save.disabled", Kind::Flag),
+        rule("time.endpoint", Kind::Text),
+        rule("time.userAgent", Kind::Text),
+        rule("time.token", Kind::Text, true),
+        timeout("time.timeoutSeconds"),
+        rule("remoteConfig.source", Kind::Text),
+        rule("remoteConfig.environmentId", Kind::Text),
+        timeout("remoteConfig.timeoutSeconds"),
+        rule("app.version", Kind::Text),
+        rule("purchases.catalogue", Kind::Object),
+        rule("purchases.receiptKey", Kind::Text, true),
+        choice("net.reachability", {"auto", "reachable", "unreachable"}),
+        rule("haptics.supported", Kind::Flag),
+        rule("notifications.permissionGranted", Kind::Flag),
+    };
+    return rules;
+}
+
+std::vector<std::string> Settings::Problems() const {
+    std::vector<std::string> problems;
+    for (const Rule& rule : Rules()) {
+        if (auto problem = Problem(rule)) {
+            problems.push_back(std::move(*problem));
+        }
+    }
+    return problems;
+}
+
+std::optional<std::string> Settings::Problem(const Rule& rule) const {
+    std::string origin;
+    std::string shown;
+    nlohmann::json value;
+    // A catalogue cannot come from a variable: only the file's object is read.
+    const std::optional<std::string> environment = rule.Type == Kind::Object ? std::nullopt : Environment(rule.Key);
+    if (environment) {
+        origin = "from " + EnvironmentName(rule.Key);
+        value = FromEnvironment(rule, *environment);
+        shown = "'" + *environment + "'";
+    } else if (const nlohmann::json* node = GetJson(rule.Key); node != nullptr && !node->is_null()) {
+        origin = "in the settings file";
+        value = *node;
+        shown = node->dump();
+    } else {
+        return std::nullopt;
+    }
+    if (Fits(rule, value)) {
+        return std::nullopt;
+    }
+    constexpr size_t SHOWN_CHARACTERS = 80;
+    if (shown.size() > SHOWN_CHARACTERS) {
+        shown = shown.substr(0, SHOWN_CHARACTERS) + "...";
+    }
+    return "The setting \"" + std::string(rule.Key) + "\" " + origin + " is " +
+           (rule.Secret ? std::string("a secret value (not shown)") : shown) + "; it must be " + Allowed(rule);
+}
 
 Settings& Settings::Current() {
     static Settings current;
@@ -32,21 +189,23 @@ Settings& Settings::Current() {
 }
 
 Settings Settings::FromFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
+    const Files::RegularFile::Result read = Files::RegularFile::Read(file, MAX_FILE_BYTES);
+    if (read.Why == Files::RegularFile::Failure::Missing) {
         Log::Warning("Settings file " + file.string() + " not found; using defaults");
         return Settings();
     }
-    try {
-        auto values = nlohmann::json::parse(in);
-        if (!values.is_object()) {
-            throw std::runtime_error("top level is not an object");
-        }
-        return Settings(std::move(values));
-    } catch (const std::exception& e) {
-        Log::Error("Settings file " + file.string() + " is malformed (" + e.what() + "); using defaults");
+    if (!read.Text) {
+        Log::Error("Settings file " + file.string() + " cannot be read (" + read.Error + "); using defaults");
         return Settings();
     }
+    std::string error;
+    nlohmann::json values = BoundedJson::Parse(*read.Text, &error);
+    if (values.is_discarded() || !values.is_object()) {
+        Log::Error("Settings file " + file.string() + " is malformed (" +
+                   (values.is_discarded() ? error : std::string("top level is not an object")) + "); using defaults");
+        return Settings();
+    }
+    return Settings(std::move(values));
 }
 
 std::string Settings::EnvironmentName(std::string_view key) {
@@ -111,7 +270,9 @@ std::optional<double> Settings::GetDouble(std::string_view key) const {
 std::optional<int64_t> Settings::GetInt(std::string_view key) const {
     if (auto env = Environment(key)) {
         const auto value = ParseNumber(*env);
-        if (value && *value == static_cast<double>(static_cast<int64_t>(*value))) {
+        // Outside the integer range the conversion itself would be undefined.
+        constexpr double LIMIT = 9.2e18;
+        if (value && std::abs(*value) < LIMIT && *value == static_cast<double>(static_cast<int64_t>(*value))) {
             return static_cast<int64_t>(*value);
         }
         return std::nullopt;
@@ -125,13 +286,7 @@ std::optional<int64_t> Settings::GetInt(std::string_view key) const {
 
 std::optional<bool> Settings::GetBool(std::string_view key) const {
     if (auto env = Environment(key)) {
-        if (*env == "1" || *env == "true") {
-            return true;
-        }
-        if (*env == "0" || *env == "false") {
-            return false;
-        }
-        return std::nullopt;
+        return ParseFlag(*env);
     }
     const auto* node = GetJson(key);
     if (node == nullptr || !node->is_boolean()) {

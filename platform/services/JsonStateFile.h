@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -17,10 +18,17 @@ namespace Services {
 //    the names of the earlier copies.
 //    When it cannot be moved, Load logs that as an error, the file stays exactly as it is, and every later
 //    Save of this object refuses to write: the service then works from memory for the rest of the run.
+//  - Unreadable means: not a regular file (a FIFO is never opened for a blocking read), larger than
+//    MAX_BYTES, not JSON, nested deeper than Engine::BoundedJson allows, or not an object. A file the system
+//    refuses to open is held back as above without being moved: it may be readable again next run.
+//  - A service that finds a damaged entry in a document it could parse calls SetAside itself, keeps the
+//    entries it could read and writes them with its next Save.
 // Main thread only; nothing here throws.
 class JsonStateFile {
 public:
     static constexpr const char* ASIDE_SUFFIX = ".damaged";
+    // A schedule or a list of purchases takes a few kilobytes; a file a thousand times that is not ours.
+    static constexpr std::uintmax_t MAX_BYTES = 4 * 1024 * 1024;
 
     // `what` names the document in log lines ("pending purchases file"); `freshStart` says what the service
     // does once a damaged document is out of the way ("the schedule starts empty").
@@ -28,6 +36,9 @@ public:
 
     // The document's top-level object; nullopt when there is none yet or it could not be read (see above).
     std::optional<nlohmann::json> Load();
+    // Moves the document aside as Load does with a damaged one (or holds it back when it cannot be moved),
+    // logging `reason`.
+    void SetAside(const std::string& reason);
     // False when the document was not written (logged, except when held back after a failed set-aside).
     bool Save(const nlohmann::ordered_json& document) const;
 

@@ -107,6 +107,30 @@ TEST_F(StartupEndToEndTest, AContentFolderWithoutCatalogueEndsWithAnError) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "has no readable catalogue.json"));
 }
 
+// A setting of the wrong type or out of range stops the start, before anything is written.
+TEST_F(StartupEndToEndTest, ASettingOutOfItsRangeStopsTheStartWithTheReason) {
+    const Testing::ExpectedErrors expectedErrors;
+    _tempFolder.Write("settings.json", R"({"save": {"passPhrase": "p"}, "time": {"timeoutSeconds": 1e308}})");
+    Engine::LogCapture log;
+    EXPECT_EQ(Run({"--headless", "--fast", "--exit-after", "1", "--data-dir", folder.string(), "--settings",
+                   (_tempFolder / "settings.json").string()}),
+              1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"time.timeoutSeconds\" in the settings file is 1e+308"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Parlune cannot start"));
+    EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+// A file where the data folder should be refuses every save: the run says what it lost and fails.
+TEST_F(StartupEndToEndTest, AFinalSaveThatCannotBeWrittenFailsTheRun) {
+    const Testing::ExpectedErrors expectedErrors;
+    std::filesystem::create_directories(folder.parent_path());
+    std::ofstream(folder) << "not a folder";
+    Engine::LogCapture log;
+    EXPECT_EQ(Run({"--headless", "--fast", "--exit-after", "2", "--data-dir", folder.string()}), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Not everything was saved: Application"));
+    EXPECT_EQ(log.Count(LogLevel::Info, "Saved"), 0u);
+}
+
 TEST_F(StartupEndToEndTest, StartUpOfflineWaitsAtTheConnectionScreenAndGoesOnOnceTheNetworkIsBack) {
     ::setenv("PARLUNE_NET_REACHABILITY", "unreachable", 1);
     Engine::LogCapture log;

@@ -1,6 +1,7 @@
 #include "SaveManagerTestScene.h"
 #include "platform/engine/Log.h"
 #include "tests/common/ExpectedErrors.h"
+#include "tests/common/ReadOnlyFolder.h"
 
 #include <vector>
 
@@ -85,6 +86,28 @@ TEST_F(SaveManagerSaveAllTest, ASaveableThatThrowsDoesNotStopTheOthers) {
     EXPECT_EQ(after.Saves, 1);
     EXPECT_EQ(SaveManager::Load<int>("After", "Application"), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Exception, "'ChatMasterChallenge' failed: the disk is on fire"));
+    EXPECT_EQ(log.Count(LogLevel::Info, "Saved"), 1u);
+}
+
+// A folder that refuses every write must not end in "Saved": the walk names the files it could not write.
+TEST_F(SaveManagerSaveAllTest, AWalkWhoseWritesFailNamesTheFilesInsteadOfSayingSaved) {
+    const Testing::ExpectedErrors expectedErrors;
+    auto& application = AddSaveable("Played");
+    auto& player = AddSaveable("GemCount");
+    player.File = "PlayerData.sav";
+    Engine::LogCapture log;
+    {
+        const Testing::ReadOnlyFolder readOnly(_folder);
+        SaveManager::SaveAllStatic();
+    }
+    EXPECT_EQ(application.Saves, 1);
+    EXPECT_FALSE(SaveManager::LastSaveAllSucceeded());
+    EXPECT_EQ(log.Count(LogLevel::Info, "Saved"), 0u);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Not everything was saved: Application, PlayerData.sav could not be written"));
+
+    SaveManager::SaveAllStatic(); // writable again: the next walk saves and says so
+    EXPECT_TRUE(SaveManager::LastSaveAllSucceeded());
     EXPECT_EQ(log.Count(LogLevel::Info, "Saved"), 1u);
 }
 

@@ -1,8 +1,15 @@
 #include "SaveManagerTestScene.h"
 #include "foundation/save/SaveStrings.h"
 #include "platform/engine/Log.h"
+#include "platform/files/FolderLock.h"
+#include "platform/services/CrashReporting.h"
+#include "platform/services/RemoteConfigService.h"
+#include "platform/services/notifications/LocalNotificationCenter.h"
+#include "platform/services/purchases/PurchasingService.h"
+#include "platform/services/purchases/ReceiptKeyFile.h"
 #include "tests/common/ExpectedErrors.h"
 
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -115,19 +122,42 @@ TEST_F(SaveManagerTest, WithSavingDisabledSavesAreIgnoredAndLoadsStillReadTheDis
     EXPECT_EQ(SaveManager::Load<int>("GemCount", "PlayerData.sav"), 11);
 }
 
-TEST_F(SaveManagerTest, EraseOnStartDeletesEveryFileDirectlyInTheDataFolder) {
+// The stand-ins keep their state beside the saves: erasing the saves must not lose a paid purchase that is
+// still pending, the receipt key that signs it, or the lock of the folder.
+TEST_F(SaveManagerTest, EraseOnStartDeletesTheGameSavesAndKeepsTheStandInsState) {
     SaveManager::Save("HasNoAds", true, SaveStrings::Application);
     SaveManager::Save("SaveInfo", "[]", SaveStrings::CharacterFile("Anna Lee"));
-    std::ofstream(_folder / "notifications.jsonl") << "{}\n";
+    const std::vector<std::string> erased = {"Achievements", "PlayerData.sav", "Story.sav#tmp",
+                                             "NpcSet.sav#corrupt-damaged-20260101T000000Z"};
+    const std::vector<std::string> kept = {Services::PurchasingService::STATE_FILENAME,
+                                           Services::PurchasingService::RECORD_FILENAME,
+                                           Services::ReceiptKeyFile::FILENAME,
+                                           std::string(Files::FolderLock::LOCK_FILE),
+                                           Services::LocalNotificationCenter::STATE_FILENAME,
+                                           Services::LocalNotificationCenter::RECORD_FILENAME,
+                                           Services::RemoteConfigService::CACHE_FILENAME,
+                                           Services::CrashReporting::REPORTS_FILENAME,
+                                           "purchases-pending.json.damaged",
+                                           "notes.txt"};
+    for (const auto& names : {erased, kept}) {
+        for (const std::string& name : names) {
+            std::ofstream(_folder / name) << "{}\n";
+        }
+    }
     std::filesystem::create_directory(_folder / "Cache");
 
     Engine::LogCapture log;
     AddManager(true, false);
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Deleted 3 files"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Deleted 6 files"));
     EXPECT_FALSE(SaveManager::Load<bool>("HasNoAds", SaveStrings::Application));
     EXPECT_FALSE(SaveManager::FileExists(SaveStrings::CharacterFile("Anna Lee")));
+    for (const std::string& name : erased) {
+        EXPECT_FALSE(std::filesystem::exists(_folder / name)) << name;
+    }
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(std::filesystem::exists(_folder / name)) << name;
+    }
     EXPECT_TRUE(std::filesystem::exists(_folder / "Cache"));
-    EXPECT_FALSE(std::filesystem::exists(_folder / "notifications.jsonl"));
 
     SaveManager::Save("HasNoAds", true, SaveStrings::Application); // saving works again at once
     EXPECT_TRUE(SaveManager::Load<bool>("HasNoAds", SaveStrings::Application));

@@ -1,5 +1,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/services/JsonStateFile.h"
 #include "platform/services/notifications/LocalNotificationCenter.h"
 #include "platform/services/purchases/PurchasingService.h"
 #include "tests/common/ExpectedErrors.h"
@@ -15,6 +16,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 // The stand-in services that keep their state in one JSON file: a damaged file is never lost, whether it
@@ -140,6 +143,63 @@ TEST_F(DamagedStateFileTest, AFileThatCannotBeMovedAsideIsReportedAndNeverWritte
         EXPECT_EQ(ReadBytes(file), "{ damaged");
         EXPECT_FALSE(std::filesystem::exists(_folder / (file + ".damaged")));
     }
+}
+
+// Whatever sits where a state file should be, the service starts: a FIFO is never waited on, a huge file
+// never read, a deep one never parsed; each is moved aside like any damaged file.
+TEST_F(DamagedStateFileTest, HostileStateFilesAreMovedAsideAndTheServiceStarts) {
+    const std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>> cases = {
+        {"a FIFO", [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a file over the size limit",
+         [](const std::filesystem::path& path) {
+             std::ofstream(path) << "{}";
+             std::filesystem::resize_file(path, Services::JsonStateFile::MAX_BYTES + 1); // sparse
+         }},
+        {"nested too deep", [](const std::filesystem::path& path) {
+             std::ofstream(path) << "{\"pending\": " << std::string(100, '[') << std::string(100, ']') << "}";
+         }}};
+    for (const StatefulService& service : SERVICES) {
+        for (const auto& [name, make] : cases) {
+            SCOPED_TRACE(std::string(service.Name) + ", " + name);
+            const std::filesystem::path file = _folder / service.StateFile;
+            std::filesystem::remove(file);
+            std::filesystem::remove(_folder / (std::string(service.StateFile) + ".damaged"));
+            make(file);
+            Testing::ExpectedErrors expected({"cannot be read"});
+            Engine::LogCapture log;
+            service.Start(_folder)->Change();
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "it was moved to"));
+            EXPECT_TRUE(std::filesystem::exists(
+                std::filesystem::symlink_status(_folder / (std::string(service.StateFile) + ".damaged"))));
+            EXPECT_TRUE(nlohmann::json::parse(ReadBytes(service.StateFile)).is_object());
+        }
+    }
+}
+
+// One entry of the wrong type must not cost the others: the paid purchases that can be read are delivered,
+// and the file as it was is kept aside.
+TEST_F(DamagedStateFileTest, AWrongTypedEntryIsSetAsideAndTheReadableOnesAreKept) {
+    const std::string damaged =
+        R"({"pending": [{"productId": "gems_100", "transactionId": "T-1", "purchaseTime": "", "receipt": "r"},
+                        {"productId": 100, "transactionId": "T-2"}, "not an entry"], "owned": {}})";
+    WriteBytes(PurchasingService::STATE_FILENAME, damaged);
+    Testing::ExpectedErrors expected({"cannot be read (an entry is not a purchase)"});
+    {
+        PurchasesRun run(_folder);
+        EXPECT_EQ(run.Delivered, 1);
+    }
+    EXPECT_EQ(ReadBytes(std::string(PurchasingService::STATE_FILENAME) + ".damaged"), damaged);
+    const nlohmann::json kept = nlohmann::json::parse(ReadBytes(PurchasingService::STATE_FILENAME));
+    ASSERT_EQ(kept["pending"].size(), 1u);
+    EXPECT_EQ(kept["pending"][0]["transactionId"], "T-1");
+
+    WriteBytes(LocalNotificationCenter::STATE_FILENAME,
+               R"({"channels": [{"id": "a", "name": 5}, {"id": "b"}], "scheduled": [], "displayed": []})");
+    Testing::ExpectedErrors notificationErrors({"cannot be read (an entry has a field of the wrong type)"});
+    NotificationsRun notifications(_folder);
+    const nlohmann::json channels = nlohmann::json::parse(ReadBytes(LocalNotificationCenter::STATE_FILENAME));
+    ASSERT_EQ(channels["channels"].size(), 1u);
+    EXPECT_EQ(channels["channels"][0]["id"], "b");
 }
 
 } // namespace

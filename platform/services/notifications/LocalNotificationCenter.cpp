@@ -246,24 +246,38 @@ void LocalNotificationCenter::LoadState() {
         return;
     }
     const nlohmann::json& document = *loaded;
-    if (const auto it = document.find("channels"); it != document.end() && it->is_array()) {
-        for (const nlohmann::json& json : *it) {
-            if (std::optional<NotificationChannel> channel = ChannelFromJson(json)) {
-                _channels.push_back(std::move(*channel));
-            }
-        }
-    }
-    const auto readEntries = [&](const char* key, std::vector<NotificationEntry>& list) {
+    // A field of the wrong type throws from the readers: that entry is left out, the file kept aside, and
+    // every entry that can be read is kept.
+    bool damaged = false;
+    const auto readList = [&](const char* key, auto read) {
         if (const auto it = document.find(key); it != document.end() && it->is_array()) {
             for (const nlohmann::json& json : *it) {
-                if (std::optional<NotificationEntry> entry = EntryFromJson(json)) {
-                    list.push_back(std::move(*entry));
+                try {
+                    read(json);
+                } catch (const nlohmann::json::exception&) {
+                    damaged = true;
                 }
             }
         }
     };
+    readList("channels", [&](const nlohmann::json& json) {
+        if (std::optional<NotificationChannel> channel = ChannelFromJson(json)) {
+            _channels.push_back(std::move(*channel));
+        }
+    });
+    const auto readEntries = [&](const char* key, std::vector<NotificationEntry>& list) {
+        readList(key, [&](const nlohmann::json& json) {
+            if (std::optional<NotificationEntry> entry = EntryFromJson(json)) {
+                list.push_back(std::move(*entry));
+            }
+        });
+    };
     readEntries("scheduled", _scheduled);
     readEntries("displayed", _displayed);
+    if (damaged) {
+        _stateFile.SetAside("an entry has a field of the wrong type");
+        SaveState();
+    }
     std::stable_sort(_scheduled.begin(), _scheduled.end(), [](const NotificationEntry& a, const NotificationEntry& b) {
         return a.Notification.FireTime < b.Notification.FireTime;
     });

@@ -34,21 +34,33 @@ nlohmann::ordered_json ToJson(const PurchasingService::StoredPurchase& purchase)
             {"receipt", purchase.Receipt}};
 }
 
-std::vector<PurchasingService::StoredPurchase> ReadList(const nlohmann::json& document, const char* name) {
+// The purchases of one list of the state file. An entry with a field of the wrong type is left out and
+// `damaged` set, so the file is kept aside while every entry that can be read is still delivered.
+std::vector<PurchasingService::StoredPurchase> ReadList(const nlohmann::json& document, const char* name,
+                                                        bool& damaged) {
     std::vector<PurchasingService::StoredPurchase> list;
     auto it = document.find(name);
-    if (it == document.end() || !it->is_array()) {
+    if (it == document.end()) {
+        return list;
+    }
+    if (!it->is_array()) {
+        damaged = true;
         return list;
     }
     for (const nlohmann::json& entry : *it) {
         if (!entry.is_object()) {
+            damaged = true;
             continue;
         }
-        PurchasingService::StoredPurchase purchase{
-            entry.value("productId", std::string()), entry.value("transactionId", std::string()),
-            entry.value("purchaseTime", std::string()), entry.value("receipt", std::string())};
-        if (!purchase.ProductId.empty() && !purchase.TransactionId.empty()) {
-            list.push_back(std::move(purchase));
+        try {
+            PurchasingService::StoredPurchase purchase{
+                entry.value("productId", std::string()), entry.value("transactionId", std::string()),
+                entry.value("purchaseTime", std::string()), entry.value("receipt", std::string())};
+            if (!purchase.ProductId.empty() && !purchase.TransactionId.empty()) {
+                list.push_back(std::move(purchase));
+            }
+        } catch (const nlohmann::json::exception&) {
+            damaged = true;
         }
     }
     return list;
@@ -389,8 +401,13 @@ void PurchasingService::LoadState() {
     if (!document) {
         return;
     }
-    _pending = ReadList(*document, "pending");
-    _owned = ReadList(*document, "owned");
+    bool damaged = false;
+    _pending = ReadList(*document, "pending", damaged);
+    _owned = ReadList(*document, "owned", damaged);
+    if (damaged) {
+        _stateFile.SetAside("an entry is not a purchase");
+        SaveState();
+    }
 }
 
 void PurchasingService::SaveState() const {

@@ -2,18 +2,19 @@
 
 #include "platform/engine/Settings.h"
 #include "platform/files/AtomicWriter.h"
+#include "platform/files/RegularFile.h"
 #include "platform/services/purchases/ReceiptSigner.h"
 
 #include <array>
-#include <fstream>
+#include <cstdint>
 #include <openssl/rand.h>
-#include <sstream>
 
 namespace Services {
 
 namespace {
 
 constexpr size_t KEY_BYTES = 32;
+constexpr std::uintmax_t MAX_BYTES = 4096;
 constexpr auto OWNER_ONLY = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 
 } // namespace
@@ -50,14 +51,13 @@ std::string ReceiptKeyFile::ReadKey(const std::filesystem::path& file, std::stri
             return {};
         }
     }
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        error = "the receipt key file " + file.string() + " cannot be read";
+    // A key is 64 hex digits; a file far larger is not one (and is not read into memory).
+    const Files::RegularFile::Result read = Files::RegularFile::Read(file, MAX_BYTES);
+    if (!read.Text) {
+        error = "the receipt key file cannot be read: " + read.Error;
         return {};
     }
-    std::string key = text.str();
+    std::string key = *read.Text;
     while (!key.empty() && (key.back() == '\n' || key.back() == '\r' || key.back() == ' ')) {
         key.pop_back();
     }
