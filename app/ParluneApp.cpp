@@ -165,20 +165,12 @@ void ParluneApp::OpenWindow() {
     _desktop = std::move(runner);
 }
 
-// Settings "screen.width" and "screen.height": the phone's pixel size, whatever the window's.
+// Settings "screen.width" and "screen.height": the phone's pixel size, whatever the window's. Their range
+// was checked with every other setting before the boot.
 void ParluneApp::ApplyScreenSettings() {
     const Engine::Settings& settings = Engine::Settings::Current();
-    auto read = [&settings](const char* key, int fallback) {
-        const int64_t value = settings.GetInt(key, fallback);
-        if (value < 1 || value > MAX_SCREEN_PIXELS) {
-            Log::Warning(std::string("Setting ") + key + " is out of range (1 to " + std::to_string(MAX_SCREEN_PIXELS) +
-                         "): using " + std::to_string(fallback));
-            return fallback;
-        }
-        return static_cast<int>(value);
-    };
-    Ui::Screen::SetResolution(read("screen.width", Ui::Screen::DEFAULT_WIDTH),
-                              read("screen.height", Ui::Screen::DEFAULT_HEIGHT));
+    Ui::Screen::SetResolution(static_cast<int>(settings.GetInt("screen.width", Ui::Screen::DEFAULT_WIDTH)),
+                              static_cast<int>(settings.GetInt("screen.height", Ui::Screen::DEFAULT_HEIGHT)));
 }
 
 void ParluneApp::RefreshReachability() {

@@ -37,8 +37,6 @@ namespace Parlune::App {
 class ParluneApp {
 public:
     static constexpr double FAST_STEP_SECONDS = 1.0 / 30.0;
-    // The largest phone side the settings "screen.width" and "screen.height" accept, in pixels.
-    static constexpr int MAX_SCREEN_PIXELS = 8192;
 
     explicit ParluneApp(AppOptions options);
     ~ParluneApp();

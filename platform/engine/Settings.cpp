@@ -40,6 +40,7 @@ std::optional<bool> ParseFlag(const std::string& text) {
 // A request that may wait longer than ten minutes has no time-out worth the name; the bound also keeps the
 // conversion to milliseconds far inside every integer type.
 constexpr double MAX_TIMEOUT_SECONDS = 600.0;
+constexpr double MAX_SCREEN_PIXELS = 8192.0;
 
 std::string Allowed(const Settings::Rule& rule) {
     switch (rule.Type) {
@@ -49,7 +50,8 @@ std::string Allowed(const Settings::Rule& rule) {
         return "true or false";
     case Settings::Kind::Number: {
         std::ostringstream range;
-        range << "a number above " << rule.Minimum << " and at most " << rule.Maximum;
+        range << (rule.Whole ? "a whole number above " : "a number above ") << rule.Minimum << " and at most "
+              << rule.Maximum;
         return range.str();
     }
     case Settings::Kind::Choice: {
@@ -76,7 +78,8 @@ bool Fits(const Settings::Rule& rule, const nlohmann::json& value) {
             return false;
         }
         const double number = value.get<double>();
-        return std::isfinite(number) && number > rule.Minimum && number <= rule.Maximum;
+        return std::isfinite(number) && number > rule.Minimum && number <= rule.Maximum &&
+               (!rule.Whole || number == std::floor(number));
     }
     case Settings::Kind::Choice:
         return value.is_string() &&
@@ -117,6 +120,13 @@ const std::vector<Settings::Rule>& Settings::Rules() {
         made.Maximum = MAX_TIMEOUT_SECONDS;
         return made;
     };
+    // The phone's screen in pixels: far above any phone, far below what a texture of the screen can take.
+    const auto screenPixels = [&](std::string_view key) {
+        Rule made = rule(key, Kind::Number);
+        made.Maximum = MAX_SCREEN_PIXELS;
+        made.Whole = true;
+        return made;
+    };
     const auto choice = [&](std::string_view key, std::vector<std::string_view> choices) {
         Rule made = rule(key, Kind::Choice);
         made.Choices = std::move(choices);
@@ -139,6 +149,8 @@ const std::vector<Settings::Rule>& Settings::Rules() {
         choice("net.reachability", {"auto", "reachable", "unreachable"}),
         rule("haptics.supported", Kind::Flag),
         rule("notifications.permissionGranted", Kind::Flag),
+        screenPixels("screen.width"),
+        screenPixels("screen.height"),
     };
     return rules;
 }

@@ -35,6 +35,7 @@ public:
         Kind Type = Kind::Text;
         double Minimum = 0.0; // Number: exclusive
         double Maximum = 0.0; // Number: inclusive
+        bool Whole = false;   // Number: a whole number only
         std::vector<std::string_view> Choices;
         bool Secret = false; // the value is never written into a message
     };

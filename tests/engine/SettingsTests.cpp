@@ -54,6 +54,10 @@ TEST(Settings, AValueOfTheWrongTypeOrOutOfRangeIsAProblemNamingKeyValueAndWhatIs
         {R"({"purchases": {"catalogue": []}})", "", "", "\"purchases.catalogue\" in the settings file is []", ""},
         {R"({"save": {"passPhrase": 73519}})", "", "", "\"save.passPhrase\" in the settings file is a secret value",
          "73519"},
+        {R"({"screen": {"width": 1080.5}})", "", "",
+         "\"screen.width\" in the settings file is 1080.5; it must be a whole number above 0 and at most 8192", ""},
+        {R"({"screen": {"width": 1080, "height": 9000}})", "", "", "\"screen.height\" in the settings file is 9000",
+         ""},
         // Overrides go through the same rules.
         {R"({"time": {"timeoutSeconds": 10}})", "PARLUNE_TIME_TIMEOUTSECONDS", "inf",
          "\"time.timeoutSeconds\" from PARLUNE_TIME_TIMEOUTSECONDS is 'inf'; it must be a number", ""},
