@@ -26,7 +26,7 @@ using UI::Style;
 
 constexpr const char* CLOSE_SPRITE = "ButtonClose";
 constexpr const char* DATE_LOAD_FAILED_TEXT = "This date could not be loaded.\nPlease try again in a moment.";
-constexpr const char* PHOTO_ERROR_TEXT = "This photo is not available right now.\nPlease try again later.";
+constexpr const char* PHOTO_ERROR_TEXT = "This photo is not available.\nPlease try again later.";
 
 Ui::RectTransform& Stretch(Engine::GameObject& object) {
     Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();

@@ -121,7 +121,7 @@ void Style::ApplySheet(Ui::Image& image) {
 void Style::ApplyAvatarFrame(Ui::Image& image, float size) {
     image.SetColor(Ui::Color::White());
     image.SetCornerRadii(Round(size * 0.5f));
-    image.SetOutline(SURFACE, AVATAR_FRAME_WIDTH);
+    image.SetOutline(PRIMARY, AVATAR_FRAME_WIDTH);
 }
 
 void Style::ApplyCloseIcon(Ui::Image& image) {

@@ -92,7 +92,7 @@ public:
     static constexpr float POPUP_HEIGHT = 400.0f;         // (the same)
     static constexpr float SHEET_HEIGHT = 640.0f;         // a panel that slides up from the bottom edge
     static constexpr float AVATAR_SMALL_SIZE = 168.0f;    // a character's round avatar on a panel
-    static constexpr float AVATAR_FRAME_WIDTH = 6.0f;     // the white ring around it
+    static constexpr float AVATAR_FRAME_WIDTH = 4.0f;     // the coral ring around it
     static constexpr float CLOSE_BUTTON_SIZE = 64.0f;     // a close cross in a panel's corner
     static constexpr float COUNTDOWN_RING_SIZE = 72.0f;   // a countdown's ring
     static constexpr float COUNTDOWN_TEXT_WIDTH = 160.0f; // "00:00:00" in FONT_CAPTION
@@ -127,7 +127,7 @@ public:
     static void ApplyOverlay(Ui::Image& image);
     // A white panel rising from the bottom edge: upper corners round, a hairline along its edge.
     static void ApplySheet(Ui::Image& image);
-    // A round avatar of that diameter in a white ring.
+    // A round avatar of that diameter in a thin coral ring.
     static void ApplyAvatarFrame(Ui::Image& image, float size);
     // A close cross: the icon in muted ink.
     static void ApplyCloseIcon(Ui::Image& image);
