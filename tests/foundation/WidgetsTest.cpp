@@ -1,3 +1,4 @@
+#include "app/scenes/MainScenePopups.h"
 #include "foundation/events/EventBus.h"
 #include "foundation/types/ITimerListener.h"
 #include "foundation/ui/widgets/ProceduralImageTimeProgress.h"
@@ -245,6 +246,15 @@ TEST_F(WidgetsTest, ARotatorTurnsOnceEveryFourSecondsAtItsDefaultSpeed) {
     spinner.GetGameObject().AddComponent<Parlune::Rotator>();
     Run(1.0);
     EXPECT_NEAR(spinner.LocalRotation(), 90.0f, 1e-3f);
+}
+
+TEST_F(WidgetsTest, TheBuiltCountdownDrivesItsTextAndItsRing) {
+    Engine::GameObject& banner = scene->CreateGameObject("Banner");
+    banner.AddComponent<Ui::RectTransform>();
+    Parlune::UI::TimerView& timer = Parlune::App::BuildCountdown(banner, "Countdown");
+    timer.SetTimer(100, 25);
+    EXPECT_EQ(banner.Find("Countdown/TxtTime")->GetComponent<Ui::Text>()->GetText(), "00:00:25");
+    EXPECT_FLOAT_EQ(banner.Find("Countdown/Ring/Fill")->GetComponent<Ui::Image>()->FillAmount(), 0.25f);
 }
 
 } // namespace
