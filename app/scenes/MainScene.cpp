@@ -1,5 +1,6 @@
 #include "app/scenes/MainScene.h"
 
+#include "app/scenes/MainScenePopups.h"
 #include "app/scenes/MainSceneScreens.h"
 #include "app/scenes/MainSceneStarted.h"
 #include "app/scenes/MainSceneStore.h"
@@ -81,6 +82,7 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     canvas.AddComponent<Ui::Canvas>();
     const MainSceneScreens screens = BuildMainSceneScreens(scene, canvas, context.Notifications);
     BuildGemCounter(screens, context.Gems);
+    BuildMainScenePopups(canvas);
     BuildPurchaser(scene, context);
 
     scene.CreateGameObject("MainScene").AddComponent<MainSceneStarted>(context.OnMainSceneFirstFrame);

@@ -108,4 +108,30 @@ void Style::ApplyBadge(Ui::Image& image) {
     image.SetOutline(SURFACE, OUTLINE_WIDTH * 2.0f);
 }
 
+void Style::ApplyOverlay(Ui::Image& image) {
+    image.SetColor(OVERLAY);
+}
+
+void Style::ApplySheet(Ui::Image& image) {
+    image.SetColor(SURFACE);
+    image.SetCornerRadii({RADIUS_CARD, RADIUS_CARD, 0.0f, 0.0f});
+    image.SetOutline(DIVIDER, OUTLINE_WIDTH);
+}
+
+void Style::ApplyAvatarFrame(Ui::Image& image, float size) {
+    image.SetColor(Ui::Color::White());
+    image.SetCornerRadii(Round(size * 0.5f));
+    image.SetOutline(PRIMARY, AVATAR_FRAME_WIDTH);
+}
+
+void Style::ApplyCloseIcon(Ui::Image& image) {
+    image.SetColor(TEXT_MUTED);
+}
+
+void Style::ApplyCountdownRing(Ui::Image& image) {
+    image.SetColor(PRIMARY);
+    image.SetFillMethod(Ui::Image::FillMethod::Radial360);
+    image.SetFillClockwise(true);
+}
+
 } // namespace Parlune::UI

@@ -88,6 +88,14 @@ public:
     static constexpr float BAR_ICON_SIZE = 64.0f;
     static constexpr float BADGE_SIZE = 40.0f;
     static constexpr float OUTLINE_WIDTH = 2.0f;
+    static constexpr float POPUP_WIDTH = 600.0f;          // the centred message popups
+    static constexpr float POPUP_HEIGHT = 400.0f;         // (the same)
+    static constexpr float SHEET_HEIGHT = 640.0f;         // a panel that slides up from the bottom edge
+    static constexpr float AVATAR_SMALL_SIZE = 168.0f;    // a character's round avatar on a panel
+    static constexpr float AVATAR_FRAME_WIDTH = 4.0f;     // the coral ring around it
+    static constexpr float CLOSE_BUTTON_SIZE = 64.0f;     // a close cross in a panel's corner
+    static constexpr float COUNTDOWN_RING_SIZE = 72.0f;   // a countdown's ring
+    static constexpr float COUNTDOWN_TEXT_WIDTH = 160.0f; // "00:00:00" in FONT_CAPTION
 
     // Roles of text, each with its size and colour.
     enum class TextRole { Display, Title, Heading, Body, Button, Caption, Small };
@@ -114,6 +122,17 @@ public:
     static void ApplyBarIcon(Ui::Image& image, bool active);
     // A round notification badge in the accent colour (its count in white, FONT_SMALL bold).
     static void ApplyBadge(Ui::Image& image);
+
+    // The dimmed screen behind a popup; it also catches the taps meant for what lies under it.
+    static void ApplyOverlay(Ui::Image& image);
+    // A white panel rising from the bottom edge: upper corners round, a hairline along its edge.
+    static void ApplySheet(Ui::Image& image);
+    // A round avatar of that diameter in a thin coral ring.
+    static void ApplyAvatarFrame(Ui::Image& image, float size);
+    // A close cross: the icon in muted ink.
+    static void ApplyCloseIcon(Ui::Image& image);
+    // A countdown ring: coral, emptying clockwise from the top as the time runs.
+    static void ApplyCountdownRing(Ui::Image& image);
 
     // Every corner the same radius.
     static constexpr Ui::CornerRadii Round(float radius) { return {radius, radius, radius, radius}; }
