@@ -1,5 +1,7 @@
 #include "foundation/remote/RemoteData.h"
 
+#include "platform/engine/BoundedJson.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -10,9 +12,12 @@ RemoteData RemoteData::FromListJson(std::string_view listText) {
     std::string wrapped;
     wrapped.reserve(listText.size() + 9);
     wrapped.append("{\"Data\":").append(listText).append("}");
-    const auto document = nlohmann::ordered_json::parse(wrapped, nullptr, false);
+    // The wrapper adds one level, so the list itself is held to the usual limit.
+    std::string error;
+    const auto document =
+        Engine::BoundedJson::Parse<nlohmann::ordered_json>(wrapped, &error, Engine::BoundedJson::MAX_DEPTH + 1);
     if (document.is_discarded()) {
-        throw std::runtime_error("the character list is not valid JSON");
+        throw std::runtime_error("the character list is " + error);
     }
     const auto& list = document.at("Data");
     RemoteData data;

@@ -1,6 +1,7 @@
 #include "foundation/remote/RemoteValueParser.h"
 
 #include "platform/engine/AsciiCase.h"
+#include "platform/engine/BoundedJson.h"
 
 #include <charconv>
 #include <limits>
@@ -13,7 +14,7 @@ namespace {
 using json = nlohmann::ordered_json;
 
 std::optional<json> ParseJson(std::string_view text) {
-    json value = json::parse(text, nullptr, false);
+    json value = Engine::BoundedJson::Parse<json>(text);
     if (value.is_discarded()) {
         return std::nullopt;
     }

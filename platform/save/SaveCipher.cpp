@@ -1,11 +1,13 @@
 #include "platform/save/SaveCipher.h"
 
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <stdexcept>
+#include <string>
 
 namespace Save {
 
@@ -40,7 +42,13 @@ SaveCipher::Key::~Key() {
 }
 
 SaveCipher::SaveCipher(std::string passPhrase, uint32_t iterations)
-    : _passPhrase(std::move(passPhrase)), _iterations(iterations) {}
+    : _passPhrase(std::move(passPhrase)), _iterations(iterations) {
+    if (!AcceptsIterations(iterations)) {
+        throw std::invalid_argument("SaveCipher: " + std::to_string(iterations) +
+                                    " key-derivation iterations are outside the accepted range " +
+                                    std::to_string(MIN_ITERATIONS) + " to " + std::to_string(MAX_ITERATIONS));
+    }
+}
 
 SaveCipher::~SaveCipher() {
     OPENSSL_cleanse(_passPhrase.data(), _passPhrase.size());
@@ -72,7 +80,7 @@ std::optional<SaveCipher::Header> SaveCipher::ReadHeader(std::string_view file) 
     const auto* p = Bytes(file);
     Header header;
     header.Iterations = uint32_t(p[5]) << 24 | uint32_t(p[6]) << 16 | uint32_t(p[7]) << 8 | uint32_t(p[8]);
-    if (header.Iterations == 0 || header.Iterations > MAX_ITERATIONS) {
+    if (!AcceptsIterations(header.Iterations)) {
         return std::nullopt;
     }
     std::memcpy(header.Salt.data(), p + 9, SALT_SIZE);
@@ -110,7 +118,7 @@ std::string SaveCipher::Seal(const Key& key, std::string_view plaintext) const {
 
 bool SaveCipher::Open(const Key& key, std::string_view file, std::string& plaintext, Failure& failure) {
     auto header = ReadHeader(file);
-    if (!header) {
+    if (!header || file.size() - HEADER_SIZE - TAG_SIZE > size_t(INT_MAX)) {
         failure = Failure::Damaged;
         return false;
     }

@@ -22,11 +22,18 @@ namespace Save {
 // The iteration count is modest because the game opens a dozen files at start-up and the pass phrase
 // ships with the game: the cipher is there to make saves tamper-evident and unreadable as plain text,
 // not to resist a search of the pass phrase. Each file records its count, so it can be raised later.
+//
+// The count is read from the file before anything is authenticated, so whoever writes the file decides
+// what deriving its key costs. Only counts between MIN_ITERATIONS and MAX_ITERATIONS are accepted, on both
+// sides: a cipher is never built to write another count, and a file that asks for one is damaged.
 class SaveCipher {
 public:
     static constexpr uint32_t DEFAULT_ITERATIONS = 10'000;
-    // Files that ask for more are refused rather than letting a crafted header stall the game.
-    static constexpr uint32_t MAX_ITERATIONS = 10'000'000;
+    // Below the default so that tests (and slow devices, should they need it) can write cheaper files.
+    static constexpr uint32_t MIN_ITERATIONS = 1'000;
+    // Ten times the default leaves room to raise it while a forged header costs at most some tens of
+    // milliseconds per file, instead of seconds.
+    static constexpr uint32_t MAX_ITERATIONS = 100'000;
     static constexpr size_t SALT_SIZE = 16;
     static constexpr size_t NONCE_SIZE = 12;
     static constexpr size_t TAG_SIZE = 16;
@@ -49,10 +56,12 @@ public:
 
     // Why a file did not open.
     enum class Failure {
-        Damaged,     // too short, not a save file, unknown version or iteration count
+        Damaged,     // too short, too large, not a save file, unknown version or iteration count out of range
         Unauthentic, // the tag does not match: altered, truncated inside, or another pass phrase
     };
 
+    // Throws std::invalid_argument for an iteration count outside [MIN_ITERATIONS, MAX_ITERATIONS]: the
+    // files it wrote would not open again.
     SaveCipher(std::string passPhrase, uint32_t iterations = DEFAULT_ITERATIONS);
     ~SaveCipher();
     SaveCipher(const SaveCipher&) = delete;
@@ -65,11 +74,15 @@ public:
     // The key of an existing file, from the salt and iteration count of its header.
     Key DeriveKey(const Header& header) const;
 
+    static bool AcceptsIterations(uint32_t iterations) {
+        return iterations >= MIN_ITERATIONS && iterations <= MAX_ITERATIONS;
+    }
     static std::optional<Header> ReadHeader(std::string_view file);
     // The whole file for the plaintext, under a fresh random nonce. Throws std::runtime_error when the
     // system cannot give random bytes or the cipher fails.
     std::string Seal(const Key& key, std::string_view plaintext) const;
-    // The plaintext, or why not.
+    // The plaintext, or why not. A file whose ciphertext is larger than the cipher library takes in one
+    // call (2 GiB) is damaged; the store never reads one that large.
     static bool Open(const Key& key, std::string_view file, std::string& plaintext, Failure& failure);
 
 private:

@@ -3,13 +3,12 @@
 #include "platform/engine/DateTime.h"
 #include "platform/files/AtomicWriter.h"
 #include "platform/files/FileDescriptor.h"
+#include "platform/files/RegularFile.h"
 #include "platform/files/SetAside.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Save {
@@ -40,40 +39,23 @@ SaveFolder::ReadResult SaveFolder::Read(std::string_view name, std::string& byte
         error = "'" + std::string(name) + "' is not a single file name";
         return ReadResult::Failed;
     }
-    std::string path = PathOf(name).string();
-    Files::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (fd.Get() < 0) {
-        if (errno == ENOENT) {
-            return ReadResult::Missing;
-        }
-        error = Files::FileDescriptor::SystemError("cannot open", name);
+    const std::filesystem::path path = PathOf(name);
+    // Links are refused before the read, which itself would follow one. A link slipped in between the two
+    // needs write access to the data folder, which could change the file itself anyway.
+    std::error_code statError;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, statError))) {
+        error = "'" + std::string(name) + "' is a link, which is never followed";
         return ReadResult::Failed;
     }
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = "'" + std::string(name) + "' is not a regular file";
+    Files::RegularFile::Result file = Files::RegularFile::Read(path, MAX_FILE_BYTES);
+    if (file.Why == Files::RegularFile::Failure::Missing) {
+        return ReadResult::Missing;
+    }
+    if (!file.Text) {
+        error = std::move(file.Error);
         return ReadResult::Failed;
     }
-    bytes.resize(size_t(info.st_size));
-    size_t done = 0;
-    while (true) {
-        if (done == bytes.size()) {
-            bytes.resize(bytes.size() + 4096); // the file may have grown since fstat
-        }
-        ssize_t n = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error = Files::FileDescriptor::SystemError("cannot read", name);
-            return ReadResult::Failed;
-        }
-        if (n == 0) {
-            break;
-        }
-        done += size_t(n);
-    }
-    bytes.resize(done);
+    bytes = std::move(*file.Text);
     return ReadResult::Read;
 }
 

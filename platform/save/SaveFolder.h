@@ -2,6 +2,7 @@
 
 #include "platform/files/AtomicWriter.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,7 +22,15 @@ public:
 
     static bool IsSingleName(std::string_view name);
 
+    // The largest file Read takes. The game's largest file (the list of a couple of hundred characters)
+    // is some hundred kilobytes; the limit is a hundred times that, and keeps a hostile file from costing
+    // more than a few hundred megabytes between its bytes, the plaintext and the decoded values.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t(16) << 20;
+
     enum class ReadResult { Read, Missing, Failed };
+    // Reads the whole file. Fails, before reading a byte, for a link, for anything but a regular file (a
+    // FIFO, device or folder in its place would otherwise block or never end) and for a file larger than
+    // MAX_FILE_BYTES; the error names the file.
     ReadResult Read(std::string_view name, std::string& bytes, std::string& error) const;
     bool Exists(std::string_view name) const;
 

@@ -1,5 +1,6 @@
 #include "platform/save/SaveStore.h"
 
+#include "platform/engine/BoundedJson.h"
 #include "platform/engine/Log.h"
 #include "platform/save/SafeFileName.h"
 
@@ -65,7 +66,8 @@ void SaveStore::ReadFile(std::string_view file, FileState& state) {
         return;
     }
 
-    nlohmann::json payload = nlohmann::json::parse(plaintext, nullptr, false);
+    // The pass phrase ships with the game, so a validly sealed file proves nothing about its contents.
+    nlohmann::json payload = Engine::BoundedJson::Parse(plaintext);
     if (!payload.is_object() || !payload.contains(VALUES_MEMBER) || !payload[VALUES_MEMBER].is_object()) {
         state.Key.reset();
         SetAside(file, state, "unparsable", "its contents are not the expected JSON");
@@ -147,7 +149,13 @@ WriteResult SaveStore::Write(std::string_view file, std::string_view key, SaveVa
         std::string error;
         bool written = false;
         try {
-            written = _folder.WriteAtomically(file, _cipher.Seal(*state->Key, Payload(*state)), error);
+            const std::string payload = Payload(*state);
+            // A file the next run would refuse as too large is not written at all: the old one stays.
+            if (SaveCipher::HEADER_SIZE + payload.size() + SaveCipher::TAG_SIZE > SaveFolder::MAX_FILE_BYTES) {
+                error = "the file would be larger than " + std::to_string(SaveFolder::MAX_FILE_BYTES) + " bytes";
+            } else {
+                written = _folder.WriteAtomically(file, _cipher.Seal(*state->Key, payload), error);
+            }
         } catch (const std::exception& e) {
             error = e.what();
         }

@@ -29,9 +29,11 @@ struct WriteResult {
 //    The decoded file stays in memory after its first use, so a write re-encrypts the (small) file but
 //    never reads it again, and the key of each file is derived once per store.
 //  - A crash in the middle of a write leaves the previous file whole; a stale "<name>#tmp" is ignored.
-//  - A file that cannot be read (damaged, cut short, another pass phrase, not a regular file) is moved
-//    aside as "<name>#corrupt-<reason>-<time>" and logged once; it then reads as missing, and the next
-//    write starts a new file. When it cannot even be moved, writes to it fail instead of destroying it.
+//  - A file that cannot be read (damaged, cut short, another pass phrase, not a regular file, larger than
+//    SaveFolder::MAX_FILE_BYTES, nested deeper than Engine::BoundedJson allows) is moved aside as
+//    "<name>#corrupt-<reason>-<time>" and logged once; it then reads as missing, and the next write
+//    starts a new file. When it cannot even be moved, writes to it fail instead of destroying it.
+//    A write that would make a file larger than SaveFolder::MAX_FILE_BYTES fails and keeps the old file.
 //  - File names must be SafeFileName::IsValid (a fixed name, or SafeFileName::FromName of any text);
 //    other names fail, so nothing outside the folder is touched.
 //  - The pass phrase is never logged. Without one, every read misses and every write fails, and no file

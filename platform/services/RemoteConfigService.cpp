@@ -1,14 +1,16 @@
 #include "platform/services/RemoteConfigService.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/BoundedJson.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Settings.h"
 #include "platform/files/AtomicWriter.h"
+#include "platform/files/RegularFile.h"
+#include "platform/files/SetAside.h"
 #include "platform/net/HttpClient.h"
 
 #include <charconv>
-#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -99,8 +101,16 @@ void RemoteConfigService::OnSourceAnswered(const Net::HttpResponse& response) {
         FallBack("the source answered with status " + std::to_string(response.StatusCode));
         return;
     }
-    nlohmann::ordered_json document = nlohmann::ordered_json::parse(response.Body, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    // One level below the limit, so that the cache, which wraps the values in one more object, stays
+    // within it and opens in the next run.
+    std::string error;
+    nlohmann::ordered_json document =
+        Engine::BoundedJson::Parse<nlohmann::ordered_json>(response.Body, &error, Engine::BoundedJson::MAX_DEPTH - 1);
+    if (document.is_discarded()) {
+        FallBack("the source did not give a JSON object (" + error + ")");
+        return;
+    }
+    if (!document.is_object()) {
         FallBack("the source did not give a JSON object");
         return;
     }
@@ -143,17 +153,19 @@ void RemoteConfigService::Finish(ConfigOrigin origin, nlohmann::ordered_json val
     }
 }
 
-bool RemoteConfigService::ReadCache(nlohmann::ordered_json& values) const {
+bool RemoteConfigService::ReadCache(nlohmann::ordered_json& values) {
     if (_options.CacheFile.empty()) {
         return false;
     }
-    std::ifstream in(_options.CacheFile);
-    if (!in) {
+    Files::RegularFile::Result file = Files::RegularFile::Read(_options.CacheFile, MAX_CACHE_BYTES);
+    if (file.Why == Files::RegularFile::Failure::Missing) {
         return false;
     }
-    const nlohmann::ordered_json cache = nlohmann::ordered_json::parse(in, nullptr, false);
-    if (cache.is_discarded() || !cache.is_object()) {
-        Engine::Log::Warning("Remote configuration cache " + _options.CacheFile.string() + " is unreadable; ignored");
+    std::string error = file.Error;
+    const nlohmann::ordered_json cache =
+        file.Text ? Engine::BoundedJson::Parse<nlohmann::ordered_json>(*file.Text, &error) : nlohmann::ordered_json();
+    if (!file.Text || cache.is_discarded() || !cache.is_object()) {
+        SetCacheAside(error.empty() ? "not a JSON object" : error);
         return false;
     }
     const auto environment = cache.find("environmentId");
@@ -166,13 +178,34 @@ bool RemoteConfigService::ReadCache(nlohmann::ordered_json& values) const {
     return true;
 }
 
+void RemoteConfigService::SetCacheAside(const std::string& reason) {
+    const std::string name = _options.CacheFile.string();
+    std::string error;
+    const std::string aside =
+        Files::SetAside::Move(_options.CacheFile, _options.CacheFile.filename().string() + CACHE_ASIDE_SUFFIX, error);
+    if (aside.empty()) {
+        _cacheHeldBack = true;
+        Engine::Log::Error("Remote configuration cache " + name + " is unreadable (" + reason +
+                           ") and cannot be moved aside (" + error + "); it is left as it is and not written this run");
+        return;
+    }
+    Engine::Log::Warning("Remote configuration cache " + name + " is unreadable (" + reason + "); moved to " +
+                         (_options.CacheFile.parent_path() / aside).string());
+}
+
 void RemoteConfigService::WriteCache(const nlohmann::ordered_json& values) const {
-    if (_options.CacheFile.empty()) {
+    if (_options.CacheFile.empty() || _cacheHeldBack) {
         return;
     }
     const nlohmann::ordered_json cache = {{"environmentId", _environmentId}, {"values", values}};
+    const std::string text = cache.dump();
+    if (text.size() > MAX_CACHE_BYTES) {
+        Engine::Log::Warning("The remote configuration is not cached: it takes more than " +
+                             std::to_string(MAX_CACHE_BYTES) + " bytes");
+        return;
+    }
     std::string error;
-    if (!Files::AtomicWriter::Write(_options.CacheFile, cache.dump(), error)) {
+    if (!Files::AtomicWriter::Write(_options.CacheFile, text, error)) {
         Engine::Log::Warning("Could not write the remote configuration cache " + _options.CacheFile.string() + ": " +
                              error);
     }

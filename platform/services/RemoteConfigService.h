@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/net/HttpClient.h"
 #include "platform/net/HttpOperation.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -39,12 +41,22 @@ struct ConfigResponse {
 // A successful fetch is cached in the data folder (written atomically); when a later fetch fails, the cache
 // of the same environment answers, and without one every value reads as its default.
 //
+// Both the reply and the cache are outside data: a reply that is not a JSON object, or nests deeper than
+// Engine::BoundedJson allows (less one level, which the cache adds), fails the fetch like any bad reply. A
+// cache that is not a regular file of at most MAX_CACHE_BYTES holding such an object is set aside as
+// "<cache>.damaged" ("-2", "-3"... beside earlier copies); when it cannot be moved it is left alone and not
+// written over for the rest of the run.
+//
 // Every fetch ends with exactly one fetch-completed notification, delivered on the main thread from the
 // main-thread queue and never inside FetchConfigs. Main thread only. Handlers may add or remove handlers
 // and start another fetch.
 class RemoteConfigService {
 public:
     static constexpr const char* CACHE_FILENAME = "remote-config-cache.json";
+    static constexpr const char* CACHE_ASIDE_SUFFIX = ".damaged";
+    // Twice the largest reply the HTTP client takes, so that any reply it delivers fits once written out
+    // again, while a planted file of gigabytes is refused before it is read.
+    static constexpr std::uintmax_t MAX_CACHE_BYTES = 2 * std::uintmax_t(Net::HttpClient::MAX_BODY_BYTES);
 
     struct Options {
         std::string Source;              // address or file path; empty: nothing remote
@@ -91,13 +103,15 @@ private:
     void OnSourceAnswered(const Net::HttpResponse& response);
     void FallBack(const std::string& reason);
     void Finish(ConfigOrigin origin, nlohmann::ordered_json values);
-    bool ReadCache(nlohmann::ordered_json& values) const;
+    bool ReadCache(nlohmann::ordered_json& values);
+    void SetCacheAside(const std::string& reason);
     void WriteCache(const nlohmann::ordered_json& values) const;
 
     Options _options;
     std::string _environmentId;
     nlohmann::ordered_json _values = nlohmann::ordered_json::object(); // in the source's order: JSON values keep it
     ConfigOrigin _origin = ConfigOrigin::Default;
+    bool _cacheHeldBack = false; // a damaged cache could not be moved: never write over it
     std::shared_ptr<Net::HttpOperation> _fetch;
     std::vector<std::pair<int, FetchCompletedHandler>> _handlers;
     int _nextHandlerId = 1;

@@ -3,6 +3,7 @@
 #include "foundation/remote/RemoteConfigDefaults.h"
 #include "foundation/services/ServiceLocator.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/BoundedJson.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -22,8 +23,14 @@
 
 namespace {
 
+// A list nested `depth` levels deep, as text.
+std::string Nested(int depth) {
+    return std::string(size_t(depth), '[') + std::string(size_t(depth), ']');
+}
+
 using namespace std::chrono_literals;
 using Engine::Application;
+using Engine::BoundedJson;
 using Engine::FrameLoop;
 using Engine::LogLevel;
 using nlohmann::json;
@@ -391,6 +398,12 @@ TEST_F(RemoteConfigTest, EachRemoteValueFollowsItsOwnRule) {
          nullptr},
         {"chat_typing", "fast", [&](auto& d) { EXPECT_EQ(d.ChatTypingData(), start.ChatTypingData()); },
          "Can't parse chat_typing. Application will use default value"},
+        {"chat_typing", R"({"delay":0.25,"symbolsPerSecond":30,"deep":)" + Nested(BoundedJson::MAX_DEPTH) + "}",
+         [&](auto& d) { EXPECT_EQ(d.ChatTypingData(), start.ChatTypingData()); },
+         "Can't parse chat_typing. Application will use default value"},
+        {"chat_master_challenge", Nested(100'000),
+         [&](auto& d) { EXPECT_EQ(d.ChatMasterChallengeValues(), start.ChatMasterChallengeValues()); },
+         "Can't initialize chat_master_challenge. Appliaction will use default value"},
         {"delivery_elements", json::parse(R"([{"Id":3,"Price":5,"Time":60}])"),
          [](auto& d) {
              EXPECT_EQ(d.DeliveryElements(), (std::vector<DeliveryElement>{{3, 5, 60}}));
@@ -482,6 +495,15 @@ TEST(RemoteDataTest, ReadsCharactersLikeTheRemoteServiceWritesThem) {
 
     for (const char* bad : {"{}", "", "[1]", R"([{"Gender":5}])", R"([{"Timers":"10"}])", R"([{"Id":1.5}])"}) {
         EXPECT_THROW(Parlune::Remote::RemoteData::FromListJson(bad), std::runtime_error) << bad;
+    }
+    // A list nested past the limit is refused before it is read.
+    for (int depth : {BoundedJson::MAX_DEPTH + 1, 100'000}) {
+        try {
+            Parlune::Remote::RemoteData::FromListJson("[" + Nested(depth - 1) + "]");
+            ADD_FAILURE() << depth << " levels read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("nested deeper than"), std::string::npos) << e.what();
+        }
     }
 }
 

@@ -1,9 +1,13 @@
 #include "SaveTestFolder.h"
+#include "platform/engine/BoundedJson.h"
 #include "platform/engine/Log.h"
 #include "tests/common/ExpectedErrors.h"
 
+#include <fcntl.h>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -27,6 +31,15 @@ protected:
         }
         return aside;
     }
+    // A validly sealed file whose values nest `depth` levels deep in all (the payload object and its
+    // "values" included): the pass phrase ships with the game, so anyone can make one.
+    static std::string SealedNested(int depth) {
+        const int lists = depth - 2;
+        std::string payload =
+            "{\"values\":{\"A\":" + std::string(size_t(lists), '[') + std::string(size_t(lists), ']') + "}}";
+        Save::SaveCipher cipher(PASS_PHRASE, TEST_ITERATIONS);
+        return cipher.Seal(cipher.NewKey(), payload);
+    }
 };
 
 // The file with one bit of the byte at the index (from the end when negative) flipped.
@@ -34,6 +47,15 @@ std::string Flip(std::string bytes, long index, char bit) {
     size_t at = index >= 0 ? size_t(index) : bytes.size() - size_t(-index);
     if (at < bytes.size()) {
         bytes[at] = char(bytes[at] ^ bit);
+    }
+    return bytes;
+}
+
+// The file with its header's key-derivation count replaced; the header is authenticated, so the file can
+// never open, but only a count outside the accepted range is refused before the slow derivation.
+std::string WithIterations(std::string bytes, uint32_t iterations) {
+    for (int i = 0; i < 4; ++i) {
+        bytes[size_t(5 + i)] = char(iterations >> (24 - 8 * i));
     }
     return bytes;
 }
@@ -60,6 +82,15 @@ TEST_F(SaveStoreRecoveryTest, AnUnreadableFileReadsAsEmptyAndIsMovedAsideOnce) {
         {"not a save file", "damaged", [](std::string) { return std::string("{\"A\": 1}"); }},
         {"other version", "damaged", [](std::string b) { return Flip(b, 4, 0x08); }},
         {"another pass phrase", "undecryptable", [](std::string b) { return b; }, "another-phrase"},
+        {"no derivation rounds", "damaged", [](std::string b) { return WithIterations(b, 0); }},
+        {"rounds below the range", "damaged",
+         [](std::string b) { return WithIterations(b, Save::SaveCipher::MIN_ITERATIONS - 1); }},
+        {"rounds above the range", "damaged",
+         [](std::string b) { return WithIterations(b, Save::SaveCipher::MAX_ITERATIONS + 1); }},
+        {"ten million rounds", "damaged", [](std::string b) { return WithIterations(b, 10'000'000); }},
+        {"sealed, nested just too deep", "unparsable",
+         [](std::string) { return SealedNested(Engine::BoundedJson::MAX_DEPTH + 1); }},
+        {"sealed, nested 100000 deep", "unparsable", [](std::string) { return SealedNested(100'000); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -89,6 +120,79 @@ TEST_F(SaveStoreRecoveryTest, AnUnreadableFileReadsAsEmptyAndIsMovedAsideOnce) {
         EXPECT_EQ(NewStore(passPhrase).Get<int32_t>("Application", "A"), 2);
         EXPECT_EQ(ReadBytes(aside[0]), damaged);
     }
+}
+
+// A file of the game nested as deep as the reader takes still opens.
+TEST_F(SaveStoreRecoveryTest, AFileNestedToTheLimitOpens) {
+    WriteBytes("Application", SealedNested(Engine::BoundedJson::MAX_DEPTH));
+    EXPECT_TRUE(NewStore().KeyExists("Application", "A"));
+    EXPECT_EQ(FolderFiles(), std::vector<std::string>{"Application"});
+}
+
+// Whatever stands in place of a save file without being a small regular file is refused before a byte is
+// read (a FIFO would block the game for ever, a huge file take its memory), named in the log, set aside,
+// and the next save writes a new file in its place. Large files are sparse: no byte is written.
+TEST_F(SaveStoreRecoveryTest, AnythingButARegularFileOfBoundedSizeIsSetAside) {
+    const Testing::ExpectedErrors expectedErrors;
+    struct Case {
+        const char* Name;
+        const char* Logged;
+        std::function<void(const std::filesystem::path&)> Make;
+    };
+    const auto sparseFile = [](std::uintmax_t size) {
+        return [size](const std::filesystem::path& path) {
+            std::ofstream(path).put('x');
+            std::filesystem::resize_file(path, size);
+        };
+    };
+    const std::vector<Case> cases{
+        {"FIFO", "is not a regular file",
+         [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"folder", "is not a regular file",
+         [](const std::filesystem::path& p) {
+             std::filesystem::create_directories(p);
+             std::ofstream(p / "inside") << "kept";
+         }},
+        {"one byte over the limit", "is larger than", sparseFile(Save::SaveFolder::MAX_FILE_BYTES + 1)},
+        {"2 GiB", "is larger than", sparseFile(std::uintmax_t(2) << 30)},
+        {"4 GiB", "is larger than", sparseFile(std::uintmax_t(4) << 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+        c.Make(_folder / "Application");
+
+        Engine::LogCapture log;
+        SaveStore store = NewStore();
+        EXPECT_FALSE(store.FileExists("Application"));
+        EXPECT_EQ(log.Count(LogLevel::Error, "Save file 'Application' cannot be read"), 1u);
+        EXPECT_EQ(log.Count(LogLevel::Error, (_folder / "Application").string() + " " + c.Logged), 1u);
+
+        std::vector<std::string> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
+            aside.push_back(entry.path().filename().string());
+        }
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(aside[0].starts_with("Application#corrupt-unreadable-")) << aside[0];
+
+        ASSERT_TRUE(store.Set("Application", "A", 7));
+        EXPECT_EQ(NewStore().Get<int32_t>("Application", "A"), 7);
+    }
+}
+
+// A write that would make the file too large to be read again fails and keeps the file as it was.
+TEST_F(SaveStoreRecoveryTest, AWriteOverTheSizeLimitKeepsTheOldFile) {
+    const Testing::ExpectedErrors expectedErrors;
+    WriteKnownFile();
+    const std::string old = ReadBytes("Application");
+    SaveStore store = NewStore();
+    Engine::LogCapture log;
+    EXPECT_FALSE(store.Set("Application", "Big", std::string(Save::SaveFolder::MAX_FILE_BYTES, 'x')));
+    EXPECT_EQ(log.Count(LogLevel::Error, "would be larger than"), 1u);
+    EXPECT_EQ(ReadBytes("Application"), old);
+    EXPECT_FALSE(store.KeyExists("Application", "Big"));
+    EXPECT_EQ(NewStore().Get<int32_t>("Application", "A"), 1);
 }
 
 TEST_F(SaveStoreRecoveryTest, FilesSetAsideTwiceKeepBothCopies) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,14 @@ TEST_F(SaveStoreTest, EachWriteUsesAFreshNonceUnderTheFilesKey) {
 TEST_F(SaveStoreTest, AFileWrittenWithOtherKeySettingsStillOpens) {
     Save::SaveStore(_folder, PASS_PHRASE, {2000}).Set("Application", "A", 5);
     EXPECT_EQ(NewStore().Get<int32_t>("Application", "A"), 5);
+}
+
+// A store is never set up to write files it would refuse to open.
+TEST(SaveCipherTest, OnlyAcceptedIterationCountsCanBeWritten) {
+    for (uint32_t iterations : {0u, Save::SaveCipher::MIN_ITERATIONS - 1, Save::SaveCipher::MAX_ITERATIONS + 1}) {
+        EXPECT_THROW(Save::SaveCipher("phrase", iterations), std::invalid_argument) << iterations;
+    }
+    EXPECT_NO_THROW(Save::SaveCipher("phrase", Save::SaveCipher::MAX_ITERATIONS));
 }
 
 // Pictures come from files of earlier versions; the store reads them and refuses to write one.

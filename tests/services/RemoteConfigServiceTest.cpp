@@ -1,5 +1,6 @@
 #include "platform/services/RemoteConfigService.h"
 
+#include "platform/engine/BoundedJson.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/HttpClient.h"
@@ -8,12 +9,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
 using namespace std::chrono_literals;
+using Engine::BoundedJson;
+
+// A key set whose one value nests so that the whole text is `depth` levels deep.
+std::string NestedKeySet(int depth) {
+    const size_t lists = size_t(depth - 1);
+    return "{\"answer_price\":" + std::string(lists, '[') + std::string(lists, ']') + "}";
+}
 using Services::ConfigOrigin;
 using Services::RemoteConfigService;
 
@@ -102,6 +112,9 @@ TEST_F(RemoteConfigServiceTest, EveryFailedFetchFallsBackToTheCacheOrTheDefaults
         {"garbage", server.Url("/config"), 200, "not json", 5s},
         {"empty body", server.Url("/config"), 200, "", 5s},
         {"not an object", server.Url("/config"), 200, "[1,2]", 5s},
+        {"nested one level too deep for its cache", server.Url("/config"), 200, NestedKeySet(BoundedJson::MAX_DEPTH),
+         5s},
+        {"nested 100000 deep", server.Url("/config"), 200, NestedKeySet(100'000), 5s},
         {"error status", server.Url("/config"), 500, R"({"answer_price": 99})", 5s},
         {"too slow", server.Url("/held"), 200, R"({"answer_price": 99})", 200ms},
         {"missing file", (folder / "nothing.json").string(), 200, "", 5s},
@@ -123,6 +136,74 @@ TEST_F(RemoteConfigServiceTest, EveryFailedFetchFallsBackToTheCacheOrTheDefaults
             << R"({"environmentId":"production","values":{"answer_price":8}})";
         EXPECT_EQ(Fetch(service), ConfigOrigin::Cached);
         EXPECT_EQ(service.GetInt("answer_price"), 8);
+    }
+}
+
+// The deepest reply taken is cached and read back in the next run.
+TEST_F(RemoteConfigServiceTest, TheDeepestReplyTakenIsCachedForTheNextRun) {
+    body = NestedKeySet(BoundedJson::MAX_DEPTH - 1);
+    {
+        RemoteConfigService service(OptionsFor(server.Url("/config")));
+        EXPECT_EQ(Fetch(service), ConfigOrigin::Remote);
+    }
+    const std::string refused = "http://127.0.0.1:" + std::to_string(NetTest::RefusingPort()) + "/config";
+    Engine::LogCapture log;
+    RemoteConfigService offline(OptionsFor(refused));
+    EXPECT_EQ(Fetch(offline), ConfigOrigin::Cached);
+    EXPECT_TRUE(offline.HasKey("answer_price"));
+}
+
+// A cache that cannot be read (planted, or left by another build) is set aside whole: the values are the
+// built-in ones, the next fetch caches afresh, and nothing hangs, crashes or fills the memory on the way.
+TEST_F(RemoteConfigServiceTest, AnUnreadableCacheIsSetAsideAndTheDefaultsAnswer) {
+    struct Case {
+        const char* Name;
+        const char* Logged;
+        std::function<void(const std::filesystem::path&)> Make;
+    };
+    const auto text = [](std::string content) {
+        return [content](const std::filesystem::path& p) { std::ofstream(p) << content; };
+    };
+    const std::string values = R"({"environmentId":"production","values":)";
+    const Case cases[] = {
+        {"not JSON", "not valid JSON", text("{\"environmentId\":")},
+        {"not an object", "not a JSON object", text("[]")},
+        {"nested just too deep", "nested deeper than", text(values + NestedKeySet(BoundedJson::MAX_DEPTH) + "}")},
+        {"nested 100000 deep", "nested deeper than", text(values + NestedKeySet(100'000) + "}")},
+        {"a FIFO", "is not a regular file",
+         [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a folder", "is not a regular file",
+         [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"one byte over the limit", "is larger than",
+         [](const std::filesystem::path& p) {
+             std::ofstream(p).put('{');
+             std::filesystem::resize_file(p, RemoteConfigService::MAX_CACHE_BYTES + 1);
+         }},
+    };
+    const std::string refused = "http://127.0.0.1:" + std::to_string(NetTest::RefusingPort()) + "/config";
+    const auto cache = folder / "data" / RemoteConfigService::CACHE_FILENAME;
+    const auto aside = folder / "data" / (std::string(RemoteConfigService::CACHE_FILENAME) + ".damaged");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(folder / "data");
+        std::filesystem::create_directories(folder / "data");
+        c.Make(cache);
+
+        Engine::LogCapture log;
+        RemoteConfigService offline(OptionsFor(refused));
+        EXPECT_EQ(Fetch(offline), ConfigOrigin::Default);
+        EXPECT_EQ(offline.GetInt("answer_price", 7), 7);
+        EXPECT_EQ(
+            log.Count(Engine::LogLevel::Warning, "Remote configuration cache " + cache.string() + " is unreadable"),
+            1u);
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, c.Logged));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside)));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(cache)));
+
+        RemoteConfigService online(OptionsFor(server.Url("/config")));
+        EXPECT_EQ(Fetch(online), ConfigOrigin::Remote);
+        EXPECT_EQ(Fetch(offline), ConfigOrigin::Cached);
+        EXPECT_EQ(offline.GetInt("answer_price"), 12);
     }
 }
 
