@@ -158,9 +158,11 @@ void SaveManager::SaveAllStatic() {
         } catch (const std::exception& e) {
             Engine::Log::Exception("Saving " + Describe(*registration.Saveable) + " failed: " + e.what() +
                                    "; the other saveables are still saved");
+            NoteFailure(registration.Saveable->FileName());
         } catch (...) {
             Engine::Log::Exception("Saving " + Describe(*registration.Saveable) +
                                    " failed with an unknown exception; the other saveables are still saved");
+            NoteFailure(registration.Saveable->FileName());
         }
     }
     _walking = false;

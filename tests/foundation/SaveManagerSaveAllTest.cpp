@@ -71,7 +71,8 @@ TEST_F(SaveManagerSaveAllTest, EveryPauseSavesAndResumingDoesNot) {
     EXPECT_EQ(SaveManager::Load<int>("Paused", "Application"), 2);
 }
 
-// One saveable that throws costs nobody else their state: it is logged, and the walk goes on.
+// One saveable that throws costs nobody else their state: it is logged, the walk goes on, and the walk
+// reports that file as not saved.
 TEST_F(SaveManagerSaveAllTest, ASaveableThatThrowsDoesNotStopTheOthers) {
     const Testing::ExpectedErrors expectedErrors;
     auto& before = AddSaveable("Before");
@@ -86,7 +87,10 @@ TEST_F(SaveManagerSaveAllTest, ASaveableThatThrowsDoesNotStopTheOthers) {
     EXPECT_EQ(after.Saves, 1);
     EXPECT_EQ(SaveManager::Load<int>("After", "Application"), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Exception, "'ChatMasterChallenge' failed: the disk is on fire"));
-    EXPECT_EQ(log.Count(LogLevel::Info, "Saved"), 1u);
+    // Its state was not written, so the walk does not say "Saved": it names the file.
+    EXPECT_EQ(log.Count(LogLevel::Info, "Saved"), 0u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Not everything was saved: ChatMasterChallenge could not be written"));
+    EXPECT_FALSE(SaveManager::LastSaveAllSucceeded());
 }
 
 // A folder that refuses every write must not end in "Saved": the walk names the files it could not write.
