@@ -2,14 +2,21 @@
 
 #include "app/scenes/MainScenePopups.h"
 #include "app/scenes/MainSceneScreens.h"
+#include "app/scenes/MainSceneSelect.h"
 #include "app/scenes/MainSceneStarted.h"
 #include "app/scenes/MainSceneStore.h"
+#include "characters/GradientData.h"
+#include "characters/NpcData.h"
+#include "characters/NpcListData.h"
+#include "characters/NpcSet.h"
+#include "characters/SelectedNpc.h"
 #include "characters/player/PlayerAvatarData.h"
 #include "characters/player/PlayerInfoService.h"
 #include "foundation/services/ResourceService.h"
 #include "foundation/stats/ApplicationStats.h"
 #include "foundation/stats/PlayTimeTracker.h"
 #include "foundation/ui/ScreenManager.h"
+#include "foundation/ui/style/Style.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -53,6 +60,39 @@ void BuildResourceService(Engine::Scene& scene) {
     scene.CreateGameObject("ResourceService").AddComponent<Core::ResourceService>();
 }
 
+// The data assets the character set shares with the screens: the two profile cards, the selected character,
+// the matched list and the colour sets of new matches.
+struct CharacterAssets {
+    std::shared_ptr<Npc::NpcData> ActiveCard = std::make_shared<Npc::NpcData>("ActiveCard");
+    std::shared_ptr<Npc::NpcData> BackgroundCard = std::make_shared<Npc::NpcData>("BackgroundCard");
+    std::shared_ptr<Npc::NpcData> SelectedNpc = std::make_shared<Npc::NpcData>("SelectedNpc");
+    std::shared_ptr<Data::NpcListData> MatchedNpc = std::make_shared<Data::NpcListData>();
+    std::shared_ptr<GradientData> Gradients = std::make_shared<GradientData>(MatchColorSets());
+
+    static std::vector<Npc::NpcColorSet> MatchColorSets() {
+        std::vector<Npc::NpcColorSet> sets;
+        for (const UI::Style::MatchColors& colors : UI::Style::MATCH_COLORS) {
+            Npc::NpcColorSet set;
+            set.ColorA = colors.ColorA;
+            set.ColorB = colors.ColorB;
+            set.OutlineColor = colors.Outline;
+            sets.push_back(set);
+        }
+        return sets;
+    }
+};
+
+// The character set with the selected-character writer on "NpcSet". The unread count it writes every second
+// is the bottom bar's chat badge.
+void BuildNpcSet(Engine::Scene& scene, const SceneContext& context, const MainSceneScreens& screens,
+                 const CharacterAssets& assets) {
+    Engine::GameObject& object = scene.CreateGameObject("NpcSet");
+    object.AddComponent<Npc::SelectedNpc>().SetReferences(screens.Scheduler, assets.SelectedNpc);
+    Npc::NpcSet& set = object.AddComponent<Npc::NpcSet>();
+    set.SetReferences({screens.Scheduler, nullptr, assets.ActiveCard, assets.BackgroundCard, assets.SelectedNpc,
+                       assets.Gradients, context.Notifications, context.AllNpc, assets.MatchedNpc});
+}
+
 } // namespace
 
 // The order the pieces need:
@@ -63,6 +103,11 @@ void BuildResourceService(Engine::Scene& scene) {
 //     pending, so every grant reaches the first-purchase rule.
 //  3. The purchaser, on its first frame: settles the ledger, then starts the store, which grants what a
 //     previous run left pending once and confirms it.
+//  4. ApplicationStats, created before the swipe screen, starts before the swipe hint, which reads its
+//     first-start flag on its own first frame.
+//  5. The card views subscribe to the profile-card assets while they are built, before the character set's
+//     first frame deals the deck into those assets; the card manager frees the swipe lock on its first frame.
+//     The character set finds the remote configuration (kept alive from the loading scene) at its start.
 void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     BuildWallet(context);
     BuildApplicationStats(scene);
@@ -84,6 +129,10 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     BuildGemCounter(screens, context.Gems);
     BuildMainScenePopups(canvas);
     BuildPurchaser(scene, context);
+
+    const CharacterAssets characters;
+    BuildSelectScreen(screens, characters.ActiveCard, characters.BackgroundCard);
+    BuildNpcSet(scene, context, screens, characters);
 
     scene.CreateGameObject("MainScene").AddComponent<MainSceneStarted>(context.OnMainSceneFirstFrame);
 }

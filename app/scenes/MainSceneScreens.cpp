@@ -13,6 +13,7 @@
 #include "foundation/ui/LoginScreen.h"
 #include "foundation/ui/PlaceholderScreen.h"
 #include "foundation/ui/ScreenManager.h"
+#include "foundation/ui/SelectScreen.h"
 #include "foundation/ui/ToggleByScreen.h"
 #include "foundation/ui/style/Style.h"
 #include "platform/engine/GameObject.h"
@@ -66,14 +67,24 @@ Ui::Image& Panel(Engine::GameObject& object, Ui::Color color) {
     return image;
 }
 
+// The screens whose own class is built; the others hold their place with a placeholder.
+Screens::GameScreen& ScreenOf(Engine::GameObject& object, GameScreenId id) {
+    switch (id) {
+    case GameScreenId::Login:
+        return object.AddComponent<Screens::LoginScreen>();
+    case GameScreenId::Select:
+        return object.AddComponent<Screens::SelectScreen>();
+    default:
+        return object.AddComponent<Screens::PlaceholderScreen>(id);
+    }
+}
+
 Screens::GameScreen& BuildScreen(Engine::GameObject& parent, GameScreenId id) {
     Engine::GameObject& object = parent.CreateChild(ToString(id) + "Screen");
     Stretch(object);
     Style::ApplyBackground(object.AddComponent<Ui::Image>());
     Ui::CanvasGroup& group = object.AddComponent<Ui::CanvasGroup>();
-    Screens::GameScreen& screen = id == GameScreenId::Login
-                                      ? static_cast<Screens::GameScreen&>(object.AddComponent<Screens::LoginScreen>())
-                                      : object.AddComponent<Screens::PlaceholderScreen>(id);
+    Screens::GameScreen& screen = ScreenOf(object, id);
     screen.SetCanvasGroup(group);
     return screen;
 }

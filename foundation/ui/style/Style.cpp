@@ -134,4 +134,52 @@ void Style::ApplyCountdownRing(Ui::Image& image) {
     image.SetFillClockwise(true);
 }
 
+void Style::ApplyCardAvatar(Ui::Image& image) {
+    image.SetColor(Ui::Color::White());
+    image.SetCornerRadii(Round(RADIUS_CARD));
+}
+
+void Style::ApplyCardShade(Ui::Image& image) {
+    image.SetColor(Ui::Color::White());
+    image.SetCornerRadii({0.0f, 0.0f, RADIUS_CARD, RADIUS_CARD});
+    Ui::Color clear = CARD_SHADE;
+    clear.A = 0.0f;
+    GradientOf(image).SetColors(clear, CARD_SHADE);
+}
+
+void Style::ApplyCardText(Ui::Text& text, TextRole role) {
+    ApplyText(text, role);
+    text.SetColor(TEXT_ON_PRIMARY);
+}
+
+void Style::ApplyHashTag(Ui::Image& image) {
+    image.SetColor(HASHTAG);
+    image.SetCornerRadii(Round(HASHTAG_HEIGHT * 0.5f));
+}
+
+void Style::ApplyStamp(Ui::Text& text, bool like) {
+    text.SetFontSize(FONT_DISPLAY);
+    Ui::Color color = like ? STAMP_LIKE : STAMP_NOPE;
+    color.A = 0.0f;
+    text.SetColor(color);
+}
+
+void Style::ApplyRoundButton(Ui::Image& image) {
+    image.SetColor(SURFACE);
+    image.SetCornerRadii(Round(SWIPE_BUTTON_SIZE * 0.5f));
+    image.SetOutline(DIVIDER, OUTLINE_WIDTH);
+}
+
+void Style::ApplySpinner(Ui::Image& image) {
+    image.SetColor(PRIMARY);
+    image.SetCornerRadii(Round(SPINNER_SIZE * 0.5f));
+    image.SetFillMethod(Ui::Image::FillMethod::Radial360);
+    image.SetFillAmount(0.75f);
+}
+
+void Style::ApplyHint(Ui::Image& image) {
+    image.SetColor(HINT);
+    image.SetCornerRadii(Round(RADIUS_BUTTON));
+}
+
 } // namespace Parlune::UI

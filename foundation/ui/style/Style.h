@@ -97,6 +97,37 @@ public:
     static constexpr float COUNTDOWN_RING_SIZE = 72.0f;   // a countdown's ring
     static constexpr float COUNTDOWN_TEXT_WIDTH = 160.0f; // "00:00:00" in FONT_CAPTION
 
+    // The swipe deck: a 4:5 profile card (the avatars' shape), the background card smaller and raised so its
+    // top peeks out behind the front one, the round answer buttons under the deck, the hashtag chips.
+    static constexpr float CARD_WIDTH = 600.0f;
+    static constexpr float CARD_HEIGHT = 750.0f;
+    static constexpr float CARD_BACK_SCALE = 0.94f;
+    static constexpr float CARD_PEEK = 48.0f;          // how far the background card sits above the front one
+    static constexpr float CARD_SHADE_HEIGHT = 330.0f; // the dark band under the name and the hashtags
+    static constexpr float SWIPE_BUTTON_SIZE = 128.0f;
+    static constexpr float SWIPE_ICON_SIZE = 64.0f;
+    static constexpr float SWIPE_BUTTON_GAP = 96.0f; // between the two buttons
+    static constexpr float HASHTAG_HEIGHT = 48.0f;
+    static constexpr float STAMP_ANGLE = 15.0f; // the stamps' tilt, degrees
+    static constexpr float SPINNER_SIZE = 72.0f;
+    static constexpr Ui::Color STAMP_LIKE = SUCCESS;
+    static constexpr Ui::Color STAMP_NOPE = PRIMARY;
+    static constexpr Ui::Color CARD_SHADE = HexColor(0x1E1420, 0.82f); // the bottom of the band
+    static constexpr Ui::Color HASHTAG = HexColor(0xFFFFFF, 0.24f);
+    static constexpr Ui::Color HINT = HexColor(0x2D2230, 0.72f);
+
+    // The colour sets a character gets when it is matched, handed out in turn: the two ends of its gradient
+    // and its outline.
+    struct MatchColors {
+        Ui::Color ColorA, ColorB, Outline;
+    };
+    static constexpr MatchColors MATCH_COLORS[] = {
+        {PRIMARY, PRIMARY_DEEP, PRIMARY_DEEP},
+        {SECONDARY, PRIMARY, SECONDARY},
+        {HexColor(0xB07CFF), HexColor(0x7B5CFF), HexColor(0x7B5CFF)}, // lilac to violet
+        {HexColor(0x4FC3C8), HexColor(0x3A8DDE), HexColor(0x3A8DDE)}, // teal to sky
+    };
+
     // Roles of text, each with its size and colour.
     enum class TextRole { Display, Title, Heading, Body, Button, Caption, Small };
 
@@ -133,6 +164,22 @@ public:
     static void ApplyCloseIcon(Ui::Image& image);
     // A countdown ring: coral, emptying clockwise from the top as the time runs.
     static void ApplyCountdownRing(Ui::Image& image);
+    // The picture of a profile card, edge to edge with the card's round corners.
+    static void ApplyCardAvatar(Ui::Image& image);
+    // The band that darkens a card's lower part, clear at its top (adds the Gradient when missing).
+    static void ApplyCardShade(Ui::Image& image);
+    // Texts on a card's picture: white, in their role's size.
+    static void ApplyCardText(Ui::Text& text, TextRole role);
+    // A hashtag chip: a light translucent pill over the card's picture.
+    static void ApplyHashTag(Ui::Image& image);
+    // A LIKE or NOPE stamp: big bold letters in its colour, hidden (alpha 0) until a drag shows it.
+    static void ApplyStamp(Ui::Text& text, bool like);
+    // A round answer button under the deck: white with a hairline outline.
+    static void ApplyRoundButton(Ui::Image& image);
+    // The loading spinner: three quarters of a coral disc, turned while it waits.
+    static void ApplySpinner(Ui::Image& image);
+    // The first-start hint over the deck: a dark translucent pill.
+    static void ApplyHint(Ui::Image& image);
 
     // Every corner the same radius.
     static constexpr Ui::CornerRadii Round(float radius) { return {radius, radius, radius, radius}; }
