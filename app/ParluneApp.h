@@ -79,7 +79,7 @@ private:
 
     AppOptions _options;
     SceneContext _context;
-    std::unique_ptr<Services::RemoteConfigService> _remoteConfigService;
+    std::unique_ptr<::Services::RemoteConfigService> _remoteConfigService;
     std::unique_ptr<::Desktop::DesktopRunner> _desktop;
     Files::FolderLock _dataLock;
     double _sinceReachabilityRefresh = 0.0;

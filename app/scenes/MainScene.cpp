@@ -1,10 +1,15 @@
 #include "app/scenes/MainScene.h"
 
 #include "app/scenes/MainSceneScreens.h"
+#include "app/scenes/MainSceneSecret.h"
 #include "app/scenes/MainSceneStarted.h"
 #include "app/scenes/MainSceneStore.h"
+#include "characters/NpcData.h"
+#include "characters/NpcSet.h"
+#include "characters/SelectedNpc.h"
 #include "characters/player/PlayerAvatarData.h"
 #include "characters/player/PlayerInfoService.h"
+#include "characters/secret/SecretNpcSet.h"
 #include "foundation/services/ResourceService.h"
 #include "foundation/stats/ApplicationStats.h"
 #include "foundation/stats/PlayTimeTracker.h"
@@ -52,6 +57,22 @@ void BuildResourceService(Engine::Scene& scene) {
     scene.CreateGameObject("ResourceService").AddComponent<Core::ResourceService>();
 }
 
+// The character set over the roster the loading scene assembled, with the selected-character writer and the
+// secret admirers; it writes the unread-chat count the bottom bar's badge shows.
+void BuildCharacters(Engine::Scene& scene, const SceneContext& context, const MainSceneScreens& screens) {
+    Npc::SecretNpcSet& secret = BuildSecretNpcSet(scene, screens);
+    Engine::GameObject& object = scene.CreateGameObject("NpcSet");
+    auto selected = std::make_shared<Npc::NpcData>("SelectedNpc");
+    object.AddComponent<Npc::SelectedNpc>().SetReferences(screens.Scheduler, selected);
+    Npc::NpcSet::References references;
+    references.Scheduler = screens.Scheduler;
+    references.SecretSet = &secret;
+    references.SelectedNpc = selected;
+    references.Notifications = context.Notifications;
+    references.AllNpc = context.AllNpc;
+    object.AddComponent<Npc::NpcSet>().SetReferences(references);
+}
+
 } // namespace
 
 // The order the pieces need:
@@ -81,6 +102,8 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     canvas.AddComponent<Ui::Canvas>();
     const MainSceneScreens screens = BuildMainSceneScreens(scene, canvas, context.Notifications);
     BuildGemCounter(screens, context.Gems);
+    BuildSecretLikeScreen(screens);
+    BuildCharacters(scene, context, screens);
     BuildPurchaser(scene, context);
 
     scene.CreateGameObject("MainScene").AddComponent<MainSceneStarted>(context.OnMainSceneFirstFrame);

@@ -32,7 +32,7 @@ struct SceneContext {
     // The gem wallet, the one balance of the game: loaded by the main scene's build, shown by the gem counter
     // and filled by the purchaser.
     std::shared_ptr<Store::GemData> Gems = std::make_shared<Store::GemData>();
-    Services::RemoteConfigService* RemoteConfigService = nullptr; // null: the process-wide one
+    ::Services::RemoteConfigService* RemoteConfigService = nullptr; // null: the process-wide one
     std::string OnlineEnvironment = "production";
     // Called on the main scene's first frame.
     std::function<void()> OnMainSceneFirstFrame;

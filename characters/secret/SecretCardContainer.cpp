@@ -4,10 +4,18 @@
 
 namespace Parlune::UI {
 
+// A container that is already live (added to an active object) follows the new cards at once.
 void SecretCardContainer::SetSecretCards(const std::vector<SecretCard*>& cards) {
+    const bool live = IsActiveAndEnabled();
+    if (live) {
+        OnDisable();
+    }
     _secretCards.clear();
     for (SecretCard* card : cards) {
         _secretCards.push_back(Follow{Engine::WeakRef<SecretCard>(*card)});
+    }
+    if (live) {
+        OnEnable();
     }
 }
 

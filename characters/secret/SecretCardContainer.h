@@ -15,7 +15,7 @@ class SecretCard;
 // while enabled. Main thread only.
 class SecretCardContainer : public Engine::Component {
 public:
-    // Scene data, set before the component is enabled.
+    // Scene data (a live container switches to the new cards).
     void SetSecretCards(const std::vector<SecretCard*>& cards);
 
     void OnEnable() override;

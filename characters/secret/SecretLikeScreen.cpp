@@ -6,8 +6,16 @@
 
 namespace Parlune::Screens {
 
+// A screen that is already live (added to an active object) follows the new container at once.
 void SecretLikeScreen::SetSecretCardContainer(UI::SecretCardContainer& container) {
+    const bool live = IsActiveAndEnabled();
+    if (live) {
+        OnDisable();
+    }
     _secretCardContainer = Engine::WeakRef<UI::SecretCardContainer>(container);
+    if (live) {
+        OnEnable();
+    }
 }
 
 void SecretLikeScreen::Show() {

@@ -15,7 +15,7 @@ namespace Parlune::Screens {
 // (the character set then matches the admirer). It follows its container while enabled.
 class SecretLikeScreen : public GameScreen {
 public:
-    // Scene data, set before the component is enabled.
+    // Scene data (a live screen switches to the new container).
     void SetSecretCardContainer(UI::SecretCardContainer& container);
 
     GameScreenId ScreenId() const override { return GameScreenId::SecretLike; }

@@ -20,7 +20,6 @@
 namespace Parlune::Npc {
 
 using Core::SaveManager;
-
 using Screens::GameScreenId;
 using Screens::ScreenManager;
 using Timers::TimeManager;
@@ -155,10 +154,13 @@ void SecretNpcSet::SetSecretNpcRevealed() {
 // ---- The wait -----------------------------------------------------------------------------------------------
 
 int SecretNpcSet::NextWaitSeconds() {
-    const Remote::IRemoteConfig* remote = _remoteConfig.Service();
-    const Remote::RemoteConfigData defaults =
-        remote == nullptr ? Remote::RemoteConfigDefaults::LiveRecord() : Remote::RemoteConfigData{};
-    const Remote::IRemoteConfigData& data = remote != nullptr ? remote->ConfigData() : defaults;
+    if (const Remote::IRemoteConfig* remote = _remoteConfig.Service()) {
+        return NextWaitSeconds(remote->ConfigData());
+    }
+    return NextWaitSeconds(Remote::RemoteConfigDefaults::LiveRecord()); // the service map has logged the miss
+}
+
+int SecretNpcSet::NextWaitSeconds(const Remote::IRemoteConfigData& data) {
     const std::vector<int>& values = data.SecretNpcTimerValues();
     if (values.empty()) {
         return data.DefaultSecretNpcTimer();

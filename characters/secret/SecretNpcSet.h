@@ -2,6 +2,7 @@
 
 #include "characters/ISecretNpcSet.h"
 #include "foundation/remote/IRemoteConfig.h"
+#include "foundation/remote/IRemoteConfigData.h"
 #include "foundation/save/ISaveable.h"
 #include "foundation/services/IPlayerInfoService.h"
 #include "foundation/services/IResourceService.h"
@@ -95,6 +96,7 @@ private:
     bool PassesGenderFilter(const Types::INpcModel& npc);
     // The wait in seconds before the next admirer; moves the list index on.
     int NextWaitSeconds();
+    int NextWaitSeconds(const Remote::IRemoteConfigData& data);
     bool IsMomentPassed() const;
     void OnBeforeShowScreen(Screens::GameScreenId screenId);
     void OnShowScreen(Screens::GameScreenId screenId);

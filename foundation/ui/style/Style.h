@@ -88,6 +88,10 @@ public:
     static constexpr float BAR_ICON_SIZE = 64.0f;
     static constexpr float BADGE_SIZE = 40.0f;
     static constexpr float OUTLINE_WIDTH = 2.0f;
+    // A face-down card of the secret-like screen (the card pictures' own proportions), three to a row.
+    static constexpr float SECRET_CARD_WIDTH = 192.0f;
+    static constexpr float SECRET_CARD_HEIGHT = 272.0f;
+    static constexpr float SECRET_CARD_HEART_SIZE = 36.0f; // the heart in a card back's corner
 
     // Roles of text, each with its size and colour.
     enum class TextRole { Display, Title, Heading, Body, Button, Caption, Small };
