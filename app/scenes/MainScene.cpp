@@ -2,6 +2,7 @@
 
 #include "app/scenes/MainScenePopups.h"
 #include "app/scenes/MainSceneScreens.h"
+#include "app/scenes/MainSceneSecret.h"
 #include "app/scenes/MainSceneSelect.h"
 #include "app/scenes/MainSceneStarted.h"
 #include "app/scenes/MainSceneStore.h"
@@ -12,6 +13,7 @@
 #include "characters/SelectedNpc.h"
 #include "characters/player/PlayerAvatarData.h"
 #include "characters/player/PlayerInfoService.h"
+#include "characters/secret/SecretNpcSet.h"
 #include "foundation/services/ResourceService.h"
 #include "foundation/stats/ApplicationStats.h"
 #include "foundation/stats/PlayTimeTracker.h"
@@ -82,14 +84,15 @@ struct CharacterAssets {
     }
 };
 
-// The character set with the selected-character writer on "NpcSet". The unread count it writes every second
-// is the bottom bar's chat badge.
+// The character set with the selected-character writer on "NpcSet", and the secret admirers it offers. The unread count
+// it writes every second is the bottom bar's chat badge.
 void BuildNpcSet(Engine::Scene& scene, const SceneContext& context, const MainSceneScreens& screens,
                  const CharacterAssets& assets) {
+    Npc::SecretNpcSet& secret = BuildSecretNpcSet(scene, screens);
     Engine::GameObject& object = scene.CreateGameObject("NpcSet");
     object.AddComponent<Npc::SelectedNpc>().SetReferences(screens.Scheduler, assets.SelectedNpc);
     Npc::NpcSet& set = object.AddComponent<Npc::NpcSet>();
-    set.SetReferences({screens.Scheduler, nullptr, assets.ActiveCard, assets.BackgroundCard, assets.SelectedNpc,
+    set.SetReferences({screens.Scheduler, &secret, assets.ActiveCard, assets.BackgroundCard, assets.SelectedNpc,
                        assets.Gradients, context.Notifications, context.AllNpc, assets.MatchedNpc});
 }
 
@@ -108,6 +111,8 @@ void BuildNpcSet(Engine::Scene& scene, const SceneContext& context, const MainSc
 //  5. The card views subscribe to the profile-card assets while they are built, before the character set's
 //     first frame deals the deck into those assets; the card manager frees the swipe lock on its first frame.
 //     The character set finds the remote configuration (kept alive from the loading scene) at its start.
+//  6. The secret-admirer set is created before the character set, which hands it the roster on its first
+//     frame.
 void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     BuildWallet(context);
     BuildApplicationStats(scene);
@@ -128,6 +133,7 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     const MainSceneScreens screens = BuildMainSceneScreens(scene, canvas, context.Notifications);
     BuildGemCounter(screens, context.Gems);
     BuildMainScenePopups(canvas);
+    BuildSecretLikeScreen(screens);
     BuildPurchaser(scene, context);
 
     const CharacterAssets characters;

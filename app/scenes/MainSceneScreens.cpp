@@ -1,5 +1,6 @@
 #include "app/scenes/MainSceneScreens.h"
 
+#include "characters/secret/SecretLikeScreen.h"
 #include "economy/gems/GemData.h"
 #include "economy/gems/GemView.h"
 #include "economy/notifications/NotificationManager.h"
@@ -74,6 +75,8 @@ Screens::GameScreen& ScreenOf(Engine::GameObject& object, GameScreenId id) {
         return object.AddComponent<Screens::LoginScreen>();
     case GameScreenId::Select:
         return object.AddComponent<Screens::SelectScreen>();
+    case GameScreenId::SecretLike:
+        return object.AddComponent<Screens::SecretLikeScreen>(); // its cards come from BuildSecretLikeScreen
     default:
         return object.AddComponent<Screens::PlaceholderScreen>(id);
     }

@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,8 @@ struct Character {
     bool Secret = false;
     int Chapters = 3; // photos "00" .. chapter count for a matchable character
     std::vector<int> Timers = {};
+    std::optional<Parlune::Types::Gender> Gender = {};
+    int MatchCount = 0;
 };
 
 // A main scene with the character set, the selected-character writer, the push scheduler over a
@@ -154,10 +157,16 @@ protected:
         object.AddComponent<Parlune::NotificationManager>().SetNotificationCenter(*_center);
         auto& scheduler = object.AddComponent<Parlune::PushScheduler>();
         object.AddComponent<Parlune::Npc::SelectedNpc>().SetReferences(&scheduler, selected);
+        Parlune::Npc::ISecretNpcSet* secret = AddSecretSet(object, scheduler);
         set = &object.AddComponent<Parlune::Npc::NpcSet>();
         set->SetReferences(
-            {&scheduler, &secretSet, activeCard, backgroundCard, selected, nullptr, notifications, allNpc, matched});
+            {&scheduler, secret, activeCard, backgroundCard, selected, nullptr, notifications, allNpc, matched});
         Engine::FrameLoop::Step(0.02);
+    }
+
+    // The secret-admirer set the character set drives: the recording stand-in unless a fixture adds its own.
+    virtual Parlune::Npc::ISecretNpcSet* AddSecretSet(Engine::GameObject&, Parlune::PushScheduler&) {
+        return &secretSet;
     }
 
     static std::shared_ptr<NpcModel> MakeRecord(const Character& c) {
@@ -167,6 +176,10 @@ protected:
         record->SetIsMatchable(c.Matchable);
         record->SetIsSecret(c.Secret);
         record->SetTimers(c.Timers);
+        if (c.Gender) {
+            record->SetGender(*c.Gender);
+        }
+        record->SetMatchCount(c.MatchCount);
         if (c.Matchable) {
             record->SetChapters(Parlune::Types::ChapterList(static_cast<size_t>(c.Chapters)));
             std::vector<Parlune::Npc::NpcPhoto> photos;

@@ -13,13 +13,14 @@ namespace Testing {
 class FakePlayerInfo : public Engine::Component, public Parlune::Services::IPlayerInfoService {
 public:
     std::string Name;
+    Parlune::Types::Gender PlayerGender = Parlune::Types::Gender::Male;
 
     void OnEnable() override { RegisterService(); }
     void OnDisable() override { UnregisterService(); }
     const std::string& PlayerName() const override { return Name; }
     void SetPlayerName(std::string playerName) override { Name = std::move(playerName); }
-    Parlune::Types::Gender Gender() const override { return Parlune::Types::Gender::Male; }
-    void SetGender(Parlune::Types::Gender) override {}
+    Parlune::Types::Gender Gender() const override { return PlayerGender; }
+    void SetGender(Parlune::Types::Gender gender) override { PlayerGender = gender; }
     const Picture& Avatar() const override { return _avatar; }
     void SetAvatar(Picture avatar) override { _avatar = std::move(avatar); }
     void RegisterService() override {

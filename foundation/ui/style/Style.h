@@ -128,6 +128,11 @@ public:
         {HexColor(0x4FC3C8), HexColor(0x3A8DDE), HexColor(0x3A8DDE)}, // teal to sky
     };
 
+    // A face-down card of the secret-like screen (the card pictures' own proportions), three to a row.
+    static constexpr float SECRET_CARD_WIDTH = 192.0f;
+    static constexpr float SECRET_CARD_HEIGHT = 272.0f;
+    static constexpr float SECRET_CARD_HEART_SIZE = 36.0f; // the heart in a card back's corner
+
     // Roles of text, each with its size and colour.
     enum class TextRole { Display, Title, Heading, Body, Button, Caption, Small };
 
