@@ -1,5 +1,6 @@
 #include "app/scenes/MainScene.h"
 
+#include "app/scenes/MainSceneGallery.h"
 #include "app/scenes/MainScenePopups.h"
 #include "app/scenes/MainSceneScreens.h"
 #include "app/scenes/MainSceneStarted.h"
@@ -82,6 +83,7 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     canvas.AddComponent<Ui::Canvas>();
     const MainSceneScreens screens = BuildMainSceneScreens(scene, canvas, context.Notifications);
     BuildGemCounter(screens, context.Gems);
+    BuildMainSceneGallery(screens, context.SelectedNpc, context.Gems);
     BuildMainScenePopups(canvas);
     BuildPurchaser(scene, context);
 

@@ -1,5 +1,6 @@
 #include "app/scenes/MainSceneScreens.h"
 
+#include "characters/gallery/NpcPhotoScreen.h"
 #include "economy/gems/GemData.h"
 #include "economy/gems/GemView.h"
 #include "economy/notifications/NotificationManager.h"
@@ -71,11 +72,16 @@ Screens::GameScreen& BuildScreen(Engine::GameObject& parent, GameScreenId id) {
     Stretch(object);
     Style::ApplyBackground(object.AddComponent<Ui::Image>());
     Ui::CanvasGroup& group = object.AddComponent<Ui::CanvasGroup>();
-    Screens::GameScreen& screen = id == GameScreenId::Login
-                                      ? static_cast<Screens::GameScreen&>(object.AddComponent<Screens::LoginScreen>())
-                                      : object.AddComponent<Screens::PlaceholderScreen>(id);
-    screen.SetCanvasGroup(group);
-    return screen;
+    Screens::GameScreen* screen = nullptr;
+    if (id == GameScreenId::Login) {
+        screen = &object.AddComponent<Screens::LoginScreen>();
+    } else if (id == GameScreenId::NpcPhoto) {
+        screen = &object.AddComponent<Screens::NpcPhotoScreen>();
+    } else {
+        screen = &object.AddComponent<Screens::PlaceholderScreen>(id);
+    }
+    screen->SetCanvasGroup(group);
+    return *screen;
 }
 
 // A round badge at the icon's upper-right corner, hidden until it is due.

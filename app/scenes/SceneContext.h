@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/NpcData.h"
 #include "characters/NpcListData.h"
 #include "characters/assembly/DeliveryOrderData.h"
 #include "economy/gems/GemData.h"
@@ -29,6 +30,8 @@ struct SceneContext {
     std::shared_ptr<Remote::DeliveryOrderData> DeliveryOrder = std::make_shared<Remote::DeliveryOrderData>();
     // The count of matched characters with unread messages (the chat badge shows it).
     std::shared_ptr<NotificationData> Notifications = std::make_shared<NotificationData>();
+    // The selected character: the one whose chat, profile and photos are open.
+    std::shared_ptr<Npc::NpcData> SelectedNpc = std::make_shared<Npc::NpcData>("SelectedNpc");
     // The gem wallet, the one balance of the game: loaded by the main scene's build, shown by the gem counter
     // and filled by the purchaser.
     std::shared_ptr<Store::GemData> Gems = std::make_shared<Store::GemData>();

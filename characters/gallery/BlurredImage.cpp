@@ -3,6 +3,7 @@
 #include "economy/gems/GemData.h"
 #include "foundation/events/EventBus.h"
 #include "foundation/remote/RemoteConfigData.h"
+#include "foundation/remote/RemoteConfigDefaults.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/types/IDebugEventListener.h"
 #include "foundation/types/IFreePhotoGetListener.h"
@@ -86,7 +87,7 @@ void BlurredImage::OnDisable() {
 
 const Remote::IRemoteConfigData& BlurredImage::Config() {
     // Without remote configuration (a scene without one) the built-in values apply.
-    static const Remote::RemoteConfigData BUILT_IN;
+    static const Remote::RemoteConfigData BUILT_IN = Remote::RemoteConfigDefaults::DefaultsRecord();
     Remote::IRemoteConfig* remote = _remoteConfig.Service();
     return remote != nullptr ? remote->ConfigData() : BUILT_IN;
 }
