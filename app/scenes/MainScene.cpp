@@ -7,6 +7,8 @@
 #include "app/scenes/MainSceneStore.h"
 #include "characters/player/PlayerAvatarData.h"
 #include "characters/player/PlayerInfoService.h"
+#include "conversations/DatingContainer.h"
+#include "conversations/DatingDataProvider.h"
 #include "foundation/services/ResourceService.h"
 #include "foundation/stats/ApplicationStats.h"
 #include "foundation/stats/PlayTimeTracker.h"
@@ -54,6 +56,13 @@ void BuildResourceService(Engine::Scene& scene) {
     scene.CreateGameObject("ResourceService").AddComponent<Core::ResourceService>();
 }
 
+// A date request loads the selected character's date of its chapter into the container the date screen reads;
+// a date that cannot be loaded ends in DateState::LoadFailed, which opens the date-failed popup.
+void BuildDatingDataProvider(Engine::Scene& scene, const SceneContext& context) {
+    scene.CreateGameObject("DatingDataProvider")
+        .AddComponent<Tools::DatingDataProvider>(context.SelectedNpc, std::make_shared<Chat::DatingContainer>());
+}
+
 } // namespace
 
 // The order the pieces need:
@@ -85,6 +94,7 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     BuildGemCounter(screens, context.Gems);
     BuildMainSceneGallery(screens, context.SelectedNpc, context.Gems);
     BuildMainScenePopups(canvas);
+    BuildDatingDataProvider(scene, context);
     BuildPurchaser(scene, context);
 
     scene.CreateGameObject("MainScene").AddComponent<MainSceneStarted>(context.OnMainSceneFirstFrame);

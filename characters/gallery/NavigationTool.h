@@ -10,7 +10,7 @@ namespace Parlune::Tools {
 class NavigationTool {
 public:
     static Tools::NavigationPlace NavigationPlace() { return _navigationPlace; }
-    static void TrackNavigationPlace(Tools::NavigationPlace navigationPlace) { _navigationPlace = navigationPlace; }
+    static void TrackNavigationPlace(Tools::NavigationPlace navigationPlace);
 
 private:
     static const Engine::ProcessState::Registrar _processStateReset;

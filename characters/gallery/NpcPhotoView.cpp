@@ -54,7 +54,7 @@ void NpcPhotoView::Show(bool fromPhoto) {
 
 int NpcPhotoView::StartIndex(bool fromPhoto) const {
     const bool fromChat = Tools::NavigationTool::NavigationPlace() == Tools::NavigationPlace::BTN_CHAT_IMAGE;
-    if ((!fromChat && !(fromPhoto && !_cachedPhotoKey.empty())) || _cachedPhotoKey.empty()) {
+    if (!(fromChat || fromPhoto) || _cachedPhotoKey.empty()) {
         return 0;
     }
     // The announced key is a photo key ("03"); an address announced instead counts as well.
