@@ -1,5 +1,6 @@
 #include "app/scenes/MainScene.h"
 
+#include "app/scenes/MainSceneGallery.h"
 #include "app/scenes/MainScenePopups.h"
 #include "app/scenes/MainSceneScreens.h"
 #include "app/scenes/MainSceneSecret.h"
@@ -14,6 +15,8 @@
 #include "characters/player/PlayerAvatarData.h"
 #include "characters/player/PlayerInfoService.h"
 #include "characters/secret/SecretNpcSet.h"
+#include "conversations/DatingContainer.h"
+#include "conversations/DatingDataProvider.h"
 #include "foundation/services/ResourceService.h"
 #include "foundation/stats/ApplicationStats.h"
 #include "foundation/stats/PlayTimeTracker.h"
@@ -62,12 +65,11 @@ void BuildResourceService(Engine::Scene& scene) {
     scene.CreateGameObject("ResourceService").AddComponent<Core::ResourceService>();
 }
 
-// The data assets the character set shares with the screens: the two profile cards, the selected character,
-// the matched list and the colour sets of new matches.
+// The data assets the character set shares with the swipe screen: the two profile cards, the matched list and
+// the colour sets of new matches (the selected character is the scene context's, shared with the gallery).
 struct CharacterAssets {
     std::shared_ptr<Npc::NpcData> ActiveCard = std::make_shared<Npc::NpcData>("ActiveCard");
     std::shared_ptr<Npc::NpcData> BackgroundCard = std::make_shared<Npc::NpcData>("BackgroundCard");
-    std::shared_ptr<Npc::NpcData> SelectedNpc = std::make_shared<Npc::NpcData>("SelectedNpc");
     std::shared_ptr<Data::NpcListData> MatchedNpc = std::make_shared<Data::NpcListData>();
     std::shared_ptr<GradientData> Gradients = std::make_shared<GradientData>(MatchColorSets());
 
@@ -90,10 +92,17 @@ void BuildNpcSet(Engine::Scene& scene, const SceneContext& context, const MainSc
                  const CharacterAssets& assets) {
     Npc::SecretNpcSet& secret = BuildSecretNpcSet(scene, screens);
     Engine::GameObject& object = scene.CreateGameObject("NpcSet");
-    object.AddComponent<Npc::SelectedNpc>().SetReferences(screens.Scheduler, assets.SelectedNpc);
+    object.AddComponent<Npc::SelectedNpc>().SetReferences(screens.Scheduler, context.SelectedNpc);
     Npc::NpcSet& set = object.AddComponent<Npc::NpcSet>();
-    set.SetReferences({screens.Scheduler, &secret, assets.ActiveCard, assets.BackgroundCard, assets.SelectedNpc,
+    set.SetReferences({screens.Scheduler, &secret, assets.ActiveCard, assets.BackgroundCard, context.SelectedNpc,
                        assets.Gradients, context.Notifications, context.AllNpc, assets.MatchedNpc});
+}
+
+// A date request loads the selected character's date of its chapter into the container the date screen reads;
+// a date that cannot be loaded ends in DateState::LoadFailed, which opens the date-failed popup.
+void BuildDatingDataProvider(Engine::Scene& scene, const SceneContext& context) {
+    scene.CreateGameObject("DatingDataProvider")
+        .AddComponent<Tools::DatingDataProvider>(context.SelectedNpc, std::make_shared<Chat::DatingContainer>());
 }
 
 } // namespace
@@ -132,8 +141,10 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     canvas.AddComponent<Ui::Canvas>();
     const MainSceneScreens screens = BuildMainSceneScreens(scene, canvas, context.Notifications);
     BuildGemCounter(screens, context.Gems);
+    BuildMainSceneGallery(screens, context.SelectedNpc, context.Gems);
     BuildMainScenePopups(canvas);
     BuildSecretLikeScreen(screens);
+    BuildDatingDataProvider(scene, context);
     BuildPurchaser(scene, context);
 
     const CharacterAssets characters;

@@ -1,5 +1,6 @@
 #include "app/scenes/MainSceneScreens.h"
 
+#include "characters/gallery/NpcPhotoScreen.h"
 #include "characters/secret/SecretLikeScreen.h"
 #include "economy/gems/GemData.h"
 #include "economy/gems/GemView.h"
@@ -75,6 +76,8 @@ Screens::GameScreen& ScreenOf(Engine::GameObject& object, GameScreenId id) {
         return object.AddComponent<Screens::LoginScreen>();
     case GameScreenId::Select:
         return object.AddComponent<Screens::SelectScreen>();
+    case GameScreenId::NpcPhoto:
+        return object.AddComponent<Screens::NpcPhotoScreen>();
     case GameScreenId::SecretLike:
         return object.AddComponent<Screens::SecretLikeScreen>(); // its cards come from BuildSecretLikeScreen
     default:

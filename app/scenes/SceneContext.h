@@ -13,7 +13,15 @@ namespace Services {
 class RemoteConfigService;
 }
 
+namespace Parlune::Npc {
+class NpcData;
+}
+
 namespace Parlune::App {
+
+// A fresh holder of the selected character (made where the holder's class is complete, so this header does
+// not bring the character records' namespaces into every user of the context).
+std::shared_ptr<Npc::NpcData> NewSelectedNpc();
 
 // The scenes of the game, by name.
 inline constexpr const char* LOADING_SCENE = "Loading";
@@ -29,6 +37,8 @@ struct SceneContext {
     std::shared_ptr<Remote::DeliveryOrderData> DeliveryOrder = std::make_shared<Remote::DeliveryOrderData>();
     // The count of matched characters with unread messages (the chat badge shows it).
     std::shared_ptr<NotificationData> Notifications = std::make_shared<NotificationData>();
+    // The selected character: the one whose chat, profile and photos are open.
+    std::shared_ptr<Npc::NpcData> SelectedNpc = NewSelectedNpc();
     // The gem wallet, the one balance of the game: loaded by the main scene's build, shown by the gem counter
     // and filled by the purchaser.
     std::shared_ptr<Store::GemData> Gems = std::make_shared<Store::GemData>();

@@ -13,14 +13,13 @@
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
-#include "tests/common/TestFolder.h"
+#include "tests/app/AppHarness.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -34,7 +33,6 @@
 
 namespace {
 
-using Parlune::App::AppOptions;
 using Parlune::App::ParluneApp;
 using Parlune::Core::Events::EventBus;
 using Parlune::UI::Style;
@@ -44,26 +42,10 @@ struct FreeSurface {
 };
 using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
 
-// A screenshot read back as 0xRRGGBB pixels, origin top-left.
-class Picture {
-public:
-    explicit Picture(const std::filesystem::path& file) {
-        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
-            _surface.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0));
-            SDL_FreeSurface(loaded);
-        }
-    }
-    bool Loaded() const { return _surface != nullptr; }
-    SDL_Surface* Get() const { return _surface.get(); }
-    uint32_t At(Ui::Vector2 pixel) const {
-        const int x = static_cast<int>(pixel.X), y = static_cast<int>(pixel.Y);
-        const auto* row = static_cast<const uint8_t*>(_surface->pixels) + y * _surface->pitch;
-        return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFFu;
-    }
-
-private:
-    Surface _surface;
-};
+// A pixel of a screenshot at an output point.
+uint32_t At(const Testing::Picture& picture, Ui::Vector2 pixel) {
+    return picture.At(static_cast<int>(pixel.X), static_cast<int>(pixel.Y));
+}
 
 int Channel(uint32_t pixel, int shift) {
     return static_cast<int>((pixel >> shift) & 0xFF);
@@ -104,57 +86,29 @@ Engine::GameObject* FindPath(const std::string& path) {
 
 // The main scene of the booted game, drawn off screen, with its popups opened the way the game opens them.
 // With PARLUNE_SCREENSHOT_DIR set, the pictures are also kept there (the docs' screenshots come from it).
-class PopupsScreenshotTest : public ::testing::Test {
+class PopupsScreenshotTest : public Testing::AppHarness {
 protected:
-    void SetUp() override {
-        Engine::ProcessState::ResetAll();
-        _folder = _tempFolder.Path();
-        std::filesystem::create_directories(_folder);
-        _savedData = Engine::Application::PersistentDataPath();
-        ::setenv("PARLUNE_NET_REACHABILITY", "reachable", 1);
-        std::string error;
-        _options = *AppOptions::Parse({}, error);
-        _options.DataDir = _folder / "data";
-        _options.Fast = true;
-        _options.Screenshot = _folder / "unused.png";
-    }
-    void TearDown() override {
-        _app.reset();
-        ::unsetenv("PARLUNE_NET_REACHABILITY");
-        Engine::ProcessState::ResetAll();
-        Engine::Application::SetPersistentDataPath(_savedData);
-    }
-
     // A returning player's game, on its first screen.
     void BootToTheMainScene() {
-        _app = std::make_unique<ParluneApp>(_options);
-        ASSERT_TRUE(_app->Boot());
-        ASSERT_NE(_app->Desktop(), nullptr) << "no off-screen window";
-        Parlune::Core::SaveManager::Save<std::string>(Parlune::Services::PlayerInfoService::PLAYER_NAME_KEY, "Robin",
-                                                      Parlune::Services::PlayerInfoService::FILE_NAME);
-        for (int i = 0; i < 900 && !_app->MainSceneStarted(); ++i) {
-            Frame();
-        }
-        ASSERT_TRUE(_app->MainSceneStarted());
-        Frames(0.2);
+        ASSERT_TRUE(Boot());
+        ASSERT_NE(app->Desktop(), nullptr) << "no off-screen window";
+        SavePlayerName("Robin");
+        ASSERT_TRUE(FramesUntilTheMainSceneStarts());
+        Wait(0.2);
     }
-    void Frame() {
-        ParluneApp::WaitForRequestsInFlight();
-        _app->Desktop()->Frame(ParluneApp::FAST_STEP_SECONDS, [this](double delta) { _app->Step(delta); });
-    }
-    void Frames(double seconds) {
+    // Fast frames for that many seconds of game time.
+    void Wait(double seconds) {
         for (double run = 0.0; run < seconds; run += ParluneApp::FAST_STEP_SECONDS) {
             Frame();
         }
     }
-    Picture Shoot(const std::string& name) {
-        const std::filesystem::path file = _folder / name;
-        EXPECT_TRUE(_app->Desktop()->Screenshot(file));
+    Testing::Picture ShootAndKeep(const std::string& name) {
+        Testing::Picture picture = Shoot(name);
         if (const char* keep = std::getenv("PARLUNE_SCREENSHOT_DIR")) {
-            std::filesystem::copy_file(file, std::filesystem::path(keep) / name,
+            std::filesystem::copy_file(Folder() / name, std::filesystem::path(keep) / name,
                                        std::filesystem::copy_options::overwrite_existing);
         }
-        return Picture(file);
+        return picture;
     }
     // The output pixel at the centre of the object at `path`.
     Ui::Vector2 PixelAt(const std::string& path) const {
@@ -164,19 +118,13 @@ protected:
             ADD_FAILURE() << path << " is not on screen";
             return {0.0f, 0.0f};
         }
-        return _app->Desktop()->GetViewport().ScreenToOutput(point);
+        return ToOutput(point);
     }
     // A point of the output just inside the top edge of the screen, where only the veil lies.
     Ui::Vector2 TopOfScreen() const {
-        return _app->Desktop()->GetViewport().ScreenToOutput(
+        return ToOutput(
             {static_cast<float>(Ui::Screen::Width()) * 0.5f, static_cast<float>(Ui::Screen::Height()) - 4.0f});
     }
-
-    Testing::TestFolder _tempFolder{"popups-shot"};
-    std::filesystem::path _folder;
-    std::filesystem::path _savedData;
-    AppOptions _options;
-    std::unique_ptr<ParluneApp> _app;
 };
 
 TEST_F(PopupsScreenshotTest, TheUnmatchPanelShowsTheCharacterOverTheDimmedScreen) {
@@ -184,7 +132,7 @@ TEST_F(PopupsScreenshotTest, TheUnmatchPanelShowsTheCharacterOverTheDimmedScreen
     auto* photos = Parlune::Core::ServiceLocator::GetService<Parlune::Tools::IPhotoDataService>();
     ASSERT_NE(photos, nullptr);
     std::shared_ptr<Parlune::Npc::NpcModel> npc;
-    for (const auto& candidate : _app->Context().AllNpc->NpcModels()) {
+    for (const auto& candidate : app->Context().AllNpc->NpcModels()) {
         if (photos->GetSmallAvatar(candidate->NpcName()) != nullptr) {
             npc = candidate;
             break;
@@ -193,7 +141,7 @@ TEST_F(PopupsScreenshotTest, TheUnmatchPanelShowsTheCharacterOverTheDimmedScreen
     ASSERT_NE(npc, nullptr) << "no character of the sample roster has a small avatar";
     EventBus::RaiseEvent<Parlune::Types::IUnmatchRequestListener>(
         [&npc](Parlune::Types::IUnmatchRequestListener& listener) { listener.OnUnmatchRequest(*npc); });
-    Frames(0.7);
+    Wait(0.7);
 
     const std::string panel = "Canvas/Popups/UnmatchPopup/UnmatchPopupView/View";
     const Engine::GameObject* header = FindPath(panel + "/TxtHeader");
@@ -201,11 +149,11 @@ TEST_F(PopupsScreenshotTest, TheUnmatchPanelShowsTheCharacterOverTheDimmedScreen
     EXPECT_EQ(header->GetComponent<Ui::Text>()->GetText(), "Unmatch " + npc->NpcName() + "?");
     EXPECT_NE(FindPath(panel + "/Avatar")->GetComponent<Ui::Image>()->Sprite(), nullptr);
 
-    const Picture picture = Shoot("unmatch-panel.png");
+    const Testing::Picture picture = ShootAndKeep("unmatch-panel.png");
     ASSERT_TRUE(picture.Loaded()) << IMG_GetError();
-    EXPECT_FALSE(IsWhite(picture.At(PixelAt(panel + "/Avatar")))) << "the avatar is not drawn";
-    EXPECT_TRUE(IsCoral(picture.At(PixelAt(panel + "/BtnUnmatch")))) << "no Unmatch button";
-    EXPECT_TRUE(IsDimmed(picture.At(TopOfScreen()))) << "the screen behind is not dimmed";
+    EXPECT_FALSE(IsWhite(At(picture, PixelAt(panel + "/Avatar")))) << "the avatar is not drawn";
+    EXPECT_TRUE(IsCoral(At(picture, PixelAt(panel + "/BtnUnmatch")))) << "no Unmatch button";
+    EXPECT_TRUE(IsDimmed(At(picture, TopOfScreen()))) << "the screen behind is not dimmed";
 }
 
 TEST_F(PopupsScreenshotTest, TheShellPopupsAreCentredCardsWithTheirOk) {
@@ -232,24 +180,27 @@ TEST_F(PopupsScreenshotTest, TheShellPopupsAreCentredCardsWithTheirOk) {
     for (const auto& popup : popups) {
         SCOPED_TRACE(popup.Name);
         popup.Open();
-        Frames(0.1);
+        Wait(0.1);
         const std::string root = std::string("Canvas/Popups/") + popup.Name + "/UiRoot";
         ASSERT_TRUE(FindPath(root)->ActiveSelf());
-        const Picture picture = Shoot(std::string(popup.Name) + ".png");
+        const std::string shot = std::string(popup.Name) + ".png";
+        const Testing::Picture picture = ShootAndKeep(shot);
         ASSERT_TRUE(picture.Loaded()) << IMG_GetError();
-        EXPECT_TRUE(IsCoral(picture.At(PixelAt(root + "/Card/BtnOk")))) << "no OK button";
-        EXPECT_TRUE(IsDimmed(picture.At(TopOfScreen()))) << "the screen behind is not dimmed";
+        EXPECT_TRUE(IsCoral(At(picture, PixelAt(root + "/Card/BtnOk")))) << "no OK button";
+        EXPECT_TRUE(IsDimmed(At(picture, TopOfScreen()))) << "the screen behind is not dimmed";
         const Ui::Vector2 card = PixelAt(root + "/Card");
-        const Ui::Vector2 screenCentre = _app->Desktop()->GetViewport().ScreenToOutput(
-            {static_cast<float>(Ui::Screen::Width()) * 0.5f, static_cast<float>(Ui::Screen::Height()) * 0.5f});
+        const Ui::Vector2 screenCentre =
+            ToOutput({static_cast<float>(Ui::Screen::Width()) * 0.5f, static_cast<float>(Ui::Screen::Height()) * 0.5f});
         EXPECT_NEAR(card.X, screenCentre.X, 2.0f);
         EXPECT_NEAR(card.Y, screenCentre.Y, 2.0f);
-        const int width = picture.Get()->w, height = picture.Get()->h;
+        const int width = picture.Width(), height = picture.Height();
         if (!both) {
             both.reset(SDL_CreateRGBSurfaceWithFormat(0, 2 * width, height, 32, SDL_PIXELFORMAT_ARGB8888));
         }
         SDL_Rect place{slot++ * width, 0, width, height};
-        SDL_BlitSurface(picture.Get(), nullptr, both.get(), &place);
+        const Surface drawn(IMG_Load((Folder() / shot).c_str()));
+        ASSERT_NE(drawn, nullptr) << IMG_GetError();
+        SDL_BlitSurface(drawn.get(), nullptr, both.get(), &place);
         EXPECT_TRUE(Ui::EventSystem::Tap(*FindPath(root + "/Card/BtnOk")));
         EXPECT_FALSE(FindPath(root)->ActiveSelf());
     }

@@ -182,4 +182,38 @@ void Style::ApplyHint(Ui::Image& image) {
     image.SetCornerRadii(Round(RADIUS_BUTTON));
 }
 
+void Style::ApplyPhoto(Ui::Image& image) {
+    image.SetColor(Ui::Color::White());
+    image.SetCornerRadii(Round(RADIUS_PHOTO));
+}
+
+void Style::ApplyBlurredPhoto(Ui::Image& image) {
+    ApplyPhoto(image);
+    image.SetBlurred(true);
+}
+
+void Style::ApplyPhotoVeil(Ui::Image& image) {
+    image.SetColor(PHOTO_VEIL);
+    image.SetCornerRadii(Round(RADIUS_PHOTO));
+}
+
+void Style::ApplySelectionOutline(Ui::Image& image) {
+    image.SetColor(Ui::Color::Clear());
+    image.SetCornerRadii(Round(RADIUS_PHOTO + SELECTION_WIDTH));
+    image.SetOutline(PRIMARY, SELECTION_WIDTH);
+}
+
+void Style::ApplyLockIcon(Ui::Image& image) {
+    image.SetColor(TEXT_ON_PRIMARY);
+}
+
+void Style::ApplyPricePill(Ui::Image& image) {
+    image.SetColor(SURFACE);
+    image.SetCornerRadii(Round(PRICE_PILL_HEIGHT * 0.5f));
+}
+
+void Style::ApplyBackIcon(Ui::Image& image) {
+    image.SetColor(TEXT);
+}
+
 } // namespace Parlune::UI

@@ -44,8 +44,9 @@ public:
     static constexpr Ui::Color GEM = HexColor(0xFFC247); // the currency
     static constexpr Ui::Color SUCCESS = HexColor(0x35C28B);
     static constexpr Ui::Color WARNING = HexColor(0xF5A623);
-    static constexpr Ui::Color OVERLAY = HexColor(0x2D2230, 0.55f); // behind popups
-    static constexpr Ui::Color WINDOW_BARS = HexColor(0x241A26);    // the desktop window beside the portrait screen
+    static constexpr Ui::Color OVERLAY = HexColor(0x2D2230, 0.55f);    // behind popups
+    static constexpr Ui::Color PHOTO_VEIL = HexColor(0x2D2230, 0.28f); // over a locked, blurred photo
+    static constexpr Ui::Color WINDOW_BARS = HexColor(0x241A26);       // the desktop window beside the portrait screen
 
     // Fonts: the DejaVu Sans faces (Debian's fonts-dejavu-core), regular for body text and bold for titles,
     // buttons and badges (bold is asked for with <b> in the text, see Bold()).
@@ -96,6 +97,19 @@ public:
     static constexpr float CLOSE_BUTTON_SIZE = 64.0f;     // a close cross in a panel's corner
     static constexpr float COUNTDOWN_RING_SIZE = 72.0f;   // a countdown's ring
     static constexpr float COUNTDOWN_TEXT_WIDTH = 160.0f; // "00:00:00" in FONT_CAPTION
+    static constexpr float GALLERY_PHOTO_WIDTH = 576.0f;  // the gallery's large photo (3:4, as the photos)
+    static constexpr float GALLERY_PHOTO_HEIGHT = 768.0f; // (the same)
+    static constexpr float GALLERY_THUMB_WIDTH = 108.0f;  // a thumbnail (3:4) in its 148-unit cell of the strip
+    static constexpr float GALLERY_THUMB_HEIGHT = 144.0f; // (the same)
+    static constexpr float GALLERY_STRIP_HEIGHT = 168.0f; // the strip across its cells
+    static constexpr float RADIUS_PHOTO = 24.0f;          // photos and thumbnails
+    static constexpr float SELECTION_WIDTH = 4.0f;        // the coral frame of the selected thumbnail
+    static constexpr float LOCK_ICON_SIZE = 96.0f;        // the lock on a locked photo
+    static constexpr float LOCK_ICON_SMALL_SIZE = 44.0f;  // the lock on a locked thumbnail
+    static constexpr float PRICE_PILL_WIDTH = 200.0f;     // the gem price under the lock
+    static constexpr float PRICE_PILL_HEIGHT = 72.0f;     // (the same)
+    static constexpr float PRICE_GEM_SIZE = 44.0f;        // the gem icon in it
+    static constexpr float BACK_BUTTON_SIZE = 64.0f;      // a back arrow in a screen's upper-left corner
 
     // The swipe deck: a 4:5 profile card (the avatars' shape), the background card smaller and raised so its
     // top peeks out behind the front one, the round answer buttons under the deck, the hashtag chips.
@@ -185,6 +199,21 @@ public:
     static void ApplySpinner(Ui::Image& image);
     // The first-start hint over the deck: a dark translucent pill.
     static void ApplyHint(Ui::Image& image);
+
+    // A photo or thumbnail: drawn as it is, corners RADIUS_PHOTO.
+    static void ApplyPhoto(Ui::Image& image);
+    // The cover of a locked photo: the photo drawn blurred, corners RADIUS_PHOTO.
+    static void ApplyBlurredPhoto(Ui::Image& image);
+    // The plum veil over a blurred photo, so the lock and the price read on any picture.
+    static void ApplyPhotoVeil(Ui::Image& image);
+    // The frame of the selected thumbnail: a coral outline, nothing filled.
+    static void ApplySelectionOutline(Ui::Image& image);
+    // A lock icon in white on a veiled photo.
+    static void ApplyLockIcon(Ui::Image& image);
+    // The white pill that holds a gem price (its text in plum, FONT_HEADING bold).
+    static void ApplyPricePill(Ui::Image& image);
+    // A back arrow in plum ink.
+    static void ApplyBackIcon(Ui::Image& image);
 
     // Every corner the same radius.
     static constexpr Ui::CornerRadii Round(float radius) { return {radius, radius, radius, radius}; }
