@@ -81,8 +81,50 @@ void Soften(SDL_Surface& surface) {
     }
 }
 
-// The picture shrunk to at most `side` pixels a side and softened, as a new surface the caller frees.
-SDL_Surface* BlurredCopy(SDL_Surface& decoded, int side) {
+// The small copy enlarged with bilinear interpolation to `width` x `height`. The renderer would stretch a
+// blended texture with nearest-pixel sampling on the software path, which shows the small copy as a mosaic
+// of squares; drawn from this smooth copy the stretch leaves only soft colour.
+SDL_Surface* Enlarge(const SDL_Surface& small, int width, int height) {
+    SDL_Surface* large = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (large == nullptr) {
+        return nullptr;
+    }
+    const auto* from = static_cast<const uint8_t*>(small.pixels);
+    auto* to = static_cast<uint8_t*>(large->pixels);
+    // Pixel centres map onto pixel centres, so the colours stay where the small copy had them.
+    const auto source = [](int at, int size, int sourceSize, int& low, int& high, float& weight) {
+        const float position = std::clamp(
+            (static_cast<float>(at) + 0.5f) * static_cast<float>(sourceSize) / static_cast<float>(size) - 0.5f, 0.0f,
+            static_cast<float>(sourceSize - 1));
+        low = static_cast<int>(position);
+        high = std::min(low + 1, sourceSize - 1);
+        weight = position - static_cast<float>(low);
+    };
+    for (int y = 0; y < height; ++y) {
+        int y0 = 0, y1 = 0;
+        float wy = 0.0f;
+        source(y, height, small.h, y0, y1, wy);
+        for (int x = 0; x < width; ++x) {
+            int x0 = 0, x1 = 0;
+            float wx = 0.0f;
+            source(x, width, small.w, x0, x1, wx);
+            const auto at = [&](int sx, int sy, int c) {
+                return static_cast<float>(from[sy * small.pitch + sx * 4 + c]);
+            };
+            uint8_t* out = to + y * large->pitch + x * 4;
+            for (int c = 0; c < 4; ++c) {
+                const float top = at(x0, y0, c) + (at(x1, y0, c) - at(x0, y0, c)) * wx;
+                const float bottom = at(x0, y1, c) + (at(x1, y1, c) - at(x0, y1, c)) * wx;
+                out[c] = static_cast<uint8_t>(std::lround(top + (bottom - top) * wy));
+            }
+        }
+    }
+    return large;
+}
+
+// The picture shrunk to at most `side` pixels a side, softened, and enlarged again to at most `drawnSide`
+// pixels a side, as a new surface the caller frees.
+SDL_Surface* BlurredCopy(SDL_Surface& decoded, int side, int drawnSide) {
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(&decoded, SDL_PIXELFORMAT_RGBA32, 0);
     if (pixels == nullptr) {
         return nullptr;
@@ -90,12 +132,19 @@ SDL_Surface* BlurredCopy(SDL_Surface& decoded, int side) {
     const float scale = std::min(1.0f, static_cast<float>(side) / static_cast<float>(std::max(pixels->w, pixels->h)));
     const int width = std::max(1, static_cast<int>(std::lround(pixels->w * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(pixels->h * scale)));
+    const float drawnScale =
+        std::min(1.0f, static_cast<float>(drawnSide) / static_cast<float>(std::max(pixels->w, pixels->h)));
+    const int drawnWidth = std::max(width, static_cast<int>(std::lround(pixels->w * drawnScale)));
+    const int drawnHeight = std::max(height, static_cast<int>(std::lround(pixels->h * drawnScale)));
     SDL_Surface* small = Shrink(*pixels, width, height);
     SDL_FreeSurface(pixels);
-    if (small != nullptr) {
-        Soften(*small);
+    if (small == nullptr) {
+        return nullptr;
     }
-    return small;
+    Soften(*small);
+    SDL_Surface* large = Enlarge(*small, drawnWidth, drawnHeight);
+    SDL_FreeSurface(small);
+    return large;
 }
 
 } // namespace
@@ -176,7 +225,7 @@ SDL_Texture* TextureCache::GetBlurred(const std::shared_ptr<const Assets::Textur
         entry.BlurredMade = true;
         SDL_Surface* decoded = Decode(*texture);
         entry.Undecodable = decoded == nullptr;
-        SDL_Surface* small = decoded != nullptr ? BlurredCopy(*decoded, BLUR_SIDE) : nullptr;
+        SDL_Surface* small = decoded != nullptr ? BlurredCopy(*decoded, BLUR_SIDE, BLUR_DRAWN_SIDE) : nullptr;
         SDL_FreeSurface(decoded);
         if (small != nullptr) {
             entry.Blurred = MakeTexture(small, texture->Name);

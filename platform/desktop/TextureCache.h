@@ -36,11 +36,14 @@ public:
     // The long side, in pixels, of the small copy a blurred picture is drawn from: drawn back up to its full
     // size it keeps only the broad colours, so no face or writing can be made out.
     static constexpr int BLUR_SIDE = 12;
+    // The long side of the smooth copy the renderer actually stretches: enlarged from the small one on the
+    // CPU, once, so that no renderer's plain stretch can show the small copy's pixels as squares.
+    static constexpr int BLUR_DRAWN_SIDE = 192;
 
     // The texture of the picture, or nullptr when it has none or it cannot be decoded.
     SDL_Texture* Get(const std::shared_ptr<const Assets::Texture>& texture);
-    // The picture reduced to a small, softened copy of at most BLUR_SIDE pixels a side, which the renderer
-    // stretches over the image's rectangle with smooth scaling; nullptr as for Get.
+    // The picture reduced to a small, softened copy of at most BLUR_SIDE pixels a side, enlarged smoothly to
+    // at most BLUR_DRAWN_SIDE, which the renderer stretches over the image's rectangle; nullptr as for Get.
     SDL_Texture* GetBlurred(const std::shared_ptr<const Assets::Texture>& texture);
     // The sprite of an inline sprite name, or nullptr while it loads or when the catalogue has none.
     std::shared_ptr<const Assets::Sprite> InlineSprite(const std::string& name);
