@@ -1,6 +1,7 @@
 #include "app/scenes/MainSceneGallery.h"
 
 #include "app/scenes/MainSceneScreens.h"
+#include "app/scenes/SceneLayout.h"
 #include "characters/NpcData.h"
 #include "characters/gallery/BlurredImage.h"
 #include "characters/gallery/NpcPhotoScreen.h"
@@ -22,6 +23,9 @@
 namespace Parlune::App {
 namespace {
 
+using SceneLayout::Centred;
+using SceneLayout::Stretch;
+
 using UI::Style;
 
 constexpr const char* BACK_SPRITE = "ButtonBack";
@@ -32,24 +36,6 @@ constexpr const char* PHOTO_CELL_KEY = "PhotoCell";
 // The large photo sits under the back button's row; the strip below it.
 constexpr float PHOTO_TOP = Style::SCREEN_MARGIN + Style::BACK_BUTTON_SIZE + Style::SPACE_M;
 constexpr float STRIP_TOP = PHOTO_TOP + Style::GALLERY_PHOTO_HEIGHT + Style::SPACE_M;
-
-Ui::RectTransform& Stretch(Engine::GameObject& object) {
-    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    return rect;
-}
-
-// A child of that size, centred on its parent's centre plus `offset`.
-Ui::RectTransform& Centred(Engine::GameObject& object, Ui::Vector2 size, Ui::Vector2 offset = {0.0f, 0.0f}) {
-    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
-    rect.SetAnchorMin({0.5f, 0.5f});
-    rect.SetAnchorMax({0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(offset);
-    return rect;
-}
 
 // A child hanging from its parent's top edge, `top` units down.
 Ui::RectTransform& FromTop(Engine::GameObject& object, Ui::Vector2 size, float top) {

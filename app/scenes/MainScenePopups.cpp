@@ -1,5 +1,6 @@
 #include "app/scenes/MainScenePopups.h"
 
+#include "app/scenes/SceneLayout.h"
 #include "characters/popups/UnmatchPopup.h"
 #include "foundation/popups/DatingLoadFailedPopup.h"
 #include "foundation/popups/PhotoBuyGameErrorPopup.h"
@@ -22,19 +23,14 @@ namespace Parlune::App {
 
 namespace {
 
+using SceneLayout::Centred;
+using SceneLayout::Stretch;
+
 using UI::Style;
 
 constexpr const char* CLOSE_SPRITE = "ButtonClose";
 constexpr const char* DATE_LOAD_FAILED_TEXT = "This date could not be loaded.\nPlease try again in a moment.";
 constexpr const char* PHOTO_ERROR_TEXT = "This photo is not available.\nPlease try again later.";
-
-Ui::RectTransform& Stretch(Engine::GameObject& object) {
-    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    return rect;
-}
 
 // A child of that size hanging from its parent's top edge, its centre `fromTop` below it.
 Ui::RectTransform& TopCentred(Engine::GameObject& object, Ui::Vector2 size, float fromTop) {

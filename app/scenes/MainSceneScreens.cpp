@@ -1,5 +1,6 @@
 #include "app/scenes/MainSceneScreens.h"
 
+#include "app/scenes/SceneLayout.h"
 #include "characters/gallery/NpcPhotoScreen.h"
 #include "characters/secret/SecretLikeScreen.h"
 #include "economy/gems/GemData.h"
@@ -36,6 +37,8 @@ using Screens::GameScreenId;
 
 namespace {
 
+using SceneLayout::Stretch;
+
 using UI::Style;
 
 // The store screen's gem counter: a pill wide enough for seven digits, and its icon.
@@ -54,14 +57,6 @@ constexpr GameScreenId SCREEN_ORDER[] = {GameScreenId::Login,      GameScreenId:
                                          GameScreenId::MatchList,  GameScreenId::Chat,        GameScreenId::NpcProfile,
                                          GameScreenId::SecretLike, GameScreenId::Achievement, GameScreenId::NpcPhoto,
                                          GameScreenId::Dating,     GameScreenId::Store};
-
-Ui::RectTransform& Stretch(Engine::GameObject& object) {
-    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    return rect;
-}
 
 Ui::Image& Panel(Engine::GameObject& object, Ui::Color color) {
     Ui::Image& image = object.AddComponent<Ui::Image>();

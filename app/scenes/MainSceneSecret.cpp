@@ -1,5 +1,6 @@
 #include "app/scenes/MainSceneSecret.h"
 
+#include "app/scenes/SceneLayout.h"
 #include "characters/secret/SecretCard.h"
 #include "characters/secret/SecretCardContainer.h"
 #include "characters/secret/SecretLikeScreen.h"
@@ -18,21 +19,14 @@ namespace Parlune::App {
 
 namespace {
 
+using SceneLayout::Centred;
+
 using Screens::GameScreenId;
 using UI::Style;
 
 constexpr const char* CARD_BACK_SPRITE = "SecretCardBack";
 constexpr const char* CARD_FACE_SPRITE = "SecretCardFace";
 constexpr const char* CARD_HEART_SPRITE = "HeartFull";
-
-Ui::RectTransform& Centered(Engine::GameObject& object, Ui::Vector2 size, Ui::Vector2 position) {
-    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
-    rect.SetAnchorMin({0.5f, 0.5f});
-    rect.SetAnchorMax({0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
 
 void Caption(Engine::GameObject& parent, const char* name, const std::string& text, Style::TextRole role,
              Ui::Color color, float height, float y) {
@@ -52,7 +46,7 @@ void Caption(Engine::GameObject& parent, const char* name, const std::string& te
 UI::SecretCard& BuildCard(Engine::GameObject& row, int index, float x) {
     const std::string name = "SecretCard" + std::to_string(index + 1);
     Engine::GameObject& object = row.CreateChild(name);
-    Ui::RectTransform& rect = Centered(object, {Style::SECRET_CARD_WIDTH, Style::SECRET_CARD_HEIGHT}, {x, 0.0f});
+    Ui::RectTransform& rect = Centred(object, {Style::SECRET_CARD_WIDTH, Style::SECRET_CARD_HEIGHT}, {x, 0.0f});
     object.AddComponent<Ui::Image>().LoadSprite(CARD_BACK_SPRITE);
 
     // A heart in the card's corner says what the hidden card is about.
@@ -109,7 +103,7 @@ void BuildSecretLikeScreen(const MainSceneScreens& screens) {
 
     Engine::GameObject& row = object.CreateChild("SecretCards");
     const float rowWidth = SECRET_CARD_COUNT * Style::SECRET_CARD_WIDTH + (SECRET_CARD_COUNT - 1) * Style::SPACE_S;
-    Centered(row, {rowWidth, rowHeight}, {0.0f, -Style::SPACE_M});
+    Centred(row, {rowWidth, rowHeight}, {0.0f, -Style::SPACE_M});
     std::vector<UI::SecretCard*> cards;
     const float step = Style::SECRET_CARD_WIDTH + Style::SPACE_S;
     for (int i = 0; i < SECRET_CARD_COUNT; ++i) {

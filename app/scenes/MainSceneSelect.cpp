@@ -1,6 +1,7 @@
 #include "app/scenes/MainSceneSelect.h"
 
 #include "app/scenes/MainSceneScreens.h"
+#include "app/scenes/SceneLayout.h"
 #include "characters/NpcData.h"
 #include "characters/cards/Card.h"
 #include "characters/cards/CardManager.h"
@@ -24,6 +25,8 @@
 namespace Parlune::App {
 
 namespace {
+
+using SceneLayout::Stretch;
 
 using Prototype::Card;
 using Prototype::CardState;
@@ -53,14 +56,6 @@ Ui::RectTransform& Place(Engine::GameObject& object, Ui::Vector2 anchor, Ui::Vec
     rect.SetPivot(anchor);
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-Ui::RectTransform& Stretch(Engine::GameObject& object) {
-    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
     return rect;
 }
 
