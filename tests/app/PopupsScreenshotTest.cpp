@@ -62,18 +62,6 @@ bool IsCoral(uint32_t pixel) {
     return Channel(pixel, 16) > 0xD0 && Channel(pixel, 8) < 0x80;
 }
 
-Engine::GameObject* FindIn(Engine::GameObject& object, std::string_view name) {
-    if (object.Name() == name) {
-        return &object;
-    }
-    for (size_t i = 0; i < object.ChildCount(); ++i) {
-        if (Engine::GameObject* found = FindIn(object.Child(i), name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 // The object at that path below a root object of a loaded scene ("Canvas/Popups/...").
 Engine::GameObject* FindPath(const std::string& path) {
     for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
