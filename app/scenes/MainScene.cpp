@@ -1,5 +1,6 @@
 #include "app/scenes/MainScene.h"
 
+#include "app/scenes/MainSceneChat.h"
 #include "app/scenes/MainSceneGallery.h"
 #include "app/scenes/MainScenePopups.h"
 #include "app/scenes/MainSceneScreens.h"
@@ -142,6 +143,7 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     const MainSceneScreens screens = BuildMainSceneScreens(scene, canvas, context.Notifications);
     BuildGemCounter(screens, context.Gems);
     BuildMainSceneGallery(screens, context.SelectedNpc, context.Gems);
+    BuildMainSceneChat(screens, context.SelectedNpc, context.Gems);
     BuildMainScenePopups(canvas);
     BuildSecretLikeScreen(screens);
     BuildDatingDataProvider(scene, context);

@@ -216,4 +216,22 @@ void Style::ApplyBackIcon(Ui::Image& image) {
     image.SetColor(TEXT);
 }
 
+void Style::ApplyChatBubble(Ui::Image& image) {
+    image.SetColor(Ui::Color::White());
+    image.SetCornerRadii(Round(RADIUS_BUBBLE));
+}
+
+void Style::ApplyChatText(Ui::Text& text) {
+    ApplyText(text, TextRole::Body);
+    text.SetWordWrap(true);
+    text.SetRichText(true);
+}
+
+void Style::ApplyTypingDots(Ui::Text& text) {
+    ApplyText(text, TextRole::Heading);
+    text.SetColor(TEXT_MUTED);
+    text.SetText(Bold("..."));
+    text.SetRichText(true);
+}
+
 } // namespace Parlune::UI

@@ -147,6 +147,25 @@ public:
     static constexpr float SECRET_CARD_HEIGHT = 272.0f;
     static constexpr float SECRET_CARD_HEART_SIZE = 36.0f; // the heart in a card back's corner
 
+    // The chat history: bubbles beside the character's small avatar (left) or on the right for the player,
+    // each with one sharp corner where its tail would be; the list sits between the chat's header and its
+    // answers.
+    static constexpr float CHAT_HEADER_HEIGHT = 160.0f;   // above the history: the character's header
+    static constexpr float CHAT_ANSWERS_HEIGHT = 300.0f;  // below it: the answers
+    static constexpr float CHAT_AVATAR_SIZE = 72.0f;      // the round avatar beside a character's bubble
+    static constexpr float CHAT_BUBBLE_PADDING_X = 28.0f; // text to bubble edge
+    static constexpr float CHAT_BUBBLE_PADDING_Y = 18.0f;
+    static constexpr float CHAT_ROW_GAP = 140.0f;      // the free side of a row: no bubble spans the screen
+    static constexpr float CHAT_PHOTO_WIDTH = 288.0f;  // a photo bubble (3:4, as the photos)
+    static constexpr float CHAT_PHOTO_HEIGHT = 384.0f; // (the same)
+    static constexpr float RADIUS_BUBBLE_TAIL = 8.0f;  // the corner nearest the speaker
+    static constexpr Ui::CornerRadii NPC_BUBBLE_RADII = {RADIUS_BUBBLE, RADIUS_BUBBLE, RADIUS_BUBBLE,
+                                                         RADIUS_BUBBLE_TAIL};
+    static constexpr Ui::CornerRadii PLAYER_BUBBLE_RADII = {RADIUS_BUBBLE, RADIUS_BUBBLE, RADIUS_BUBBLE_TAIL,
+                                                            RADIUS_BUBBLE};
+    static constexpr Ui::Color NPC_BUBBLE_TEXT = TEXT; // dark text on the character's white bubbles
+    static constexpr float TYPING_DOTS_STEP = 0.4f;    // seconds between the typing dots' frames
+
     // Roles of text, each with its size and colour.
     enum class TextRole { Display, Title, Heading, Body, Button, Caption, Small };
 
@@ -214,6 +233,13 @@ public:
     static void ApplyPricePill(Ui::Image& image);
     // A back arrow in plum ink.
     static void ApplyBackIcon(Ui::Image& image);
+
+    // A chat bubble: white, tinted by its gradient (the player's bubbles in the character's colours).
+    static void ApplyChatBubble(Ui::Image& image);
+    // The text of a chat bubble (its colour is the row's: dark for the character, white for the player).
+    static void ApplyChatText(Ui::Text& text);
+    // The typing dots of a character's bubble: large muted dots.
+    static void ApplyTypingDots(Ui::Text& text);
 
     // Every corner the same radius.
     static constexpr Ui::CornerRadii Round(float radius) { return {radius, radius, radius, radius}; }

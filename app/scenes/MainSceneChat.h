@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+namespace Engine {
+class GameObject;
+}
+namespace Parlune {
+namespace Chat {
+class ParluneChatAdapter;
+}
+namespace Npc {
+class NpcData;
+}
+namespace Store {
+class GemData;
+}
+} // namespace Parlune
+
+namespace Parlune::App {
+
+struct MainSceneScreens;
+
+// The chat history list "ChatHistory" under `parent` (stretched between the chat's header and its answers),
+// its adapter on the same object, and the row template "ChatRow": the avatar "Avatar", the bubble
+// "MessageContentPanel" with the text "Text", the typing dots "TxtAnimatedPoints" and the photo "Photo"
+// (a tap target that opens the gallery as an overlay) under its cover "BlurredImage" with the price panel
+// "PricePanel" ("BtnBuy", "TxtPrice"). `selectedNpc` is the character chatted with; `wallet` pays for photos.
+Chat::ParluneChatAdapter& BuildChatHistory(Engine::GameObject& parent, std::shared_ptr<Npc::NpcData> selectedNpc,
+                                           std::shared_ptr<Store::GemData> wallet);
+
+// Puts the chat history on the chat screen that BuildMainSceneScreens made.
+void BuildMainSceneChat(const MainSceneScreens& screens, std::shared_ptr<Npc::NpcData> selectedNpc,
+                        std::shared_ptr<Store::GemData> wallet);
+
+} // namespace Parlune::App
