@@ -41,6 +41,7 @@ std::optional<bool> ParseFlag(const std::string& text) {
 // conversion to milliseconds far inside every integer type.
 constexpr double MAX_TIMEOUT_SECONDS = 600.0;
 constexpr double MAX_SCREEN_PIXELS = 8192.0;
+constexpr double MAX_ERROR_CODE = 1000000.0;
 
 std::string Allowed(const Settings::Rule& rule) {
     switch (rule.Type) {
@@ -132,6 +133,14 @@ const std::vector<Settings::Rule>& Settings::Rules() {
         made.Choices = std::move(choices);
         return made;
     };
+    // A mediation service's error code: a whole number, negative ones included.
+    const auto errorCode = [&](std::string_view key) {
+        Rule made = rule(key, Kind::Number);
+        made.Minimum = -MAX_ERROR_CODE;
+        made.Maximum = MAX_ERROR_CODE;
+        made.Whole = true;
+        return made;
+    };
     static const std::vector<Rule> rules = {
         rule("save.passPhrase", Kind::Text, true),
         rule("save.eraseOnStart", Kind::Flag),
@@ -151,6 +160,14 @@ const std::vector<Settings::Rule>& Settings::Rules() {
         rule("notifications.permissionGranted", Kind::Flag),
         screenPixels("screen.width"),
         screenPixels("screen.height"),
+        rule("ads.sdkKey", Kind::Text, true),
+        rule("ads.interstitialUnitId", Kind::Text, true),
+        rule("ads.rewardedUnitId", Kind::Text, true),
+        timeout("ads.loadLatencySeconds"),
+        timeout("ads.showSeconds"),
+        rule("ads.interstitialLoads", Kind::Flag),
+        rule("ads.rewardedLoads", Kind::Flag),
+        errorCode("ads.failureCode"),
     };
     return rules;
 }
