@@ -29,7 +29,7 @@ public:
     // The retry delay in seconds after this many load failures in a row.
     static double RetryDelaySeconds(int failures);
 
-    void SetReferences(Services::AdsMediation& mediation, AdsBonus& adsBonus);
+    void SetReferences(::Services::AdsMediation& mediation, AdsBonus& adsBonus);
 
     void Start() override;
     void Update() override;
@@ -57,16 +57,16 @@ public:
 
 private:
     void OnSdkInitialized();
-    void OnLoaded(Services::AdKind kind);
-    void OnLoadFailed(Services::AdKind kind, int code);
-    void OnDisplayFailed(Services::AdKind kind, int code);
-    void OnHidden(Services::AdKind kind);
+    void OnLoaded(::Services::AdKind kind);
+    void OnLoadFailed(::Services::AdKind kind, int code);
+    void OnDisplayFailed(::Services::AdKind kind, int code);
+    void OnHidden(::Services::AdKind kind);
     void OnReward();
-    void Load(Services::AdKind kind);
-    Engine::Routine LoadAfter(Services::AdKind kind, double seconds);
-    const std::string& UnitId(Services::AdKind kind) const;
+    void Load(::Services::AdKind kind);
+    Engine::Routine LoadAfter(::Services::AdKind kind, double seconds);
+    const std::string& UnitId(::Services::AdKind kind) const;
 
-    Services::AdsMediation* _mediation = nullptr;
+    ::Services::AdsMediation* _mediation = nullptr;
     AdsBonus* _adsBonus = nullptr;
     std::string _interstitialAdUnitId;
     std::string _rewardedAdUnitId;

@@ -9,8 +9,8 @@
 namespace Parlune::Advertisement {
 
 using Core::SaveManager;
-using Parlune::SaveStrings;
 using Core::Events::EventBus;
+using Parlune::SaveStrings;
 
 const Engine::ProcessState::Registrar AdsBonus::_processStateReset("Advertisement::AdsBonus", [] {
     _offlineTimeDecreaseBonus.clear();
