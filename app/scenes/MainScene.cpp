@@ -18,6 +18,8 @@
 #include "characters/secret/SecretNpcSet.h"
 #include "conversations/DatingContainer.h"
 #include "conversations/DatingDataProvider.h"
+#include "economy/ads/Ads.h"
+#include "economy/ads/AdsBonus.h"
 #include "foundation/services/ResourceService.h"
 #include "foundation/stats/ApplicationStats.h"
 #include "foundation/stats/PlayTimeTracker.h"
@@ -27,6 +29,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/services/ads/AdsMediation.h"
 #include "platform/ui/Canvas.h"
 
 #include <exception>
@@ -64,6 +67,16 @@ void BuildApplicationStats(Engine::Scene& scene) {
 
 void BuildResourceService(Engine::Scene& scene) {
     scene.CreateGameObject("ResourceService").AddComponent<Core::ResourceService>();
+}
+
+// The advert object: the offline bonus beside the advert service, which starts the mediation stand-in on its
+// first frame. Built inactive so that the service registers with both references set.
+void BuildAds(Engine::Scene& scene) {
+    Engine::GameObject& object = scene.CreateGameObject("Ads");
+    object.SetActive(false);
+    auto& bonus = object.AddComponent<Advertisement::AdsBonus>();
+    object.AddComponent<Advertisement::Ads>().SetReferences(::Services::AdsMediation::Instance(), bonus);
+    object.SetActive(true);
 }
 
 // The data assets the character set shares with the swipe screen: the two profile cards, the matched list and
@@ -127,6 +140,7 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     BuildWallet(context);
     BuildApplicationStats(scene);
     BuildResourceService(scene);
+    BuildAds(scene);
 
     // The screen manager picks the first screen from the saved player name, so the profile must have
     // loaded before the manager starts, and the profile after the save manager (which the loading scene

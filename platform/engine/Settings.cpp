@@ -41,11 +41,16 @@ std::optional<bool> ParseFlag(const std::string& text) {
 // conversion to milliseconds far inside every integer type.
 constexpr double MAX_TIMEOUT_SECONDS = 600.0;
 constexpr double MAX_SCREEN_PIXELS = 8192.0;
+constexpr double MAX_ERROR_CODE = 1000000.0;
+constexpr std::string_view SDK_KEY_ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-";
+constexpr std::string_view UNIT_ID_ALPHABET = "0123456789abcdef";
 
 std::string Allowed(const Settings::Rule& rule) {
     switch (rule.Type) {
     case Settings::Kind::Text:
-        return "a text";
+        return rule.Length == 0 ? "a text"
+                                : "a text of " + std::to_string(rule.Length) + " characters, each one of \"" +
+                                      std::string(rule.Alphabet) + "\"";
     case Settings::Kind::Flag:
         return "true or false";
     case Settings::Kind::Number: {
@@ -70,7 +75,10 @@ std::string Allowed(const Settings::Rule& rule) {
 bool Fits(const Settings::Rule& rule, const nlohmann::json& value) {
     switch (rule.Type) {
     case Settings::Kind::Text:
-        return value.is_string();
+        return value.is_string() &&
+               (rule.Length == 0 ||
+                (value.get_ref<const std::string&>().size() == rule.Length &&
+                 value.get_ref<const std::string&>().find_first_not_of(rule.Alphabet) == std::string::npos));
     case Settings::Kind::Flag:
         return value.is_boolean();
     case Settings::Kind::Number: {
@@ -132,6 +140,21 @@ const std::vector<Settings::Rule>& Settings::Rules() {
         made.Choices = std::move(choices);
         return made;
     };
+    // A mediation service's error code: a whole number, negative ones included.
+    const auto errorCode = [&](std::string_view key) {
+        Rule made = rule(key, Kind::Number);
+        made.Minimum = -MAX_ERROR_CODE;
+        made.Maximum = MAX_ERROR_CODE;
+        made.Whole = true;
+        return made;
+    };
+    // The advert mediation service's key and unit ids: secrets of a fixed length and alphabet.
+    const auto secretCode = [&](std::string_view key, size_t length, std::string_view alphabet) {
+        Rule made = rule(key, Kind::Text, true);
+        made.Length = length;
+        made.Alphabet = alphabet;
+        return made;
+    };
     static const std::vector<Rule> rules = {
         rule("save.passPhrase", Kind::Text, true),
         rule("save.eraseOnStart", Kind::Flag),
@@ -151,6 +174,14 @@ const std::vector<Settings::Rule>& Settings::Rules() {
         rule("notifications.permissionGranted", Kind::Flag),
         screenPixels("screen.width"),
         screenPixels("screen.height"),
+        secretCode("ads.sdkKey", 86, SDK_KEY_ALPHABET),
+        secretCode("ads.interstitialUnitId", 16, UNIT_ID_ALPHABET),
+        secretCode("ads.rewardedUnitId", 16, UNIT_ID_ALPHABET),
+        timeout("ads.loadLatencySeconds"),
+        timeout("ads.showSeconds"),
+        rule("ads.interstitialLoads", Kind::Flag),
+        rule("ads.rewardedLoads", Kind::Flag),
+        errorCode("ads.failureCode"),
     };
     return rules;
 }

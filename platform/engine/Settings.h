@@ -37,7 +37,9 @@ public:
         double Maximum = 0.0; // Number: inclusive
         bool Whole = false;   // Number: a whole number only
         std::vector<std::string_view> Choices;
-        bool Secret = false; // the value is never written into a message
+        bool Secret = false;       // the value is never written into a message
+        size_t Length = 0;         // Text: when not 0, exactly this many characters...
+        std::string_view Alphabet; // ...each one of these
     };
 
     Settings() = default;

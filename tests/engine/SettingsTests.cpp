@@ -58,7 +58,14 @@ TEST(Settings, AValueOfTheWrongTypeOrOutOfRangeIsAProblemNamingKeyValueAndWhatIs
          "\"screen.width\" in the settings file is 1080.5; it must be a whole number above 0 and at most 8192", ""},
         {R"({"screen": {"width": 1080, "height": 9000}})", "", "", "\"screen.height\" in the settings file is 9000",
          ""},
+        {R"({"ads": {"rewardedUnitId": "0123456789ABCDEF"}})", "", "",
+         "\"ads.rewardedUnitId\" in the settings file is a secret value (not shown); it must be a text of 16 "
+         "characters, each one of \"0123456789abcdef\"",
+         "0123456789ABCDEF"},
+        {R"({"ads": {"interstitialUnitId": "0123456789abcdef"}})", "", "", "", ""},
         // Overrides go through the same rules.
+        {"{}", "PARLUNE_ADS_SDKKEY", "short-key", "\"ads.sdkKey\" from PARLUNE_ADS_SDKKEY is a secret value",
+         "short-key"},
         {R"({"time": {"timeoutSeconds": 10}})", "PARLUNE_TIME_TIMEOUTSECONDS", "inf",
          "\"time.timeoutSeconds\" from PARLUNE_TIME_TIMEOUTSECONDS is 'inf'; it must be a number", ""},
         {"{}", "PARLUNE_HAPTICS_SUPPORTED", "yes", "from PARLUNE_HAPTICS_SUPPORTED is 'yes'; it must be true or false",
