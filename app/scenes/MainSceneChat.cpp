@@ -1,6 +1,7 @@
 #include "app/scenes/MainSceneChat.h"
 
 #include "app/scenes/MainSceneScreens.h"
+#include "app/scenes/PhotoCoverParts.h"
 #include "app/scenes/SceneLayout.h"
 #include "characters/NpcData.h"
 #include "characters/gallery/BlurredImage.h"
@@ -34,8 +35,6 @@ using SceneLayout::Stretch;
 using UI::Style;
 
 constexpr const char* ROW_KEY = "ChatRow";
-constexpr const char* LOCK_SPRITE = "Lock";
-constexpr const char* GEM_SPRITE = "Gem";
 
 Ui::VerticalLayoutGroup& FittingLayout(Engine::GameObject& object, Ui::RectOffset padding) {
     Ui::VerticalLayoutGroup& layout = object.AddComponent<Ui::VerticalLayoutGroup>();
@@ -43,15 +42,6 @@ Ui::VerticalLayoutGroup& FittingLayout(Engine::GameObject& object, Ui::RectOffse
     layout.SetChildControlSize(true, true);
     layout.SetChildForceExpand(false, false);
     return layout;
-}
-
-Ui::Image& Icon(Engine::GameObject& parent, const char* name, const char* sprite, float size, Ui::Vector2 offset) {
-    Engine::GameObject& icon = parent.CreateChild(name);
-    Centred(icon, {size, size}, offset);
-    Ui::Image& image = icon.AddComponent<Ui::Image>();
-    image.LoadSprite(sprite);
-    image.SetRaycastTarget(false);
-    return image;
 }
 
 // The character's round avatar at the row's lower-left corner, outside the row's layout.
@@ -80,37 +70,13 @@ UI::BlurredImage& BuildCover(Engine::GameObject& photo, const std::shared_ptr<Np
     Ui::Image& blurredPhoto = cover.AddComponent<Ui::Image>();
     Style::ApplyBlurredPhoto(blurredPhoto);
     blurredPhoto.SetRaycastTarget(false);
-    Engine::GameObject& veilObject = cover.CreateChild("Veil");
-    Stretch(veilObject);
-    Ui::Image& veil = veilObject.AddComponent<Ui::Image>();
-    Style::ApplyPhotoVeil(veil);
-    veil.SetCornerRadii(Style::Round(Style::RADIUS_PHOTO));
-    veil.SetRaycastTarget(false);
-    Style::ApplyLockIcon(Icon(cover, "Lock", LOCK_SPRITE, Style::LOCK_ICON_SIZE,
-                              {0.0f, Style::PRICE_PILL_HEIGHT * 0.5f + Style::SPACE_XS}));
-
-    Engine::GameObject& panel = cover.CreateChild("PricePanel");
-    Centred(panel, {Style::PRICE_PILL_WIDTH, Style::PRICE_PILL_HEIGHT},
-            {0.0f, -(Style::LOCK_ICON_SIZE * 0.5f + Style::SPACE_XS)});
-    Style::ApplyPricePill(panel.AddComponent<Ui::Image>());
-    Engine::GameObject& buy = panel.CreateChild("BtnBuy");
-    Stretch(buy);
-    buy.AddComponent<Ui::Image>().SetColor(Ui::Color::Clear()); // the button's hit area
-    Ui::Button& buyButton = buy.AddComponent<Ui::Button>();
-    Icon(panel, "Gem", GEM_SPRITE, Style::PRICE_GEM_SIZE,
-         {-(Style::PRICE_PILL_WIDTH - Style::PRICE_GEM_SIZE) * 0.5f + Style::SPACE_M, 0.0f});
-    Engine::GameObject& price = panel.CreateChild("TxtPrice");
-    Ui::RectTransform& priceRect = Stretch(price);
-    priceRect.SetOffsetMin({Style::SPACE_M + Style::PRICE_GEM_SIZE + Style::SPACE_XS, 0.0f});
-    priceRect.SetOffsetMax({-Style::SPACE_M, 0.0f});
-    Ui::Text& priceText = price.AddComponent<Ui::Text>();
-    Style::ApplyText(priceText, Style::TextRole::Heading);
-    priceText.SetAlignment(Ui::TextAnchor::MiddleCenter);
-    priceText.SetColor(Style::TEXT);
-    priceText.SetRaycastTarget(false);
+    PhotoCoverParts::BuildVeilAndLock(cover, Style::LOCK_ICON_SIZE,
+                                      {0.0f, Style::PRICE_PILL_HEIGHT * 0.5f + Style::SPACE_XS});
+    const PhotoCoverParts::PricePanel panel =
+        PhotoCoverParts::BuildPricePanel(cover, {0.0f, -(Style::LOCK_ICON_SIZE * 0.5f + Style::SPACE_XS)});
 
     UI::BlurredImage& blurred = cover.AddComponent<UI::BlurredImage>();
-    blurred.SetParts({&priceText, &buyButton, nullptr, wallet, selectedNpc});
+    blurred.SetParts({panel.Price, panel.Buy, nullptr, wallet, selectedNpc});
     return blurred;
 }
 

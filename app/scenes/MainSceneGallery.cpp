@@ -1,6 +1,7 @@
 #include "app/scenes/MainSceneGallery.h"
 
 #include "app/scenes/MainSceneScreens.h"
+#include "app/scenes/PhotoCoverParts.h"
 #include "app/scenes/SceneLayout.h"
 #include "characters/NpcData.h"
 #include "characters/gallery/BlurredImage.h"
@@ -29,8 +30,6 @@ using SceneLayout::Stretch;
 using UI::Style;
 
 constexpr const char* BACK_SPRITE = "ButtonBack";
-constexpr const char* LOCK_SPRITE = "Lock";
-constexpr const char* GEM_SPRITE = "Gem";
 constexpr const char* PHOTO_CELL_KEY = "PhotoCell";
 
 // The large photo sits under the back button's row; the strip below it.
@@ -46,26 +45,6 @@ Ui::RectTransform& FromTop(Engine::GameObject& object, Ui::Vector2 size, float t
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition({0.0f, -top});
     return rect;
-}
-
-Ui::Image& Icon(Engine::GameObject& parent, const char* name, const char* sprite, Ui::Vector2 size,
-                Ui::Vector2 offset = {0.0f, 0.0f}) {
-    Engine::GameObject& icon = parent.CreateChild(name);
-    Centred(icon, size, offset);
-    Ui::Image& image = icon.AddComponent<Ui::Image>();
-    image.LoadSprite(sprite);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-// The veil and the lock that every locked photo shows over its blurred copy.
-void Veil(Engine::GameObject& cover, float lockSize, Ui::Vector2 lockOffset) {
-    Engine::GameObject& veil = cover.CreateChild("Veil");
-    Stretch(veil);
-    Ui::Image& veilImage = veil.AddComponent<Ui::Image>();
-    Style::ApplyPhotoVeil(veilImage);
-    veilImage.SetRaycastTarget(false);
-    Style::ApplyLockIcon(Icon(cover, "Lock", LOCK_SPRITE, {lockSize, lockSize}, lockOffset));
 }
 
 Ui::Button& BuildBackButton(Engine::GameObject& screen) {
@@ -95,30 +74,14 @@ UI::PhotoViewSelectedImage& BuildSelectedImage(Engine::GameObject& gallery, std:
     Ui::Image& coverPhoto = cover.AddComponent<Ui::Image>();
     Style::ApplyBlurredPhoto(coverPhoto);
     Ui::Button& background = cover.AddComponent<Ui::Button>();
-    Veil(cover, Style::LOCK_ICON_SIZE, {0.0f, Style::PRICE_PILL_HEIGHT * 0.5f + Style::SPACE_S});
+    PhotoCoverParts::BuildVeilAndLock(cover, Style::LOCK_ICON_SIZE,
+                                      {0.0f, Style::PRICE_PILL_HEIGHT * 0.5f + Style::SPACE_S});
 
-    Engine::GameObject& panel = cover.CreateChild("PricePanel");
-    Centred(panel, {Style::PRICE_PILL_WIDTH, Style::PRICE_PILL_HEIGHT},
-            {0.0f, -(Style::LOCK_ICON_SIZE * 0.5f + Style::SPACE_S)});
-    Style::ApplyPricePill(panel.AddComponent<Ui::Image>());
-    Engine::GameObject& buy = panel.CreateChild("BtnBuy");
-    Stretch(buy);
-    buy.AddComponent<Ui::Image>().SetColor(Ui::Color::Clear()); // the button's hit area
-    Ui::Button& buyButton = buy.AddComponent<Ui::Button>();
-    Icon(panel, "Gem", GEM_SPRITE, {Style::PRICE_GEM_SIZE, Style::PRICE_GEM_SIZE},
-         {-(Style::PRICE_PILL_WIDTH - Style::PRICE_GEM_SIZE) * 0.5f + Style::SPACE_M, 0.0f});
-    Engine::GameObject& price = panel.CreateChild("TxtPrice");
-    Ui::RectTransform& priceRect = Stretch(price);
-    priceRect.SetOffsetMin({Style::SPACE_M + Style::PRICE_GEM_SIZE + Style::SPACE_XS, 0.0f});
-    priceRect.SetOffsetMax({-Style::SPACE_M, 0.0f});
-    Ui::Text& priceText = price.AddComponent<Ui::Text>();
-    Style::ApplyText(priceText, Style::TextRole::Heading);
-    priceText.SetAlignment(Ui::TextAnchor::MiddleCenter);
-    priceText.SetColor(Style::TEXT);
-    priceText.SetRaycastTarget(false);
+    const PhotoCoverParts::PricePanel panel =
+        PhotoCoverParts::BuildPricePanel(cover, {0.0f, -(Style::LOCK_ICON_SIZE * 0.5f + Style::SPACE_S)});
 
     UI::BlurredImage& blurred = cover.AddComponent<UI::BlurredImage>();
-    blurred.SetParts({&priceText, &buyButton, &background, std::move(wallet), selectedNpc});
+    blurred.SetParts({panel.Price, panel.Buy, &background, std::move(wallet), selectedNpc});
 
     UI::PhotoViewSelectedImage& view = object.AddComponent<UI::PhotoViewSelectedImage>();
     view.SetParts({&photo, &blurred, &coverPhoto, std::move(selectedNpc)});
@@ -152,7 +115,7 @@ void BuildPhotoCell(Engine::GameObject& cell, const std::shared_ptr<Npc::NpcData
     Ui::Image& coverPhoto = cover.AddComponent<Ui::Image>();
     Style::ApplyBlurredPhoto(coverPhoto);
     coverPhoto.SetRaycastTarget(false);
-    Veil(cover, Style::LOCK_ICON_SMALL_SIZE, {0.0f, 0.0f});
+    PhotoCoverParts::BuildVeilAndLock(cover, Style::LOCK_ICON_SMALL_SIZE, {0.0f, 0.0f});
 
     UI::AsyncImageLoader& loader = cell.AddComponent<UI::AsyncImageLoader>();
     cell.AddComponent<UI::PhotoBankCellView>().SetParts(
