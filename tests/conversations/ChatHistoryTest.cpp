@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
+#include "tests/characters/FakePhotos.h"
 #include "tests/common/ExpectedErrors.h"
 
 #include <filesystem>
@@ -37,38 +38,7 @@ using Strings = std::vector<std::string>;
 
 constexpr const char* MIRA = "Mira Sollen";
 
-// Chat photos arrive when the test delivers them; the small avatar is a plain picture.
-class FakePhotos : public Engine::Component, public Parlune::Tools::IPhotoDataService {
-public:
-    Strings Requested;
-
-    void OnEnable() override { RegisterService(); }
-    void OnDisable() override { UnregisterService(); }
-    void RegisterService() override { Parlune::Core::ServiceLocator::AddService<IPhotoDataService>(this); }
-    void UnregisterService() override { Parlune::Core::ServiceLocator::RemoveService<IPhotoDataService>(); }
-    SpritePtr GetSmallAvatar(std::string_view) const override { return nullptr; }
-    void UpdateCardAvatarForNpcAsync(const std::string&) override {}
-    void GetChatPhoto(const std::string& photoKey) override { Requested.push_back(photoKey); }
-    void CheckPhotoExistsByKey(const std::string&, const std::function<void(bool)>&) override {}
-    Parlune::MulticastEvent<const std::string&, const SpritePtr&>& OnCardAvatarLoaded() override { return _card; }
-    Parlune::MulticastEvent<const SpritePtr&>& OnChatPhotoLoaded() override { return _chat; }
-    Parlune::MulticastEvent<const std::string&>& OnChatPhotoLoadFailed() override { return _failed; }
-    Parlune::MulticastEvent<>& OnAvatarDataLoadFailed() override { return _avatarFailed; }
-    void ReleaseChatPhotoHandles() override {}
-
-    SpritePtr Deliver(const std::string& name) {
-        auto sprite = std::make_shared<Assets::Sprite>();
-        sprite->Name = name;
-        _chat.Invoke(sprite);
-        return sprite;
-    }
-
-private:
-    Parlune::MulticastEvent<const std::string&, const SpritePtr&> _card;
-    Parlune::MulticastEvent<const SpritePtr&> _chat;
-    Parlune::MulticastEvent<const std::string&> _failed;
-    Parlune::MulticastEvent<> _avatarFailed;
-};
+using Testing::FakePhotos;
 
 class BuiltInRemote : public Engine::Component, public Parlune::Remote::IRemoteConfig {
 public:
