@@ -1,5 +1,6 @@
 #include "app/scenes/MainScene.h"
 
+#include "app/scenes/MainSceneAdvert.h"
 #include "app/scenes/MainSceneChat.h"
 #include "app/scenes/MainSceneGallery.h"
 #include "app/scenes/MainScenePopups.h"
@@ -166,6 +167,9 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     const CharacterAssets characters;
     BuildSelectScreen(screens, characters.ActiveCard, characters.BackgroundCard);
     BuildNpcSet(scene, context, screens, characters);
+    // The advert the mediation service shows, drawn over everything, in every mode (off screen and headless
+    // the show runs on the game's own clock).
+    BuildAdvertOverlay(scene, ::Services::AdsMediation::Instance());
 
     scene.CreateGameObject("MainScene").AddComponent<MainSceneStarted>(context.OnMainSceneFirstFrame);
 }

@@ -234,4 +234,19 @@ void Style::ApplyTypingDots(Ui::Text& text) {
     text.SetRichText(true);
 }
 
+void Style::ApplyAdvertBackdrop(Ui::Image& image) {
+    image.SetColor(ADVERT_BACKDROP);
+    image.SetRaycastTarget(true);
+}
+
+void Style::ApplyAdvertSeconds(Ui::Text& text) {
+    ApplyText(text, TextRole::Display);
+    text.SetColor(PRIMARY);
+}
+
+void Style::ApplyAdvertCloseButton(Ui::Image& image) {
+    image.SetColor(SURFACE);
+    image.SetCornerRadii(Round(ADVERT_CLOSE_SIZE * 0.5f));
+}
+
 } // namespace Parlune::UI

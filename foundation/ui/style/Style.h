@@ -166,6 +166,13 @@ public:
     static constexpr Ui::Color NPC_BUBBLE_TEXT = TEXT; // dark text on the character's white bubbles
     static constexpr float TYPING_DOTS_STEP = 0.4f;    // seconds between the typing dots' frames
 
+    // The advert on screen: a card over a near-black veil that hides the game, its countdown big in coral, a
+    // round white close button in the screen's upper-right corner.
+    static constexpr Ui::Color ADVERT_BACKDROP = HexColor(0x1E1420, 0.96f);
+    static constexpr float ADVERT_CARD_WIDTH = 600.0f;
+    static constexpr float ADVERT_CARD_HEIGHT = 400.0f; // the title, two lines of text and the countdown
+    static constexpr float ADVERT_CLOSE_SIZE = 88.0f;   // the white disc around the close cross
+
     // Roles of text, each with its size and colour.
     enum class TextRole { Display, Title, Heading, Body, Button, Caption, Small };
 
@@ -240,6 +247,13 @@ public:
     static void ApplyChatText(Ui::Text& text);
     // The typing dots of a character's bubble: large muted dots.
     static void ApplyTypingDots(Ui::Text& text);
+
+    // The veil behind an advert: nearly opaque, and it catches every tap meant for the game under it.
+    static void ApplyAdvertBackdrop(Ui::Image& image);
+    // The advert's countdown: FONT_DISPLAY digits in coral.
+    static void ApplyAdvertSeconds(Ui::Text& text);
+    // The white disc of the advert's close button.
+    static void ApplyAdvertCloseButton(Ui::Image& image);
 
     // Every corner the same radius.
     static constexpr Ui::CornerRadii Round(float radius) { return {radius, radius, radius, radius}; }
