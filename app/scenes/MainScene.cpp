@@ -2,6 +2,7 @@
 
 #include "app/scenes/MainSceneChat.h"
 #include "app/scenes/MainSceneGallery.h"
+#include "app/scenes/MainSceneMatches.h"
 #include "app/scenes/MainScenePopups.h"
 #include "app/scenes/MainSceneScreens.h"
 #include "app/scenes/MainSceneSecret.h"
@@ -165,6 +166,7 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
 
     const CharacterAssets characters;
     BuildSelectScreen(screens, characters.ActiveCard, characters.BackgroundCard);
+    BuildMainSceneMatches(screens, characters.MatchedNpc, context.SelectedNpc);
     BuildNpcSet(scene, context, screens, characters);
 
     scene.CreateGameObject("MainScene").AddComponent<MainSceneStarted>(context.OnMainSceneFirstFrame);
