@@ -269,10 +269,7 @@ void BuildNewChatCell(Engine::GameObject& cell) {
     const float tileHeight = NEW_MATCH_RING + Style::SPACE_S;
     Place(back, {0.5f, 1.0f}, {tileHeight * Style::SECRET_CARD_WIDTH / Style::SECRET_CARD_HEIGHT, tileHeight},
           {0.0f, -Style::SPACE_XS});
-    Decoration(back).LoadSprite(SECRET_SPRITE);
-    Engine::GameObject& heart = back.CreateChild("SecretHeart");
-    Centred(heart, {Style::SECRET_CARD_HEART_SIZE, Style::SECRET_CARD_HEART_SIZE});
-    Decoration(heart).LoadSprite(HEART_SPRITE);
+    Decoration(back).LoadSprite(SECRET_SPRITE); // the card the secret-like screen deals, face down
     Engine::GameObject& secretName = secret.CreateChild("TxtSecret");
     Band(secretName, Style::SPACE_XS * 2.0f + tileHeight, NEW_MATCH_NAME_HEIGHT, 0.0f, 0.0f);
     Label(secretName, Style::TextRole::Small, Ui::TextAnchor::MiddleCenter, Style::Bold("Secret\nadmirer"))
