@@ -135,7 +135,7 @@ void ActiveChatCellView::UpdateOnlineActivity() {
 }
 
 std::string ActiveChatCellView::ClockText(Engine::TimeSpan span) {
-    char buffer[16];
+    char buffer[40]; // room for any int, though each field is below 60
     std::snprintf(buffer, sizeof(buffer), "%02d:%02d:%02d", std::abs(span.Hours()), std::abs(span.Minutes()),
                   std::abs(span.Seconds()));
     return buffer;

@@ -28,10 +28,15 @@ void MatchScreen::SetParts(const Parts& parts) {
     _btnMatchAnimation = RefTo(parts.BtnMatchAnimation);
     _hearts = RefTo(parts.Hearts);
     _matchedNpc = parts.MatchedNpc;
-}
-
-void MatchScreen::Awake() {
+    // The service is looked up with the screen's contents: the screen itself is made before anything it shows.
+    const bool live = IsActiveAndEnabled();
+    if (live) {
+        OnDisable();
+    }
     _photoDataService = RefTo(Core::ServiceLocator::GetService<Tools::IPhotoDataService>());
+    if (live) {
+        OnEnable();
+    }
 }
 
 void MatchScreen::OnEnable() {
@@ -43,7 +48,7 @@ void MatchScreen::OnEnable() {
 }
 
 void MatchScreen::OnDisable() {
-    if (Tools::IPhotoDataService* photos = _photoDataService.Get()) {
+    if (Tools::IPhotoDataService* photos = _photoDataService.Get(); photos != nullptr && _avatarLoadedId != 0) {
         photos->OnCardAvatarLoaded().Unsubscribe(_avatarLoadedId);
     }
     _avatarLoadedId = 0;

@@ -38,7 +38,7 @@ public:
         MatchScreenHearts* Hearts = nullptr;
         std::shared_ptr<Data::NpcListData> MatchedNpc; // newest last
     };
-    // Scene data.
+    // Scene data; the photo service is taken from the registry here.
     void SetParts(const Parts& parts);
 
     GameScreenId ScreenId() const override { return GameScreenId::Match; }
@@ -48,7 +48,6 @@ public:
     // Base hide, then the pulse stops.
     void Hide() override;
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
