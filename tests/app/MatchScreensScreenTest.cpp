@@ -78,6 +78,18 @@ protected:
         }
         return texts;
     }
+    // Whether the named child shows, in each cell in view of a list, in data order.
+    static std::vector<bool> CellsShowing(const std::string& list, const std::string& child) {
+        std::vector<bool> shown;
+        const Engine::GameObject* root = FindNamed(list);
+        const auto* recycler = root != nullptr ? root->GetComponent<Lists::RecyclingList>() : nullptr;
+        for (const auto& [index, cell] :
+             recycler != nullptr ? recycler->VisibleCells() : decltype(recycler->VisibleCells()){}) {
+            const Engine::GameObject* found = Find(*cell, child);
+            shown.push_back(found != nullptr && found->ActiveInHierarchy());
+        }
+        return shown;
+    }
     static const Engine::GameObject* Find(const Engine::GameObject& root, const std::string& name) {
         for (size_t i = 0; i < root.ChildCount(); ++i) {
             const Engine::GameObject& child = root.Child(i);
@@ -147,6 +159,7 @@ TEST_F(MatchScreensScreenTest, TheMatchScreenTheListAndTheProfileAsAPlayerSeesTh
     tobin.SetIsOnline(false);
     tobin.SetBackToOnlineTime(TimeManager::GetDateTime() + TimeSpan::FromHours(2) + TimeSpan::FromMinutes(31));
     tobin.SetLastPhrase("Tobin: Back after my shift, promise");
+    tobin.SetHasNewMessages(false);
     perla.SetIsOnline(true);
     perla.SetRelation(13);
     perla.SetLastPhrase("Perla: That was the best evening in ages :emo_heart:");
@@ -169,7 +182,7 @@ TEST_F(MatchScreensScreenTest, TheMatchScreenTheListAndTheProfileAsAPlayerSeesTh
     EXPECT_EQ(lines[0], "Back after my shift, promise");
     EXPECT_EQ(lines[1].rfind("That was the best evening in ages", 0), 0u);
     EXPECT_NE(lines[1].find("emo_heart"), std::string::npos) << "the smiley shows in the line";
-    EXPECT_EQ(CellTexts("ActiveChatList", "TxtName").size(), 2u);
+    EXPECT_EQ(CellsShowing("ActiveChatList", "NotifyRoot"), (std::vector<bool>{false, true}));
     EXPECT_FALSE(Active("MatchListScreen", "MatchListContent/NoActiveChats"));
     const Testing::Picture list = ShootAndKeep("match-list.png");
     ASSERT_TRUE(list.Loaded());
