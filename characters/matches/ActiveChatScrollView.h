@@ -23,7 +23,7 @@ class ActiveChatScrollView : public Engine::Component, public Lists::IRecyclingL
 public:
     static constexpr float CELL_SIZE = 222.0f;
 
-    // Scene data: the list this view feeds and the template of its cells (each holds a ActiveChatCellView).
+    // Scene data: the list this view feeds and the template of its cells (each holds an ActiveChatCellView).
     void SetParts(Lists::RecyclingList& list, Lists::CellTemplate cellView);
 
     // Takes the characters and reloads the list from its start.
