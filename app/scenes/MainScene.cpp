@@ -3,6 +3,7 @@
 #include "app/scenes/MainSceneAdvert.h"
 #include "app/scenes/MainSceneChat.h"
 #include "app/scenes/MainSceneGallery.h"
+#include "app/scenes/MainSceneMatches.h"
 #include "app/scenes/MainScenePopups.h"
 #include "app/scenes/MainSceneScreens.h"
 #include "app/scenes/MainSceneSecret.h"
@@ -166,6 +167,7 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
 
     const CharacterAssets characters;
     BuildSelectScreen(screens, characters.ActiveCard, characters.BackgroundCard);
+    BuildMainSceneMatches(screens, characters.MatchedNpc, context.SelectedNpc);
     BuildNpcSet(scene, context, screens, characters);
     // The advert the mediation service shows, drawn over everything, in every mode (off screen and headless
     // the show runs on the game's own clock).

@@ -2,6 +2,9 @@
 
 #include "app/scenes/SceneLayout.h"
 #include "characters/gallery/NpcPhotoScreen.h"
+#include "characters/matches/MatchListScreen.h"
+#include "characters/matches/MatchScreen.h"
+#include "characters/profile/NpcProfileScreen.h"
 #include "characters/secret/SecretLikeScreen.h"
 #include "economy/gems/GemData.h"
 #include "economy/gems/GemView.h"
@@ -75,6 +78,12 @@ Screens::GameScreen& ScreenOf(Engine::GameObject& object, GameScreenId id) {
         return object.AddComponent<Screens::NpcPhotoScreen>();
     case GameScreenId::SecretLike:
         return object.AddComponent<Screens::SecretLikeScreen>(); // its cards come from BuildSecretLikeScreen
+    case GameScreenId::Match: // the contents of these three come from BuildMainSceneMatches
+        return object.AddComponent<Screens::MatchScreen>();
+    case GameScreenId::MatchList:
+        return object.AddComponent<Screens::MatchListScreen>();
+    case GameScreenId::NpcProfile:
+        return object.AddComponent<Screens::NpcProfileScreen>();
     default:
         return object.AddComponent<Screens::PlaceholderScreen>(id);
     }

@@ -1,8 +1,14 @@
 #include "ScreenTestScene.h"
+#include "characters/matches/MatchScreen.h"
 #include "foundation/stats/ApplicationStatsData.h"
 #include "foundation/types/IAfterAppStatsChangedListener.h"
 #include "foundation/types/INewProfileAvailableListener.h"
 #include "foundation/types/IOutOfGemsListener.h"
+#include "tests/common/ExpectedErrors.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +36,11 @@ protected:
 
 TEST_F(ControlPanelTest, TheBarIsShownOnlyOverItsFiveBaseScreensOverlayOrNot) {
     for (GameScreenId id : Parlune::Screens::ALL_GAME_SCREEN_IDS) {
+        // These screens are built without the character set: the match screen finds no match and says so.
+        std::optional<Testing::ExpectedErrors> noMatch;
+        if (id == GameScreenId::Match) {
+            noMatch.emplace(std::vector<std::string>{Parlune::Screens::MatchScreen::NO_MATCH_ERROR});
+        }
         Manager().ShowScreen(id);
         const bool expected = id == GameScreenId::Select || id == GameScreenId::MatchList ||
                               id == GameScreenId::Store || id == GameScreenId::Profile ||

@@ -1,5 +1,7 @@
 #include "ScreenTestScene.h"
+#include "characters/matches/MatchScreen.h"
 #include "foundation/types/IInputBlockListener.h"
+#include "tests/common/ExpectedErrors.h"
 
 namespace {
 
@@ -31,7 +33,11 @@ TEST_F(InputBlockerTest, AMatchBlocksTouchesUntilTheMatchScreenIsShownAsBaseOrOv
         EXPECT_TRUE(Blocked()) << "other screens leave the panel as it is";
         Manager().HideOverlayScreen();
 
-        overlay ? Manager().ShowOverlayScreen(GameScreenId::Match) : Manager().ShowScreen(GameScreenId::Match);
+        {
+            // These screens are built without the character set: the match screen finds no match and says so.
+            Testing::ExpectedErrors noMatch({Parlune::Screens::MatchScreen::NO_MATCH_ERROR});
+            overlay ? Manager().ShowOverlayScreen(GameScreenId::Match) : Manager().ShowScreen(GameScreenId::Match);
+        }
         EXPECT_FALSE(Blocked());
         Manager().HideOverlayScreen();
     }

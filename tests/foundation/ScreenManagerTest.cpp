@@ -1,5 +1,6 @@
 #include "ScreenTestScene.h"
 #include "characters/NpcModel.h"
+#include "characters/matches/MatchScreen.h"
 #include "foundation/types/DateState.h"
 #include "foundation/types/IDateStateListener.h"
 #include "foundation/types/INpcMatchListener.h"
@@ -175,7 +176,11 @@ TEST_F(ScreenManagerTest, AMatchShowsTheMatchScreenOnceTheDelayHasPassed) {
     EventBus::RaiseEvent<Parlune::Types::INpcMatchListener>([&](auto& l) { l.OnNpcMatch(npc); });
     Engine::FrameLoop::Step(Parlune::App::MATCH_SCREEN_DELAY - 0.1);
     EXPECT_EQ(Manager().CurrentScreenId(), GameScreenId::Select);
-    Engine::FrameLoop::Step(0.2);
+    {
+        // These screens are built without the character set: the match screen finds no match and says so.
+        Testing::ExpectedErrors noMatch({Parlune::Screens::MatchScreen::NO_MATCH_ERROR});
+        Engine::FrameLoop::Step(0.2);
+    }
     EXPECT_EQ(Manager().CurrentScreenId(), GameScreenId::Match);
     EXPECT_EQ(Manager().PreviousScreenId(), GameScreenId::Select);
 }

@@ -249,4 +249,16 @@ void Style::ApplyAdvertCloseButton(Ui::Image& image) {
     image.SetCornerRadii(Round(ADVERT_CLOSE_SIZE * 0.5f));
 }
 
+void Style::ApplyOnlineBadge(Ui::Image& image, bool online) {
+    image.SetColor(online ? ONLINE : OFFLINE);
+    image.SetCornerRadii(Round(ONLINE_BADGE_SIZE * 0.5f));
+    image.SetOutline(SURFACE, AVATAR_FRAME_WIDTH);
+}
+
+void Style::ApplyRelationRing(Ui::Image& image) {
+    image.SetColor(RELATION_RING);
+    image.SetFillMethod(Ui::Image::FillMethod::Radial360);
+    image.SetFillClockwise(true);
+}
+
 } // namespace Parlune::UI

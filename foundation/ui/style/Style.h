@@ -173,6 +173,33 @@ public:
     static constexpr float ADVERT_CARD_HEIGHT = 400.0f; // the title, two lines of text and the countdown
     static constexpr float ADVERT_CLOSE_SIZE = 88.0f;   // the white disc around the close cross
 
+    // The match screen, the match list and a character's profile. The match screen shows the new match's card
+    // avatar (4:5, as on the deck) under the title and hearts rising from the bottom edge; the list's new matches
+    // are round avatars in their countdown rings, its chats white cards with the avatar in the character's
+    // gradient ring and the relation ring around that.
+    static constexpr float MATCH_AVATAR_WIDTH = 480.0f;
+    static constexpr float MATCH_AVATAR_HEIGHT = 600.0f;
+    static constexpr float MATCH_HEART_SIZE = 72.0f;
+    static constexpr float MATCH_LIST_HEADER_HEIGHT = 128.0f; // the list's title row
+    static constexpr float NEW_MATCH_AVATAR_SIZE = 96.0f;     // inside its countdown ring
+    static constexpr float NEW_MATCH_RING_WIDTH = 6.0f;
+    static constexpr float CHAT_CELL_AVATAR_SIZE = 120.0f; // inside its two rings
+    static constexpr float CHAT_CELL_RING_WIDTH = 8.0f;    // each ring: the gradient outline, the relation ring
+    static constexpr float ONLINE_BADGE_SIZE = 30.0f;      // the dot at an avatar's lower right
+    static constexpr float UNREAD_DOT_SIZE = 24.0f;
+    static constexpr float GALLERY_BUTTON_SIZE = 64.0f;
+    static constexpr float PROFILE_CARD_WIDTH = 560.0f; // the profile's card avatar (4:5)
+    static constexpr float PROFILE_CARD_HEIGHT = 700.0f;
+    static constexpr Ui::Color ONLINE = SUCCESS;
+    static constexpr Ui::Color OFFLINE = HexColor(0xB9AAB3);
+    static constexpr Ui::Color RELATION_RING = GEM; // the progress to the next heart
+    static constexpr Ui::Color MATCH_TITLE = PRIMARY_DEEP;
+
+    // An online (green) or offline (grey) dot, ringed in white so it reads on the avatar.
+    static void ApplyOnlineBadge(Ui::Image& image, bool online);
+    // The relation ring of a chat's avatar: gold, filling clockwise from the top.
+    static void ApplyRelationRing(Ui::Image& image);
+
     // Roles of text, each with its size and colour.
     enum class TextRole { Display, Title, Heading, Body, Button, Caption, Small };
 
