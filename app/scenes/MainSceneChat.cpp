@@ -1,5 +1,6 @@
 #include "app/scenes/MainSceneChat.h"
 
+#include "app/scenes/MainSceneChatPanels.h"
 #include "app/scenes/MainSceneScreens.h"
 #include "app/scenes/PhotoCoverParts.h"
 #include "app/scenes/SceneLayout.h"
@@ -136,6 +137,30 @@ void BuildRow(Engine::GameObject& row, const std::shared_ptr<Npc::NpcData>& sele
     row.AddComponent<Chat::ChatMessageViewsHolder>();
 }
 
+// The header strip at the top of the chat: white, with a soft edge falling onto the history below it.
+Engine::GameObject& ChatHeader(Engine::GameObject& screen) {
+    if (Engine::GameObject* found = screen.Find("ChatHeader")) {
+        return *found;
+    }
+    Engine::GameObject& header = screen.CreateChild("ChatHeader");
+    Ui::RectTransform& rect = header.AddComponent<Ui::RectTransform>();
+    rect.SetAnchorMin({0.0f, 1.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({0.0f, Style::CHAT_HEADER_HEIGHT});
+    Style::ApplyChatHeader(header.AddComponent<Ui::Image>());
+    Engine::GameObject& shade = header.CreateChild("Shade");
+    Ui::RectTransform& shadeRect = shade.AddComponent<Ui::RectTransform>();
+    shadeRect.SetAnchorMin({0.0f, 0.0f});
+    shadeRect.SetAnchorMax({1.0f, 0.0f});
+    shadeRect.SetPivot({0.5f, 1.0f});
+    shadeRect.SetSizeDelta({0.0f, Style::CHAT_HEADER_SHADE_HEIGHT});
+    Ui::Image& shadeImage = shade.AddComponent<Ui::Image>();
+    Style::ApplyChatHeaderShade(shadeImage);
+    shadeImage.SetRaycastTarget(false);
+    return header;
+}
+
 } // namespace
 
 Chat::ParluneChatAdapter& BuildChatHistory(Engine::GameObject& parent, std::shared_ptr<Npc::NpcData> selectedNpc,
@@ -167,7 +192,11 @@ void BuildMainSceneChat(const MainSceneScreens& screens, std::shared_ptr<Npc::Np
         Engine::Log::Error("The main scene has no chat screen: the chat history is not built");
         return;
     }
-    BuildChatHistory(found->second->GetGameObject(), std::move(selectedNpc), std::move(wallet));
+    Engine::GameObject& screen = found->second->GetGameObject();
+    BuildChatHistory(screen, selectedNpc, std::move(wallet));
+    BuildChatTopPanel(ChatHeader(screen));
+    BuildChatRelationAnimations(screen);
+    BuildChatFollowUps(screen, std::move(selectedNpc));
 }
 
 } // namespace Parlune::App

@@ -29,7 +29,9 @@ struct MainSceneScreens;
 Chat::ParluneChatAdapter& BuildChatHistory(Engine::GameObject& parent, std::shared_ptr<Npc::NpcData> selectedNpc,
                                            std::shared_ptr<Store::GemData> wallet);
 
-// Puts the chat history on the chat screen that BuildMainSceneScreens made.
+// Puts the chat history, the header ("ChatHeader", made here when the screen has none yet) with its relation
+// bar, the like and dislike animations and the chapter-end follow-up cards on the chat screen that
+// BuildMainSceneScreens made.
 void BuildMainSceneChat(const MainSceneScreens& screens, std::shared_ptr<Npc::NpcData> selectedNpc,
                         std::shared_ptr<Store::GemData> wallet);
 

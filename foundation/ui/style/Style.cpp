@@ -261,4 +261,43 @@ void Style::ApplyRelationRing(Ui::Image& image) {
     image.SetFillClockwise(true);
 }
 
+void Style::ApplyChatHeader(Ui::Image& image) {
+    image.SetColor(SURFACE);
+}
+
+void Style::ApplyChatHeaderShade(Ui::Image& image) {
+    image.SetColor(Ui::Color::White());
+    Ui::Gradient& gradient = GradientOf(image);
+    gradient.SetDirection(Ui::Gradient::Direction::Vertical);
+    gradient.SetColors(CHAT_HEADER_SHADE,
+                       Ui::Color{CHAT_HEADER_SHADE.R, CHAT_HEADER_SHADE.G, CHAT_HEADER_SHADE.B, 0.0f});
+}
+
+void Style::ApplyRelationTrack(Ui::Image& image) {
+    ApplyProgressTrack(image);
+    image.SetColor(BACKGROUND_DEEP);
+    image.SetCornerRadii(Round(RELATION_BAR_HEIGHT * 0.5f));
+}
+
+void Style::ApplyRelationFill(Ui::Image& image) {
+    ApplyProgressFill(image);
+    image.SetCornerRadii(Round(RELATION_BAR_HEIGHT * 0.5f));
+}
+
+void Style::ApplyRelationHeart(Ui::Image& image, bool like) {
+    image.SetColor(like ? PRIMARY : DISLIKE_HEART);
+}
+
+void Style::ApplyHeartCrack(Ui::Image& image) {
+    image.SetColor(BACKGROUND);
+    image.SetCornerRadii(Round(HEART_CRACK_WIDTH * 0.5f));
+}
+
+void Style::ApplyRelationCaption(Ui::Text& text, bool like) {
+    ApplyText(text, TextRole::Heading);
+    text.SetColor(like ? PRIMARY_DEEP : TEXT_MUTED);
+    text.SetAlignment(Ui::TextAnchor::MiddleCenter);
+    text.SetWordWrap(true);
+}
+
 } // namespace Parlune::UI

@@ -200,6 +200,26 @@ public:
     // The relation ring of a chat's avatar: gold, filling clockwise from the top.
     static void ApplyRelationRing(Ui::Image& image);
 
+    // The chat's header and what plays over the chat: the header's avatar, name and relation bar with a soft
+    // edge under it; the like and dislike hearts over the history; the cards that slide up after a chapter
+    // ends and rest above the answers.
+    static constexpr float CHAT_HEADER_AVATAR_SIZE = 104.0f;
+    static constexpr float CHAT_HEADER_SHADE_HEIGHT = 14.0f;
+    static constexpr Ui::Color CHAT_HEADER_SHADE = HexColor(0x2D2230, 0.12f); // fading to nothing downwards
+    static constexpr float RELATION_BAR_WIDTH = 260.0f;
+    static constexpr float RELATION_BAR_HEIGHT = 18.0f; // a pill
+    static constexpr float RELATION_HEARTS_SIZE = 44.0f;
+    static constexpr float RELATION_HEART_SIZE = 280.0f;                   // the like / dislike heart over the history
+    static constexpr Ui::Color DISLIKE_HEART = HexColor(0x8C7A86);         // the outline heart and its crack, muted
+    static constexpr float HEART_CRACK_WIDTH = 10.0f;                      // the zigzag across the dislike heart
+    static constexpr float HEART_CRACK_LENGTH = 72.0f;                     // (each of its three strokes)
+    static constexpr float FOLLOW_UP_CARD_WIDTH = 720.0f - 2.0f * SPACE_M; // of the 720-unit-wide canvas
+    static constexpr float FOLLOW_UP_ADVICE_HEIGHT = 500.0f;
+    static constexpr float FOLLOW_UP_NEXT_CHAT_HEIGHT = 340.0f;
+    static constexpr float FOLLOW_UP_NEXT_SWIPE_HEIGHT = 290.0f;
+    static constexpr float NEXT_CHAT_AVATAR_SIZE = 144.0f;
+    static constexpr float NEXT_CHAT_AVATAR_GAP = 48.0f;
+
     // Roles of text, each with its size and colour.
     enum class TextRole { Display, Title, Heading, Body, Button, Caption, Small };
 
@@ -283,6 +303,19 @@ public:
     static void ApplyAdvertCloseButton(Ui::Image& image);
 
     // Every corner the same radius.
+    // The chat's header strip: plain white.
+    static void ApplyChatHeader(Ui::Image& image);
+    // The soft edge under the header (adds the Gradient when missing).
+    static void ApplyChatHeaderShade(Ui::Image& image);
+    // The relation bar: a blush track and the apricot-to-coral fill over it, both pills.
+    static void ApplyRelationTrack(Ui::Image& image);
+    static void ApplyRelationFill(Ui::Image& image);
+    // The big heart of the like animation (coral) or of the dislike one (dimmed), and the crack across the latter.
+    static void ApplyRelationHeart(Ui::Image& image, bool like);
+    static void ApplyHeartCrack(Ui::Image& image);
+    // A caption over the chat under the like / dislike heart: heading size, bold, centred.
+    static void ApplyRelationCaption(Ui::Text& text, bool like);
+
     static constexpr Ui::CornerRadii Round(float radius) { return {radius, radius, radius, radius}; }
 };
 
