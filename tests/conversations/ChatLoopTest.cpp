@@ -3,6 +3,7 @@
 #include "characters/NpcData.h"
 #include "characters/NpcModel.h"
 #include "conversations/InkStoryController.h"
+#include "conversations/InkStoryModel.h"
 #include "conversations/chat/ChatButton.h"
 #include "conversations/chat/ChatOfflineClock.h"
 #include "conversations/chat/InkStoryView.h"
@@ -339,6 +340,37 @@ TEST_F(ChatLoopTest, OfflineTheClockCountsDownAndAnAdvertTakesAnHourOff) {
     parts.View->SetMinimumChatDecreaseHours(2.0f);
     parts.View->SetupOfflineClock();
     EXPECT_FALSE(minus.ActiveSelf());
+}
+
+TEST_F(ChatLoopTest, AChatClosedBeforeAPaidAnswerIsSentCostsNothingAndOffersItAgain) {
+    // The chat's own story model on a chapter whose player line is paid and raises the relation.
+    parts.Model->LoadStory(StoryTesting::Fixture("paid_answer"), MIRA);
+    parts.View->Clear();
+    parts.View->Initialize();
+    Step(0.3);
+    Step(0.0);
+    Step(2.0); // the character's line is typed
+    ASSERT_EQ(Button(0).Text().GetText(), "On me");
+    wallet->Add(50);
+    Tap(0);
+    Step(0.2); // closed within the delay
+    parts.View->Clear();
+    parts.Model->Save();
+    parts.Model->Clear();
+    Step(1.0);
+    EXPECT_EQ(wallet->Count(), 50);
+    EXPECT_TRUE(recorder.Relations.empty());
+
+    // Reopened: the story resumes before the answer, which is offered again and paid once it is sent.
+    parts.Model->LoadStory(StoryTesting::Fixture("paid_answer"), MIRA);
+    parts.View->Initialize();
+    Step(0.3);
+    ASSERT_EQ(Button(0).Text().GetText(), "On me");
+    Tap(0);
+    Step(0.6);
+    EXPECT_EQ(wallet->Count(), 40);
+    EXPECT_EQ(recorder.Relations.size(), 1u);
+    EXPECT_EQ(History(), (Strings{"Mira Sollen: Coffee?\n", "Player: On me &Paid &Up\n"}));
 }
 
 class SlowTypingTest : public ChatLoopTest {
