@@ -70,9 +70,13 @@ void InkStoryView::Start() {
     }
     if (_parts.BtnUnmatchRequest) {
         _parts.BtnUnmatchRequest->OnClick().AddListener(*this, [this] {
-            Types::INpcModel& record = *_parts.SelectedNpc->Model();
+            // The record itself, not its holder: the holder moves on to the next character selected.
+            const std::shared_ptr<Npc::NpcModel>& record = _parts.SelectedNpc->Model();
+            if (!record) {
+                return;
+            }
             EventBus::RaiseEvent<Types::IUnmatchRequestListener>(
-                [&record](Types::IUnmatchRequestListener& listener) { listener.OnUnmatchRequest(record); });
+                [&record](Types::IUnmatchRequestListener& listener) { listener.OnUnmatchRequest(*record); });
         });
     }
 }

@@ -19,6 +19,7 @@
 #include "foundation/types/IOfflineTimeDecreaseListener.h"
 #include "foundation/types/IOutOfGemsListener.h"
 #include "foundation/types/IRelationChangedListener.h"
+#include "foundation/types/IUnmatchRequestListener.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
@@ -95,7 +96,8 @@ public:
 
 class Recorder : public Parlune::Types::IRelationChangedListener,
                  public Parlune::Types::IOutOfGemsListener,
-                 public Parlune::Types::IOfflineTimeDecreaseListener {
+                 public Parlune::Types::IOfflineTimeDecreaseListener,
+                 public Parlune::Types::IUnmatchRequestListener {
 public:
     Recorder() { Parlune::Core::Events::EventBus::Subscribe(this); }
     ~Recorder() override { Parlune::Core::Events::EventBus::Unsubscribe(this); }
@@ -105,6 +107,8 @@ public:
     void OnRelationChanged(int value) override { Relations.push_back(value); }
     void OnOutOfGems(int) override { ++OutOfGems; }
     void OnOfflineTimeDecrease(int value) override { Decreases.push_back(value); }
+    void OnUnmatchRequest(Parlune::Types::INpcModel& npc) override { Unmatched.push_back(&npc); }
+    std::vector<Parlune::Types::INpcModel*> Unmatched;
 };
 
 // The chat screen's loop as the scene builds it (history, header, answers, view), for Mira, with a story that the
@@ -323,6 +327,8 @@ TEST_F(ChatLoopTest, OfflineTheClockCountsDownAndAnAdvertTakesAnHourOff) {
     EXPECT_TRUE(minus.ActiveSelf()); // the scene offers it however short the wait
     EXPECT_TRUE(canvasObject->Find("ChatAnswers/FakeButton")->ActiveSelf());
     EXPECT_FALSE(Button(0).GetGameObject().ActiveSelf());
+    canvasObject->Find("ChatHeader/BtnUnmatch")->GetComponent<Ui::Button>()->OnClick().Invoke();
+    EXPECT_EQ(recorder.Unmatched, std::vector<Parlune::Types::INpcModel*>{mira.get()}); // the record, not the holder
 
     minus.GetComponent<Ui::Button>()->OnClick().Invoke();
     EXPECT_EQ(recorder.Decreases, std::vector<int>{InkStoryView::DECREASE_TIME});
