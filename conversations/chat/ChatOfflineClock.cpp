@@ -40,7 +40,7 @@ void ChatOfflineClock::OnTimerTick() {
 }
 
 std::string ChatOfflineClock::Format(Engine::TimeSpan remaining) {
-    char buffer[16];
+    char buffer[40]; // room for any int, so the compiler can see nothing is cut
     std::snprintf(buffer, sizeof(buffer), "%02d:%02d:%02d", std::abs(remaining.Hours()), std::abs(remaining.Minutes()),
                   std::abs(remaining.Seconds()));
     return buffer;
