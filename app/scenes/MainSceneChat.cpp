@@ -8,6 +8,11 @@
 #include "characters/gallery/BlurredImage.h"
 #include "characters/gallery/NavigationTracker.h"
 #include "characters/photos/AsyncImageLoader.h"
+#include "conversations/InkStoryController.h"
+#include "conversations/InkStoryModel.h"
+#include "conversations/chat/ChatButton.h"
+#include "conversations/chat/ChatOfflineClock.h"
+#include "conversations/chat/InkStoryView.h"
 #include "conversations/history/ChatMessage.h"
 #include "conversations/history/ChatMessageViewsHolder.h"
 #include "conversations/history/ParluneChatAdapter.h"
@@ -161,7 +166,157 @@ Engine::GameObject& ChatHeader(Engine::GameObject& screen) {
     return header;
 }
 
+// The sprites of the chat loop.
+constexpr const char* MINUS_ONE_HOUR_SPRITE = "ButtonMinusOneHour";
+constexpr const char* UNMATCH_SPRITE = "ButtonUnmatch";
+constexpr const char* SEND_SPRITE = "ButtonSend";
+constexpr const char* GEM_SPRITE = "Gem";
+constexpr int ANSWER_BUTTONS = 3; // the sample chats offer two or three answers
+// The minus-one-hour advert is offered however short the wait, so the sample game's short waits offer it too.
+constexpr float MINIMUM_CHAT_DECREASE_HOURS = 0.0f;
+
+// A rectangle of `size` whose pivot sits at `position` from the anchor point (both given as 0..1 of the parent).
+Ui::RectTransform& Placed(Engine::GameObject& object, Ui::Vector2 anchor, Ui::Vector2 size, Ui::Vector2 position) {
+    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetPivot(anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+// A strip across the parent's full width at its top (y = 1) or bottom (y = 0).
+Ui::RectTransform& Strip(Engine::GameObject& object, float y, float height) {
+    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
+    rect.SetAnchorMin({0.0f, y});
+    rect.SetAnchorMax({1.0f, y});
+    rect.SetPivot({0.5f, y});
+    rect.SetSizeDelta({0.0f, height});
+    return rect;
+}
+
+Ui::Button& IconButton(Engine::GameObject& parent, const char* name, const char* sprite, Ui::Vector2 position) {
+    Engine::GameObject& object = parent.CreateChild(name);
+    Placed(object, {1.0f, 0.5f}, {Style::CHAT_HEADER_BUTTON_SIZE, Style::CHAT_HEADER_BUTTON_SIZE}, position);
+    object.AddComponent<Ui::Image>().LoadSprite(sprite);
+    return object.AddComponent<Ui::Button>();
+}
+
+struct HeaderParts {
+    ChatOfflineClock* Clock = nullptr;
+    Ui::Button* MinusOneHour = nullptr;
+    Ui::Button* Unmatch = nullptr;
+};
+
+// The lower third of the header's text column: the offline line, then the two buttons at the right edge.
+HeaderParts BuildHeaderParts(Engine::GameObject& screen) {
+    Engine::GameObject& header = ChatHeader(screen);
+    HeaderParts parts;
+    parts.Unmatch = &IconButton(header, "BtnUnmatch", UNMATCH_SPRITE, {-Style::SPACE_M, 0.0f});
+    parts.MinusOneHour = &IconButton(header, "BtnMinusOneHour", MINUS_ONE_HOUR_SPRITE,
+                                     {-(Style::SPACE_M + Style::CHAT_HEADER_BUTTON_SIZE + Style::SPACE_S), 0.0f});
+
+    const float left = Style::SPACE_M + Style::CHAT_HEADER_AVATAR_SIZE + Style::SPACE_S;
+    const float right = Style::SPACE_M + 2.0f * (Style::CHAT_HEADER_BUTTON_SIZE + Style::SPACE_S);
+    Engine::GameObject& clock = header.CreateChild("TxtOfflineClock");
+    Ui::RectTransform& rect = clock.AddComponent<Ui::RectTransform>();
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f / 3.0f});
+    rect.SetOffsetMin({left, Style::SPACE_XS});
+    rect.SetOffsetMax({-right, 0.0f});
+    Ui::Text& text = clock.AddComponent<Ui::Text>();
+    Style::ApplyOfflineClock(text);
+    text.SetRaycastTarget(false);
+    parts.Clock = &clock.AddComponent<ChatOfflineClock>();
+    parts.Clock->SetText(text);
+    clock.SetActive(false);
+    return parts;
+}
+
+// One answer button: the pill, its label and, right of the label, the gem badge of a paid answer.
+UI::ChatButton& BuildAnswerButton(Engine::GameObject& answers, int index) {
+    Engine::GameObject& object = answers.CreateChild("ChatButton" + std::to_string(index));
+    const float top = Style::SPACE_S + index * (Style::ANSWER_BUTTON_HEIGHT + Style::ANSWER_BUTTON_GAP);
+    Placed(object, {0.5f, 1.0f}, {Style::ANSWER_BUTTON_WIDTH, Style::ANSWER_BUTTON_HEIGHT}, {0.0f, -top});
+    Ui::Image& image = object.AddComponent<Ui::Image>();
+    Style::ApplyAnswerButton(image);
+    UI::ChatButton::Parts parts;
+    parts.Gradient = object.GetComponent<Ui::Gradient>();
+    parts.Button = &object.AddComponent<Ui::Button>();
+
+    Engine::GameObject& label = object.CreateChild("Text");
+    parts.TextRect = &Placed(label, {0.0f, 0.5f}, UI::ChatButton::NORMAL_SIZE_DELTA, {Style::ANSWER_LABEL_INSET, 0.0f});
+    parts.Text = &label.AddComponent<Ui::Text>();
+    Style::ApplyAnswerLabel(*parts.Text);
+    parts.Text->SetRaycastTarget(false);
+
+    Engine::GameObject& badge = object.CreateChild("PayedRoot");
+    Placed(badge, {1.0f, 0.5f}, {Style::ANSWER_BADGE_WIDTH, Style::ANSWER_BADGE_HEIGHT}, {-Style::SPACE_M, 0.0f});
+    Ui::Image& badgeImage = badge.AddComponent<Ui::Image>();
+    Style::ApplyAnswerBadge(badgeImage);
+    badgeImage.SetRaycastTarget(false);
+    Engine::GameObject& gem = badge.CreateChild("Gem");
+    Placed(gem, {0.0f, 0.5f}, {Style::ANSWER_BADGE_GEM_SIZE, Style::ANSWER_BADGE_GEM_SIZE}, {Style::SPACE_S, 0.0f});
+    Ui::Image& gemImage = gem.AddComponent<Ui::Image>();
+    gemImage.LoadSprite(GEM_SPRITE);
+    gemImage.SetRaycastTarget(false);
+    Engine::GameObject& price = badge.CreateChild("TxtPrice");
+    Ui::RectTransform& priceRect = Stretch(price);
+    priceRect.SetOffsetMin({Style::SPACE_S + Style::ANSWER_BADGE_GEM_SIZE, 0.0f});
+    parts.TxtPrice = &price.AddComponent<Ui::Text>();
+    Style::ApplyAnswerPrice(*parts.TxtPrice);
+    parts.TxtPrice->SetRaycastTarget(false);
+    parts.PayedRoot = &badge;
+    badge.SetActive(false);
+
+    UI::ChatButton& button = object.AddComponent<UI::ChatButton>();
+    button.SetParts(parts);
+    return button;
+}
+
 } // namespace
+
+ChatViewParts BuildChatView(Engine::GameObject& screen, std::shared_ptr<Npc::NpcData> selectedNpc,
+                            std::shared_ptr<Store::GemData> wallet, Chat::ParluneChatAdapter& adapter) {
+    const HeaderParts header = BuildHeaderParts(screen);
+
+    Engine::GameObject& answers = screen.CreateChild("ChatAnswers");
+    Strip(answers, 0.0f, Style::CHAT_ANSWERS_HEIGHT);
+    Chat::InkStoryView::Parts parts;
+    for (int i = 0; i < ANSWER_BUTTONS; ++i) {
+        parts.ChoiceButtons.push_back(&BuildAnswerButton(answers, i));
+    }
+    Engine::GameObject& fake = answers.CreateChild("FakeButton");
+    Placed(fake, {0.5f, 0.0f}, {Style::ANSWER_BUTTON_WIDTH, Style::ANSWER_BUTTON_HEIGHT}, {0.0f, Style::SPACE_M});
+    Style::ApplyAnswerPlaceholder(fake.AddComponent<Ui::Image>());
+    Engine::GameObject& arrow = fake.CreateChild("FakeButtonArrow");
+    Placed(arrow, {1.0f, 0.5f}, {Style::SEND_ARROW_SIZE, Style::SEND_ARROW_SIZE}, {-Style::SPACE_M, 0.0f});
+    Ui::Image& arrowImage = arrow.AddComponent<Ui::Image>();
+    arrowImage.LoadSprite(SEND_SPRITE);
+    arrowImage.SetRaycastTarget(false);
+
+    ChatViewParts built;
+    built.Controller = std::make_shared<Chat::InkStoryController>();
+    built.Model = &screen.CreateChild("InkStoryModel").AddComponent<Chat::InkStoryModel>(built.Controller);
+
+    parts.ChatAdapter = &adapter;
+    parts.SelectedNpc = std::move(selectedNpc);
+    parts.GemData = std::move(wallet);
+    parts.OfflineClock = header.Clock;
+    parts.BtnMinusOneHour = header.MinusOneHour;
+    parts.BtnUnmatchRequest = header.Unmatch;
+    parts.FakeButton = &fake;
+    parts.FakeButtonArrow = &arrow;
+    parts.DateGradientColorA = Style::DATE_GRADIENT_A;
+    parts.DateGradientColorB = Style::DATE_GRADIENT_B;
+    parts.MinimumChatDecreaseHours = MINIMUM_CHAT_DECREASE_HOURS;
+    Engine::GameObject& viewObject = screen.CreateChild("InkStoryView");
+    viewObject.SetActive(false);
+    built.View = &viewObject.AddComponent<Chat::InkStoryView>(built.Controller);
+    built.View->SetParts(std::move(parts));
+    return built;
+}
 
 Chat::ParluneChatAdapter& BuildChatHistory(Engine::GameObject& parent, std::shared_ptr<Npc::NpcData> selectedNpc,
                                            std::shared_ptr<Store::GemData> wallet) {
@@ -193,7 +348,8 @@ void BuildMainSceneChat(const MainSceneScreens& screens, std::shared_ptr<Npc::Np
         return;
     }
     Engine::GameObject& screen = found->second->GetGameObject();
-    BuildChatHistory(screen, selectedNpc, std::move(wallet));
+    Chat::ParluneChatAdapter& adapter = BuildChatHistory(screen, selectedNpc, wallet);
+    BuildChatView(screen, selectedNpc, std::move(wallet), adapter);
     BuildChatTopPanel(ChatHeader(screen));
     BuildChatRelationAnimations(screen);
     BuildChatFollowUps(screen, std::move(selectedNpc));

@@ -7,8 +7,11 @@ class GameObject;
 }
 namespace Parlune {
 namespace Chat {
+class InkStoryController;
+class InkStoryModel;
+class InkStoryView;
 class ParluneChatAdapter;
-}
+} // namespace Chat
 namespace Npc {
 class NpcData;
 }
@@ -29,8 +32,23 @@ struct MainSceneScreens;
 Chat::ParluneChatAdapter& BuildChatHistory(Engine::GameObject& parent, std::shared_ptr<Npc::NpcData> selectedNpc,
                                            std::shared_ptr<Store::GemData> wallet);
 
-// Puts the chat history, the header ("ChatHeader", made here when the screen has none yet) with its relation
-// bar, the like and dislike animations and the chapter-end follow-up cards on the chat screen that
+// The chat loop's parts on the chat screen `screen`.
+struct ChatViewParts {
+    std::shared_ptr<Chat::InkStoryController> Controller;
+    Chat::InkStoryModel* Model = nullptr;
+    Chat::InkStoryView* View = nullptr;
+};
+
+// The chat loop on `screen` beside the history `adapter`: in the header "ChatHeader" (made here unless there is
+// one) the offline line "TxtOfflineClock" and the buttons "BtnMinusOneHour" and "BtnUnmatch"; the answers strip
+// "ChatAnswers" with the answer buttons "ChatButton0..2" and the empty answer bar "FakeButton" with its arrow
+// "FakeButtonArrow"; the story model "InkStoryModel" and the view "InkStoryView" (inactive until Initialize) on
+// one channel.
+ChatViewParts BuildChatView(Engine::GameObject& screen, std::shared_ptr<Npc::NpcData> selectedNpc,
+                            std::shared_ptr<Store::GemData> wallet, Chat::ParluneChatAdapter& adapter);
+
+// Puts the chat history, the chat loop, the header ("ChatHeader", made here when the screen has none yet) with
+// its relation bar, the like and dislike animations and the chapter-end follow-up cards on the chat screen that
 // BuildMainSceneScreens made.
 void BuildMainSceneChat(const MainSceneScreens& screens, std::shared_ptr<Npc::NpcData> selectedNpc,
                         std::shared_ptr<Store::GemData> wallet);

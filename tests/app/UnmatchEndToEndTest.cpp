@@ -10,6 +10,7 @@
 #include "foundation/types/IUnmatchRequestListener.h"
 #include "foundation/ui/ScreenManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/EventSystem.h"
 #include "tests/app/AppHarness.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +99,13 @@ TEST_P(UnmatchEndToEndTest, UnmatchOnThePanelUndoesTheMatchAndLeavesForTheMatchL
         [this](Parlune::Types::IUnmatchRequestListener& listener) { listener.OnUnmatchRequest(*npc); });
     Wait(UnmatchPopupView::SLIDE_SECONDS + 0.1);
     ASSERT_TRUE(PanelShown());
-    ASSERT_TRUE(Tap("BtnUnmatch"));
+    // The panel's own button: the chat header has an unmatch button of that name too.
+    Ui::Vector2 point;
+    ASSERT_TRUE(Ui::EventSystem::ScreenCenterOf(*FindNamed("UnmatchPopupView")->Find("View/BtnUnmatch"), point));
+    Ui::EventSystem::PointerDown(point);
+    Frame();
+    Ui::EventSystem::PointerUp(point);
+    Frame();
 
     EXPECT_FALSE(npc->IsMatch());
     EXPECT_EQ(npc->IsDenied(), c.DeniedForGood);

@@ -300,4 +300,45 @@ void Style::ApplyRelationCaption(Ui::Text& text, bool like) {
     text.SetWordWrap(true);
 }
 
+void Style::ApplyAnswerButton(Ui::Image& image) {
+    image.SetColor(Ui::Color::White());
+    image.SetCornerRadii(Round(ANSWER_BUTTON_HEIGHT * 0.5f));
+    Ui::Gradient& gradient = GradientOf(image);
+    gradient.SetDirection(Ui::Gradient::Direction::Horizontal);
+    gradient.SetColors(PRIMARY, PRIMARY_DEEP);
+}
+
+void Style::ApplyAnswerLabel(Ui::Text& text) {
+    ApplyText(text, TextRole::Button);
+    text.SetFontSize(FONT_BODY);
+    text.SetColor(TEXT_ON_PRIMARY);
+    text.SetAlignment(Ui::TextAnchor::MiddleCenter);
+    text.SetWordWrap(true);
+    text.SetRichText(true);
+}
+
+void Style::ApplyAnswerBadge(Ui::Image& image) {
+    image.SetColor(ANSWER_BADGE);
+    image.SetCornerRadii(Round(ANSWER_BADGE_HEIGHT * 0.5f));
+}
+
+void Style::ApplyAnswerPrice(Ui::Text& text) {
+    ApplyText(text, TextRole::Button);
+    text.SetColor(TEXT);
+    text.SetAlignment(Ui::TextAnchor::MiddleCenter);
+}
+
+void Style::ApplyAnswerPlaceholder(Ui::Image& image) {
+    image.SetColor(SURFACE);
+    image.SetCornerRadii(Round(ANSWER_BUTTON_HEIGHT * 0.5f));
+    image.SetOutline(DIVIDER, OUTLINE_WIDTH * 2.0f);
+}
+
+void Style::ApplyOfflineClock(Ui::Text& text) {
+    ApplyText(text, TextRole::Caption);
+    text.SetColor(TEXT_MUTED);
+    text.SetAlignment(Ui::TextAnchor::MiddleLeft);
+    text.SetWordWrap(false);
+}
+
 } // namespace Parlune::UI

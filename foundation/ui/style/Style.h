@@ -220,6 +220,22 @@ public:
     static constexpr float NEXT_CHAT_AVATAR_SIZE = 144.0f;
     static constexpr float NEXT_CHAT_AVATAR_GAP = 48.0f;
 
+    // The chat's answers and header: answer buttons stacked in the answers strip, in the character's gradient
+    // (a date answer in the date gradient) with a gem badge when paid; the empty answer bar with its send arrow
+    // while nothing can be answered; the offline line and the two round buttons of the header.
+    static constexpr float CHAT_HEADER_BUTTON_SIZE = 80.0f; // minus one hour, unmatch
+    static constexpr float ANSWER_BUTTON_WIDTH = 640.0f;
+    static constexpr float ANSWER_BUTTON_HEIGHT = 80.0f;
+    static constexpr float ANSWER_BUTTON_GAP = 12.0f;
+    static constexpr float ANSWER_LABEL_INSET = 60.0f;  // the label's left edge; it is centred when alone
+    static constexpr float ANSWER_BADGE_WIDTH = 120.0f; // the gem badge of a paid answer
+    static constexpr float ANSWER_BADGE_HEIGHT = 52.0f;
+    static constexpr float ANSWER_BADGE_GEM_SIZE = 36.0f;
+    static constexpr float SEND_ARROW_SIZE = 56.0f;
+    static constexpr Ui::Color DATE_GRADIENT_A = HexColor(0xFF6FB5); // pink: the date answer's gradient
+    static constexpr Ui::Color DATE_GRADIENT_B = HexColor(0x9B5CFF); // to violet
+    static constexpr Ui::Color ANSWER_BADGE = HexColor(0xFFFFFF, 0.92f);
+
     // Roles of text, each with its size and colour.
     enum class TextRole { Display, Title, Heading, Body, Button, Caption, Small };
 
@@ -294,6 +310,18 @@ public:
     static void ApplyChatText(Ui::Text& text);
     // The typing dots of a character's bubble: large muted dots.
     static void ApplyTypingDots(Ui::Text& text);
+    // The chat's header strip: plain white.
+    static void ApplyChatHeader(Ui::Image& image);
+    // An answer button: a rounded pill whose gradient the chat view colours; its label in white.
+    static void ApplyAnswerButton(Ui::Image& image);
+    static void ApplyAnswerLabel(Ui::Text& text);
+    // The gem badge of a paid answer and its number.
+    static void ApplyAnswerBadge(Ui::Image& image);
+    static void ApplyAnswerPrice(Ui::Text& text);
+    // The empty answer bar, like an input field.
+    static void ApplyAnswerPlaceholder(Ui::Image& image);
+    // The offline line of the header.
+    static void ApplyOfflineClock(Ui::Text& text);
 
     // The veil behind an advert: nearly opaque, and it catches every tap meant for the game under it.
     static void ApplyAdvertBackdrop(Ui::Image& image);
@@ -302,9 +330,6 @@ public:
     // The white disc of the advert's close button.
     static void ApplyAdvertCloseButton(Ui::Image& image);
 
-    // Every corner the same radius.
-    // The chat's header strip: plain white.
-    static void ApplyChatHeader(Ui::Image& image);
     // The soft edge under the header (adds the Gradient when missing).
     static void ApplyChatHeaderShade(Ui::Image& image);
     // The relation bar: a blush track and the apricot-to-coral fill over it, both pills.
@@ -316,6 +341,7 @@ public:
     // A caption over the chat under the like / dislike heart: heading size, bold, centred.
     static void ApplyRelationCaption(Ui::Text& text, bool like);
 
+    // Every corner the same radius.
     static constexpr Ui::CornerRadii Round(float radius) { return {radius, radius, radius, radius}; }
 };
 
