@@ -159,13 +159,13 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     const MainSceneScreens screens = BuildMainSceneScreens(scene, canvas, context.Notifications);
     BuildGemCounter(screens, context.Gems);
     BuildMainSceneGallery(screens, context.SelectedNpc, context.Gems);
-    BuildMainSceneChat(screens, context.SelectedNpc, context.Gems);
+    const CharacterAssets characters;
+    BuildMainSceneChat(screens, context.SelectedNpc, characters.MatchedNpc, context.Gems);
     BuildMainScenePopups(canvas);
     BuildSecretLikeScreen(screens);
     BuildDatingDataProvider(scene, context);
     BuildPurchaser(scene, context);
 
-    const CharacterAssets characters;
     BuildSelectScreen(screens, characters.ActiveCard, characters.BackgroundCard);
     BuildMainSceneMatches(screens, characters.MatchedNpc, context.SelectedNpc);
     BuildNpcSet(scene, context, screens, characters);

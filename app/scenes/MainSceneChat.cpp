@@ -12,6 +12,8 @@
 #include "conversations/InkStoryModel.h"
 #include "conversations/chat/ChatButton.h"
 #include "conversations/chat/ChatOfflineClock.h"
+#include "conversations/chat/ChatScreen.h"
+#include "conversations/chat/ChatTopPanel.h"
 #include "conversations/chat/InkStoryView.h"
 #include "conversations/history/ChatMessage.h"
 #include "conversations/history/ChatMessageViewsHolder.h"
@@ -340,19 +342,51 @@ Chat::ParluneChatAdapter& BuildChatHistory(Engine::GameObject& parent, std::shar
     return adapter;
 }
 
-void BuildMainSceneChat(const MainSceneScreens& screens, std::shared_ptr<Npc::NpcData> selectedNpc,
-                        std::shared_ptr<Store::GemData> wallet) {
-    const auto found = screens.ScreensById.find(Screens::GameScreenId::Chat);
-    if (found == screens.ScreensById.end() || found->second == nullptr) {
-        Engine::Log::Error("The main scene has no chat screen: the chat history is not built");
+// The header's avatar opens the character's profile over the chat; its back button closes it.
+static void LinkAvatarToProfile(UI::ChatTopPanel& topPanel) {
+    Engine::GameObject* avatar = topPanel.GetGameObject().Find("ImgAvatar");
+    if (avatar == nullptr) {
+        Engine::Log::Error("The chat header has no avatar: the character's profile cannot be opened from the chat");
         return;
     }
-    Engine::GameObject& screen = found->second->GetGameObject();
+    if (Ui::Image* image = avatar->GetComponent<Ui::Image>()) {
+        image->SetRaycastTarget(true);
+    }
+    auto& link = avatar->AddComponent<Screens::LinkToScreen>(Screens::GameScreenId::NpcProfile);
+    avatar->AddComponent<Ui::Button>().OnClick().AddListener(link, [&link] { link.GoToScreenOverlay(); });
+}
+
+void BuildMainSceneChat(const MainSceneScreens& screens, std::shared_ptr<Npc::NpcData> selectedNpc,
+                        std::shared_ptr<Data::NpcListData> matchedNpc, std::shared_ptr<Store::GemData> wallet) {
+    const auto found = screens.ScreensById.find(Screens::GameScreenId::Chat);
+    auto* chatScreen = found == screens.ScreensById.end() ? nullptr : dynamic_cast<Screens::ChatScreen*>(found->second);
+    if (chatScreen == nullptr) {
+        Engine::Log::Error("The main scene has no chat screen: the chat is not built");
+        return;
+    }
+    Engine::GameObject& screen = chatScreen->GetGameObject();
     Chat::ParluneChatAdapter& adapter = BuildChatHistory(screen, selectedNpc, wallet);
-    BuildChatView(screen, selectedNpc, std::move(wallet), adapter);
-    BuildChatTopPanel(ChatHeader(screen));
-    BuildChatRelationAnimations(screen);
-    BuildChatFollowUps(screen, std::move(selectedNpc));
+    const ChatViewParts view = BuildChatView(screen, selectedNpc, std::move(wallet), adapter);
+    UI::ChatTopPanel& topPanel = BuildChatTopPanel(ChatHeader(screen));
+    LinkAvatarToProfile(topPanel);
+    const ChatRelationAnimations animations = BuildChatRelationAnimations(screen);
+    const ChatFollowUps followUps = BuildChatFollowUps(screen, selectedNpc);
+
+    Screens::ChatScreen::Parts parts;
+    parts.TopPanel = &topPanel;
+    parts.StoryModel = view.Model;
+    parts.ChatAdapter = &adapter;
+    parts.InkStoryView = view.View;
+    parts.NextChatView = followUps.SelectNextChat;
+    parts.NextSwipeView = followUps.NextSwipe;
+    parts.RewardAdviceView = followUps.RewardAdvice;
+    parts.HeartAnimationCallback = animations.HeartAnimation;
+    parts.DislikeAnimationCallback = animations.DislikeAnimation;
+    parts.TxtLikeInfo = animations.TxtLikeInfo;
+    parts.TxtDislikeInfo = animations.TxtDislikeInfo;
+    parts.SelectedNpc = std::move(selectedNpc);
+    parts.MatchedNpc = std::move(matchedNpc);
+    chatScreen->SetParts(std::move(parts));
 }
 
 } // namespace Parlune::App

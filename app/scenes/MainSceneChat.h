@@ -12,6 +12,9 @@ class InkStoryModel;
 class InkStoryView;
 class ParluneChatAdapter;
 } // namespace Chat
+namespace Data {
+class NpcListData;
+}
 namespace Npc {
 class NpcData;
 }
@@ -50,7 +53,9 @@ ChatViewParts BuildChatView(Engine::GameObject& screen, std::shared_ptr<Npc::Npc
 // Puts the chat history, the chat loop, the header ("ChatHeader", made here when the screen has none yet) with
 // its relation bar, the like and dislike animations and the chapter-end follow-up cards on the chat screen that
 // BuildMainSceneScreens made.
+// The chat screen follows `selectedNpc`; its next-chat suggestions come from `matchedNpc`; the header's
+// avatar opens the character's profile over the chat.
 void BuildMainSceneChat(const MainSceneScreens& screens, std::shared_ptr<Npc::NpcData> selectedNpc,
-                        std::shared_ptr<Store::GemData> wallet);
+                        std::shared_ptr<Data::NpcListData> matchedNpc, std::shared_ptr<Store::GemData> wallet);
 
 } // namespace Parlune::App

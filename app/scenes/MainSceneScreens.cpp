@@ -6,6 +6,7 @@
 #include "characters/matches/MatchScreen.h"
 #include "characters/profile/NpcProfileScreen.h"
 #include "characters/secret/SecretLikeScreen.h"
+#include "conversations/chat/ChatScreen.h"
 #include "economy/gems/GemData.h"
 #include "economy/gems/GemView.h"
 #include "economy/notifications/NotificationManager.h"
@@ -78,6 +79,8 @@ Screens::GameScreen& ScreenOf(Engine::GameObject& object, GameScreenId id) {
         return object.AddComponent<Screens::NpcPhotoScreen>();
     case GameScreenId::SecretLike:
         return object.AddComponent<Screens::SecretLikeScreen>(); // its cards come from BuildSecretLikeScreen
+    case GameScreenId::Chat:
+        return object.AddComponent<Screens::ChatScreen>(); // its parts come from BuildMainSceneChat
     case GameScreenId::Match: // the contents of these three come from BuildMainSceneMatches
         return object.AddComponent<Screens::MatchScreen>();
     case GameScreenId::MatchList:

@@ -129,7 +129,9 @@ TEST_F(MatchScreensScreenTest, ADragMatchesMiraWhoseScreenOpensHerChatAndTheBarS
     ASSERT_TRUE(Tap("BtnChat"));
     Frames(2);
     EXPECT_EQ(Current(), GameScreenId::MatchList);
-    EXPECT_EQ(CellTexts("NewChatList", "TxtName"), std::vector<std::string>{"Mira\nSollen"});
+    // Her chat has begun, so she is no longer a new match but an active chat.
+    EXPECT_EQ(CellTexts("ActiveChatList", "TxtName"), std::vector<std::string>{"Mira Sollen"});
+    EXPECT_TRUE(CellTexts("NewChatList", "TxtName").empty());
     EXPECT_FALSE(Active("MatchListScreen", "MatchListContent/NoActiveChats"));
 }
 
