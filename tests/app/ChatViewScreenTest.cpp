@@ -57,7 +57,9 @@ protected:
         colors.ColorA = Style::MATCH_COLORS[0].ColorA;
         colors.ColorB = Style::MATCH_COLORS[0].ColorB;
         npc->SetNpcColor(colors);
-        npc->SetIsOnline(true);
+        npc->SetRelation(5); // a part-filled bar: five eighths of the first heart
+        // Opened while she is away, the screen loads no chapter of hers; she then comes back to the test's own.
+        npc->SetIsOnline(false);
         app->Context().SelectedNpc->FillData(npc);
         ScreenManager::Instance()->ShowScreen(GameScreenId::Chat);
         Frame();
@@ -68,10 +70,10 @@ protected:
         Engine::GameObject* modelObject = FindNamed("InkStoryModel");
         Engine::GameObject* viewObject = FindNamed("InkStoryView");
         ASSERT_TRUE(modelObject && viewObject);
+        npc->SetIsOnline(true);
         modelObject->GetComponent<Parlune::Chat::InkStoryModel>()->LoadStory(story, CHARACTER);
         view = viewObject->GetComponent<Parlune::Chat::InkStoryView>();
-        view->Initialize();
-        FindNamed("ChatHistory")->GetComponent<Parlune::Chat::ParluneChatAdapter>()->Initialize(CHARACTER);
+        view->RestartChat();
     }
 
     static std::string Label(int index) {
