@@ -8,7 +8,8 @@
 //     row shows are timed.
 //   - Match list: the match list shows MATCH_COUNT matches, the new ones in the row at the top, the chats below,
 //     some of them offline with their clocks counting down.
-// Each frame is timed on its own; the counters give the median, the fastest and the slowest in microseconds.
+// Each frame is timed on its own; the counters give the median, the 99th percentile, the fastest and the slowest
+// in microseconds.
 #include "app/ParluneApp.h"
 #include "characters/NpcData.h"
 #include "characters/NpcListData.h"
@@ -156,6 +157,8 @@ public:
         }
         std::sort(_micros.begin(), _micros.end());
         state.counters["median_us"] = _micros[_micros.size() / 2];
+        // The slowest frame alone is mostly the machine; the 99th percentile shows whether slow frames recur.
+        state.counters["p99_us"] = _micros[_micros.size() * 99 / 100];
         state.counters["min_us"] = _micros.front();
         state.counters["max_us"] = _micros.back();
     }
