@@ -169,14 +169,6 @@ protected:
         return nullptr;
     }
     static std::string ClockText() { return Part<Ui::Text>("TxtOfflineClock").GetText(); }
-    // The seconds the header's "hh:mm:ss" shows.
-    static int ClockSeconds() {
-        const std::string text = ClockText();
-        const std::string clock = text.size() >= 8 ? text.substr(text.size() - 8) : "";
-        return clock.size() == 8 ? std::stoi(clock.substr(0, 2)) * 3600 + std::stoi(clock.substr(3, 2)) * 60 +
-                                       std::stoi(clock.substr(6, 2))
-                                 : -1;
-    }
     // The lines of the advert record in the data folder.
     std::vector<nlohmann::json> AdvertRecord() const {
         std::vector<nlohmann::json> lines;
@@ -314,13 +306,12 @@ TEST_F(ChatEndToEndTest, TheFirstChapterIsPlayedToItsEndAndAnAdvertTakesAnHourOf
     ASSERT_NE(ads, nullptr);
     ASSERT_TRUE(FramesUntil([ads] { return ads->IsRewardedReady(); })) << "no rewarded advert loaded";
     const Engine::DateTime back = npc->BackToOnlineTime();
-    const int shownBefore = ClockSeconds();
     ASSERT_TRUE(Tap("BtnMinusOneHour"));
     ASSERT_TRUE(Services::AdsMediation::Instance().Showing().has_value()) << "no advert on screen";
     ASSERT_TRUE(FramesUntil([&] { return npc->BackToOnlineTime() != back; }, 600)) << "no reward";
     EXPECT_EQ((back - npc->BackToOnlineTime()).TotalSeconds(), 3600.0);
     Frames(31); // the clock's next tick
-    EXPECT_EQ(shownBefore - ClockSeconds(), 3600) << ClockText();
+    EXPECT_EQ(ClockText(), "Mira Sollen is offline 05:00:00");
     bool displayed = false, rewarded = false;
     for (const nlohmann::json& line : AdvertRecord()) {
         displayed |= line.value("call", "") == "show" && line.value("kind", "") == "rewarded" &&
