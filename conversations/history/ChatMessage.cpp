@@ -50,6 +50,11 @@ void ChatMessage::OnBtnPhotoImageClicked() {
     if (cover != nullptr &&
         StringExtentions::CaseInsensitiveContains(cover->PhotoKey(), Parlune::GlobalStrings::FREE_PHOTO_KEY_PART,
                                                   StringComparison::CurrentCultureIgnoreCase)) {
+        // A free photo belongs to the chat alone (no gallery shows it) and its cover has no price to tap: the
+        // tap that reaches the photo through the cover is the one way to uncover it.
+        if (cover->GetGameObject().ActiveSelf()) {
+            cover->UnlockPhoto();
+        }
         return;
     }
     if (Screens::LinkToScreen* link = _linkToScreen.Get()) {

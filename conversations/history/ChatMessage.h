@@ -26,7 +26,7 @@ class BlurredImage;
 
 // The visible parts of one chat history row: the character's avatar, the bubble text, the typing dots and the
 // photo with its cover (which draws the same picture blurred). A tap on a photo that is not free opens the linked
-// screen (the gallery) as an overlay.
+// screen (the gallery) as an overlay; a tap on a free photo still under its cover uncovers it.
 //
 // A row asks for its photo by address and keeps only the image named exactly that address (ignoring case):
 // the loader reports every chat photo that arrives, and a row reused for another bubble must not take the
@@ -56,7 +56,8 @@ public:
     BlurredImage* Blurred() const { return _blurredImage.Get(); }
     Ui::Image* PhotoImage() const { return _photoImage.Get(); }
 
-    // Unless the cover's key is a free photo's, opens the linked screen as an overlay.
+    // Unless the cover's key is a free photo's, opens the linked screen as an overlay; a free photo's cover, while
+    // it shows, unlocks the photo instead.
     void OnBtnPhotoImageClicked();
     // Asks for the photo at the address; the image that arrives under that name is shown.
     void LoadImageAsync(const std::string& photoName);
