@@ -194,63 +194,75 @@ protected:
         ADD_FAILURE() << "the chapter never ended";
         return false;
     }
+
+    // Mira by a drag of the front card, then the next card, whose match screen closes; the bar's chat button
+    // and the match list lead back to Mira's chat.
+    void MatchMiraAndTheNextCard() {
+        // A drag of the front card matches Mira; the very first match screen has no way back, only to her chat.
+        ASSERT_TRUE(Drag("ActiveCard", {500.0f, 0.0f}));
+        ASSERT_TRUE(FramesUntil([] { return Current() == GameScreenId::Match; }, 120));
+        EXPECT_FALSE(Shows(Under("MatchScreen", "BtnClose")));
+        ASSERT_TRUE(Tap("BtnMatch"));
+        Frames(2);
+        ASSERT_EQ(Current(), GameScreenId::Chat);
+        EXPECT_EQ(TextOf(Under("ChatHeader", "TxtName")), MIRA);
+        mira = Character(MIRA);
+        ASSERT_NE(mira, nullptr);
+
+        // Back on the deck the next card is liked too; the second match screen closes, and the bar's chat button
+        // leads to Mira's chat again through the match list.
+        ScreenManager::Instance()->ShowScreen(GameScreenId::Select);
+        Frames(5);
+        ASSERT_TRUE(Drag("ActiveCard", {500.0f, 0.0f}));
+        ASSERT_TRUE(FramesUntil([] { return Current() == GameScreenId::Match; }, 120));
+        second = Selected();
+        ASSERT_NE(second, MIRA);
+        ASSERT_TRUE(Shows(Under("MatchScreen", "BtnClose")));
+        ASSERT_TRUE(Tap("BtnClose"));
+        Frames(2);
+        ASSERT_TRUE(Tap("BtnChat"));
+        Frames(3);
+        ASSERT_EQ(Current(), GameScreenId::MatchList);
+        ASSERT_TRUE(TapOn(CellOf("ActiveChatList", MIRA)));
+        Frames(2);
+        ASSERT_EQ(Current(), GameScreenId::Chat);
+        ASSERT_EQ(Selected(), MIRA);
+    }
+    // Mira's first chapter played by taps, through the warm answer to the chapter end.
+    void PlayMirasFirstChapter() {
+        // The warm answer: the heart with its caption, then the relation bar fills.
+        const float fillBefore = RelationFill();
+        Parlune::UI::ChatButton* warm = nullptr;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                for (Parlune::UI::ChatButton* button : Offered()) {
+                    warm = button->Text().PlainText() == WARM_ANSWER ? button : warm;
+                }
+                return warm != nullptr;
+            },
+            600))
+            << "the warm answer was never offered";
+        ASSERT_TRUE(TapOn(&warm->GetGameObject()));
+        ASSERT_TRUE(FramesUntil([] { return Shows(FindNamed("HeartAnimation")); }, 60));
+        EXPECT_EQ(TextOf(FindNamed("TxtLikeInfo")), "Mira Sollen likes your answer!");
+        EXPECT_TRUE(FramesUntil([&] { return RelationFill() > fillBefore; }, 150)) << "the bar never moved";
+
+        // At the chapter end she is away for six hours (game time stands still until the test moves it), and the
+        // advert that shortens the wait is offered.
+        ASSERT_TRUE(PlayChapter(*mira, WARM_ANSWER));
+        Frames(3);
+        const std::string clock = TextOf(Under("ChatHeader", "TxtOfflineClock"));
+        EXPECT_EQ(clock.rfind("Mira Sollen is offline 06:00:00", 0), 0u) << clock;
+        EXPECT_TRUE(Shows(FindNamed("BtnMinusOneHour")));
+    }
+
+    std::shared_ptr<NpcModel> mira;
+    std::string second; // the character of the second match
 };
 
-TEST_F(MainRoadEndToEndTest, MatchChatChapterEndFollowUpsBackOnlineUnmatchAndTheSecretAdmirer) {
-    // A drag of the front card matches Mira; the very first match screen has no way back, only to her chat.
-    ASSERT_TRUE(Drag("ActiveCard", {500.0f, 0.0f}));
-    ASSERT_TRUE(FramesUntil([] { return Current() == GameScreenId::Match; }, 120));
-    EXPECT_FALSE(Shows(Under("MatchScreen", "BtnClose")));
-    ASSERT_TRUE(Tap("BtnMatch"));
-    Frames(2);
-    ASSERT_EQ(Current(), GameScreenId::Chat);
-    EXPECT_EQ(TextOf(Under("ChatHeader", "TxtName")), MIRA);
-    const std::shared_ptr<NpcModel> mira = Character(MIRA);
-    ASSERT_NE(mira, nullptr);
-
-    // Back on the deck the next card is liked too; the second match screen closes, and the bar's chat button
-    // leads to Mira's chat again through the match list.
-    ScreenManager::Instance()->ShowScreen(GameScreenId::Select);
-    Frames(5);
-    ASSERT_TRUE(Drag("ActiveCard", {500.0f, 0.0f}));
-    ASSERT_TRUE(FramesUntil([] { return Current() == GameScreenId::Match; }, 120));
-    const std::string second = Selected();
-    ASSERT_NE(second, MIRA);
-    ASSERT_TRUE(Shows(Under("MatchScreen", "BtnClose")));
-    ASSERT_TRUE(Tap("BtnClose"));
-    Frames(2);
-    ASSERT_TRUE(Tap("BtnChat"));
-    Frames(3);
-    ASSERT_EQ(Current(), GameScreenId::MatchList);
-    ASSERT_TRUE(TapOn(CellOf("ActiveChatList", MIRA)));
-    Frames(2);
-    ASSERT_EQ(Current(), GameScreenId::Chat);
-    ASSERT_EQ(Selected(), MIRA);
-
-    // The warm answer: the heart with its caption, then the relation bar fills.
-    const float fillBefore = RelationFill();
-    Parlune::UI::ChatButton* warm = nullptr;
-    ASSERT_TRUE(FramesUntil(
-        [&] {
-            for (Parlune::UI::ChatButton* button : Offered()) {
-                warm = button->Text().PlainText() == WARM_ANSWER ? button : warm;
-            }
-            return warm != nullptr;
-        },
-        600))
-        << "the warm answer was never offered";
-    ASSERT_TRUE(TapOn(&warm->GetGameObject()));
-    ASSERT_TRUE(FramesUntil([] { return Shows(FindNamed("HeartAnimation")); }, 60));
-    EXPECT_EQ(TextOf(FindNamed("TxtLikeInfo")), "Mira Sollen likes your answer!");
-    EXPECT_TRUE(FramesUntil([&] { return RelationFill() > fillBefore; }, 150)) << "the bar never moved";
-
-    // At the chapter end she is away for six hours (game time stands still until the test moves it), and the advert
-    // that shortens the wait is offered.
-    ASSERT_TRUE(PlayChapter(*mira, WARM_ANSWER));
-    Frames(3);
-    const std::string clock = TextOf(Under("ChatHeader", "TxtOfflineClock"));
-    EXPECT_EQ(clock.rfind("Mira Sollen is offline 06:00:00", 0), 0u) << clock;
-    EXPECT_TRUE(Shows(FindNamed("BtnMinusOneHour")));
+TEST_F(MainRoadEndToEndTest, AfterMirasChapterTheFollowUpsLeadToTheOtherMatchsChat) {
+    ASSERT_NO_FATAL_FAILURE(MatchMiraAndTheNextCard());
+    ASSERT_NO_FATAL_FAILURE(PlayMirasFirstChapter());
 
     // The chapter-end popup goes: first the advice about the advert, then the other match who is online.
     Parlune::Core::Events::EventBus::RaiseEvent<Parlune::Core::Popups::IChapterEndPopupListener>(
@@ -269,6 +281,11 @@ TEST_F(MainRoadEndToEndTest, MatchChatChapterEndFollowUpsBackOnlineUnmatchAndThe
     EXPECT_EQ(Current(), GameScreenId::Chat);
     EXPECT_EQ(Selected(), second);
     EXPECT_EQ(TextOf(Under("ChatHeader", "TxtName")), second);
+}
+
+TEST_F(MainRoadEndToEndTest, MiraComesBackOnlineIsUnmatchedAndTheSecretAdmirerMatches) {
+    ASSERT_NO_FATAL_FAILURE(MatchMiraAndTheNextCard());
+    ASSERT_NO_FATAL_FAILURE(PlayMirasFirstChapter());
 
     // The match list counts down to Mira's return; once game time passes it she is online with news for the
     // player, on her cell and on the bar.
