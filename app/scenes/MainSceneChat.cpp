@@ -39,7 +39,9 @@ namespace Parlune::App {
 namespace {
 
 using SceneLayout::Centred;
+using SceneLayout::Placed;
 using SceneLayout::Stretch;
+using SceneLayout::Strip;
 using UI::Style;
 
 constexpr const char* ROW_KEY = "ChatRow";
@@ -176,27 +178,6 @@ constexpr const char* GEM_SPRITE = "Gem";
 constexpr int ANSWER_BUTTONS = 3; // the sample chats offer two or three answers
 // The minus-one-hour advert is offered however short the wait, so the sample game's short waits offer it too.
 constexpr float MINIMUM_CHAT_DECREASE_HOURS = 0.0f;
-
-// A rectangle of `size` whose pivot sits at `position` from the anchor point (both given as 0..1 of the parent).
-Ui::RectTransform& Placed(Engine::GameObject& object, Ui::Vector2 anchor, Ui::Vector2 size, Ui::Vector2 position) {
-    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetPivot(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-// A strip across the parent's full width at its top (y = 1) or bottom (y = 0).
-Ui::RectTransform& Strip(Engine::GameObject& object, float y, float height) {
-    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
-    rect.SetAnchorMin({0.0f, y});
-    rect.SetAnchorMax({1.0f, y});
-    rect.SetPivot({0.5f, y});
-    rect.SetSizeDelta({0.0f, height});
-    return rect;
-}
 
 Ui::Button& IconButton(Engine::GameObject& parent, const char* name, const char* sprite, Ui::Vector2 position) {
     Engine::GameObject& object = parent.CreateChild(name);

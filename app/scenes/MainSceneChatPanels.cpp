@@ -28,7 +28,9 @@ namespace Parlune::App {
 namespace {
 
 using SceneLayout::Centred;
+using SceneLayout::Placed;
 using SceneLayout::Stretch;
+using SceneLayout::TopCentred;
 using UI::Style;
 
 constexpr const char* HEART_SPRITE = "HeartFull";
@@ -37,27 +39,6 @@ constexpr const char* DISLIKE_INFO_TEXT = "That didn't go down well...";
 constexpr const char* GOT_IT_TEXT = "Got it";
 constexpr const char* NEXT_SWIPE_TEXT = "Meet someone new";
 constexpr int NEXT_CHAT_BUTTONS = 3;
-
-// A rectangle hanging from the left edge of its parent, its left side `x` in and its centre `y` above the middle.
-Ui::RectTransform& FromLeft(Engine::GameObject& object, Ui::Vector2 size, float x, float y) {
-    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
-    rect.SetAnchorMin({0.0f, 0.5f});
-    rect.SetAnchorMax({0.0f, 0.5f});
-    rect.SetPivot({0.0f, 0.5f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({x, y});
-    return rect;
-}
-
-// A child of that size whose centre is `fromTop` below its parent's top edge.
-Ui::RectTransform& TopCentred(Engine::GameObject& object, Ui::Vector2 size, float fromTop) {
-    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
-    rect.SetAnchorMin({0.5f, 1.0f});
-    rect.SetAnchorMax({0.5f, 1.0f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({0.0f, -fromTop});
-    return rect;
-}
 
 Ui::Text& Label(Engine::GameObject& object, Style::TextRole role, const std::string& text) {
     Ui::Text& label = object.AddComponent<Ui::Text>();
@@ -100,6 +81,17 @@ Ui::RectTransform& FollowUpCard(Engine::GameObject& view, float height) {
         {0.0f, -Ui::Canvas::REFERENCE_RESOLUTION.Y * 0.5f + Style::CHAT_ANSWERS_HEIGHT + Style::SPACE_M});
     Style::ApplyCard(card.AddComponent<Ui::Image>());
     return rect;
+}
+
+// A follow-up card's one-line heading "TxtHeader", a margin below the card's top edge; what stands under it
+// starts TITLE_BOTTOM below that edge.
+constexpr float TITLE_LINE = Style::FONT_TITLE * 1.5f;
+constexpr float TITLE_BOTTOM = Style::SPACE_L + TITLE_LINE;
+Ui::Text& CardTitle(Engine::GameObject& card) {
+    Engine::GameObject& header = card.CreateChild("TxtHeader");
+    TopCentred(header, {Style::FOLLOW_UP_CARD_WIDTH - 2.0f * Style::SPACE_L, TITLE_LINE},
+               Style::SPACE_L + TITLE_LINE * 0.5f);
+    return Label(header, Style::TextRole::Title, "");
 }
 
 // An overlay over the history that lets every tap through.
@@ -191,14 +183,11 @@ UI::SelectNextChatView& BuildSelectNextChat(Engine::GameObject& screen) {
     Ui::RectTransform& card = FollowUpCard(object, Style::FOLLOW_UP_NEXT_CHAT_HEIGHT);
     Engine::GameObject& cardObject = card.GetGameObject();
 
-    Engine::GameObject& header = cardObject.CreateChild("TxtHeader");
-    float y = Style::SPACE_L + Style::FONT_TITLE * 0.75f;
-    TopCentred(header, {Style::FOLLOW_UP_CARD_WIDTH - 2.0f * Style::SPACE_L, Style::FONT_TITLE * 1.5f}, y);
-    Ui::Text& headerText = Label(header, Style::TextRole::Title, "");
+    Ui::Text& headerText = CardTitle(cardObject);
 
     // The buttons of the candidates shown stay centred as a row, however many there are.
     Engine::GameObject& row = cardObject.CreateChild("Buttons");
-    y += Style::FONT_TITLE * 0.75f + Style::SPACE_L + Style::NEXT_CHAT_AVATAR_SIZE * 0.5f;
+    const float y = TITLE_BOTTOM + Style::SPACE_L + Style::NEXT_CHAT_AVATAR_SIZE * 0.5f;
     TopCentred(row, {Style::FOLLOW_UP_CARD_WIDTH, Style::NEXT_CHAT_AVATAR_SIZE}, y);
     Ui::HorizontalLayoutGroup& layout = row.AddComponent<Ui::HorizontalLayoutGroup>();
     layout.SetSpacing(Style::NEXT_CHAT_AVATAR_GAP);
@@ -229,12 +218,9 @@ UI::NextSwipeView& BuildNextSwipe(Engine::GameObject& screen) {
     Ui::RectTransform& card = FollowUpCard(object, Style::FOLLOW_UP_NEXT_SWIPE_HEIGHT);
     Engine::GameObject& cardObject = card.GetGameObject();
 
-    Engine::GameObject& header = cardObject.CreateChild("TxtHeader");
-    float y = Style::SPACE_L + Style::FONT_TITLE * 0.75f;
-    TopCentred(header, {Style::FOLLOW_UP_CARD_WIDTH - 2.0f * Style::SPACE_L, Style::FONT_TITLE * 1.5f}, y);
-    Ui::Text& headerText = Label(header, Style::TextRole::Title, "");
+    Ui::Text& headerText = CardTitle(cardObject);
 
-    y += Style::FONT_TITLE * 0.75f + Style::SPACE_L + Style::BUTTON_HEIGHT * 0.5f;
+    const float y = TITLE_BOTTOM + Style::SPACE_L + Style::BUTTON_HEIGHT * 0.5f;
     Ui::Button& button = PillButton(cardObject, "BtnNextSwipe", NEXT_SWIPE_TEXT, y);
     Screens::LinkToScreen& link =
         button.GetGameObject().AddComponent<Screens::LinkToScreen>(Screens::GameScreenId::Select);
@@ -253,14 +239,16 @@ UI::ChatTopPanel& BuildChatTopPanel(Engine::GameObject& header) {
     const float avatarSize = Style::CHAT_HEADER_AVATAR_SIZE;
     const float row = Style::CHAT_HEADER_HEIGHT / 3.0f;
     Engine::GameObject& avatar = header.CreateChild("ImgAvatar");
-    FromLeft(avatar, {avatarSize, avatarSize}, Style::SPACE_M, 0.0f);
+    Placed(avatar, {0.0f, 0.5f}, {avatarSize, avatarSize}, {Style::SPACE_M, 0.0f});
     Ui::Image& avatarImage = RoundAvatar(avatar, avatarSize);
     avatarImage.SetRaycastTarget(false);
 
     const float column = Style::SPACE_M + avatarSize + Style::SPACE_S;
     Engine::GameObject& name = header.CreateChild("TxtName");
-    FromLeft(name, {Style::RELATION_HEARTS_SIZE + Style::SPACE_XS + Style::RELATION_BAR_WIDTH + Style::SPACE_XL, row},
-             column, row - Style::SPACE_XS); // a little below the third, clear of the top edge
+    // A little below the third, clear of the top edge.
+    Placed(name, {0.0f, 0.5f},
+           {Style::RELATION_HEARTS_SIZE + Style::SPACE_XS + Style::RELATION_BAR_WIDTH + Style::SPACE_XL, row},
+           {column, row - Style::SPACE_XS});
     Ui::Text& nameText = name.AddComponent<Ui::Text>();
     Style::ApplyText(nameText, Style::TextRole::Title);
     nameText.SetAlignment(Ui::TextAnchor::MiddleLeft);
@@ -268,7 +256,7 @@ UI::ChatTopPanel& BuildChatTopPanel(Engine::GameObject& header) {
 
     Engine::GameObject& hearts = header.CreateChild("ImgRelationHearts");
     Ui::RectTransform& heartsRect =
-        FromLeft(hearts, {Style::RELATION_HEARTS_SIZE, Style::RELATION_HEARTS_SIZE}, column, 0.0f);
+        Placed(hearts, {0.0f, 0.5f}, {Style::RELATION_HEARTS_SIZE, Style::RELATION_HEARTS_SIZE}, {column, 0.0f});
     heartsRect.SetPivot({0.5f, 0.5f}); // the pulse swells it about its centre
     heartsRect.SetAnchoredPosition({column + Style::RELATION_HEARTS_SIZE * 0.5f, 0.0f});
     Ui::Image& heartsImage = hearts.AddComponent<Ui::Image>();
@@ -277,8 +265,8 @@ UI::ChatTopPanel& BuildChatTopPanel(Engine::GameObject& header) {
     heartsImage.SetRaycastTarget(false);
 
     Engine::GameObject& track = header.CreateChild("RelationTrack");
-    FromLeft(track, {Style::RELATION_BAR_WIDTH, Style::RELATION_BAR_HEIGHT},
-             column + Style::RELATION_HEARTS_SIZE + Style::SPACE_XS, 0.0f);
+    Placed(track, {0.0f, 0.5f}, {Style::RELATION_BAR_WIDTH, Style::RELATION_BAR_HEIGHT},
+           {column + Style::RELATION_HEARTS_SIZE + Style::SPACE_XS, 0.0f});
     Ui::Image& trackImage = track.AddComponent<Ui::Image>();
     Style::ApplyRelationTrack(trackImage);
     trackImage.SetRaycastTarget(false);

@@ -1,5 +1,6 @@
 #include "app/scenes/MainSceneMatches.h"
 
+#include "app/scenes/HashTagRow.h"
 #include "app/scenes/MainScenePopups.h"
 #include "app/scenes/SceneLayout.h"
 #include "characters/NpcData.h"
@@ -28,7 +29,6 @@
 #include "platform/lists/RecyclingList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Gradient.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -41,6 +41,7 @@ namespace Parlune::App {
 namespace {
 
 using SceneLayout::Centred;
+using SceneLayout::Placed;
 using SceneLayout::Stretch;
 
 using Screens::GameScreenId;
@@ -53,7 +54,6 @@ constexpr const char* GALLERY_SPRITE = "ButtonGallery";
 constexpr const char* SECRET_SPRITE = "SecretCardBack";
 constexpr const char* NEW_CHAT_CELL_KEY = "NewChatCell";
 constexpr const char* ACTIVE_CHAT_CELL_KEY = "ActiveChatCell";
-constexpr int HASHTAG_SLOTS = 3;
 // Seconds between two pulses of the match screen's button.
 constexpr float MATCH_PULSE_PAUSE = 0.4f;
 
@@ -87,17 +87,6 @@ T* Find(const MainSceneScreens& screens, GameScreenId id) {
         Engine::Log::Error("The main scene has no " + ToString(id) + " screen of its own: it is not built");
     }
     return screen;
-}
-
-// A child of that size with its anchor and pivot at the same point of its parent.
-Ui::RectTransform& Place(Engine::GameObject& object, Ui::Vector2 anchor, Ui::Vector2 size, Ui::Vector2 position) {
-    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetPivot(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
 }
 
 // A band across the parent, `top` down from its top edge, inset `left` and `right` from its sides.
@@ -140,8 +129,8 @@ Ui::Text& Label(Engine::GameObject& object, Style::TextRole role, Ui::TextAnchor
 Ui::Button& CornerButton(Engine::GameObject& parent, const char* name, const char* sprite, bool left) {
     Engine::GameObject& object = parent.CreateChild(name);
     const float size = left ? Style::BACK_BUTTON_SIZE : Style::CLOSE_BUTTON_SIZE;
-    Place(object, {left ? 0.0f : 1.0f, 1.0f}, {size, size},
-          {left ? Style::SCREEN_MARGIN : -Style::SCREEN_MARGIN, -Style::SCREEN_MARGIN});
+    Placed(object, {left ? 0.0f : 1.0f, 1.0f}, {size, size},
+           {left ? Style::SCREEN_MARGIN : -Style::SCREEN_MARGIN, -Style::SCREEN_MARGIN});
     Ui::Image& image = object.AddComponent<Ui::Image>();
     image.LoadSprite(sprite);
     left ? Style::ApplyBackIcon(image) : Style::ApplyCloseIcon(image);
@@ -159,7 +148,7 @@ MatchScreenHearts& BuildHearts(Engine::GameObject& screen) {
         // Spread over the width in a shuffled order, each resting just under the bottom edge.
         const float x = static_cast<float>((i * 3) % MATCH_HEART_COUNT + 0.5f) / MATCH_HEART_COUNT;
         const float size = Style::MATCH_HEART_SIZE * (i % 2 == 0 ? 1.0f : 0.7f);
-        hearts.push_back(&Place(heart, {x, 0.0f}, {size, size}, {0.0f, -size}));
+        hearts.push_back(&Placed(heart, {x, 0.0f}, {size, size}, {0.0f, -size}));
         Ui::RectTransform& rect = *hearts.back();
         rect.SetPivot({0.5f, 0.5f});
         Decoration(heart).LoadSprite(HEART_SPRITE);
@@ -231,7 +220,7 @@ void BuildNewChatCell(Engine::GameObject& cell) {
     match.AddComponent<Ui::Image>().SetColor(Ui::Color::Clear()); // the tap area
     Ui::Button& open = match.AddComponent<Ui::Button>();
     Engine::GameObject& ring = match.CreateChild("Ring");
-    Place(ring, {0.5f, 1.0f}, {NEW_MATCH_RING, NEW_MATCH_RING}, {0.0f, -Style::SPACE_XS});
+    Placed(ring, {0.5f, 1.0f}, {NEW_MATCH_RING, NEW_MATCH_RING}, {0.0f, -Style::SPACE_XS});
     Ui::Image& track = Decoration(ring);
     Style::ApplyProgressTrack(track);
     track.SetCornerRadii(Style::Round(NEW_MATCH_RING * 0.5f));
@@ -267,8 +256,8 @@ void BuildNewChatCell(Engine::GameObject& cell) {
     Ui::Button& reveal = secret.AddComponent<Ui::Button>();
     Engine::GameObject& back = secret.CreateChild("SecretTile");
     const float tileHeight = NEW_MATCH_RING + Style::SPACE_S;
-    Place(back, {0.5f, 1.0f}, {tileHeight * Style::SECRET_CARD_WIDTH / Style::SECRET_CARD_HEIGHT, tileHeight},
-          {0.0f, -Style::SPACE_XS});
+    Placed(back, {0.5f, 1.0f}, {tileHeight * Style::SECRET_CARD_WIDTH / Style::SECRET_CARD_HEIGHT, tileHeight},
+           {0.0f, -Style::SPACE_XS});
     Decoration(back).LoadSprite(SECRET_SPRITE); // the card the secret-like screen deals, face down
     Engine::GameObject& secretName = secret.CreateChild("TxtSecret");
     Band(secretName, Style::SPACE_XS * 2.0f + tileHeight, NEW_MATCH_NAME_HEIGHT, 0.0f, 0.0f);
@@ -288,7 +277,7 @@ void BuildNewChatCell(Engine::GameObject& cell) {
 // character's colour, the gradient ring and the picture; the online and offline dots at its lower right.
 void BuildChatAvatar(Engine::GameObject& card, UI::ActiveChatCellView::Parts& parts) {
     Engine::GameObject& avatar = card.CreateChild("Avatar");
-    Place(avatar, {0.0f, 0.5f}, {CHAT_RING, CHAT_RING}, {Style::SPACE_M, 0.0f});
+    Placed(avatar, {0.0f, 0.5f}, {CHAT_RING, CHAT_RING}, {Style::SPACE_M, 0.0f});
     Ui::Image& track = Decoration(avatar);
     Style::ApplyProgressTrack(track);
     track.SetCornerRadii(Style::Round(CHAT_RING * 0.5f));
@@ -311,12 +300,12 @@ Engine::GameObject& BuildStatus(Engine::GameObject& card, const char* name, bool
     Stretch(status);
     Engine::GameObject& dot = status.CreateChild(online ? "OnlineDot" : "OfflineDot");
     const float inset = Style::SPACE_M + CHAT_RING - Style::ONLINE_BADGE_SIZE;
-    Place(dot, {0.0f, 0.5f}, {Style::ONLINE_BADGE_SIZE, Style::ONLINE_BADGE_SIZE},
-          {inset, -(CHAT_RING * 0.5f - Style::ONLINE_BADGE_SIZE)});
+    Placed(dot, {0.0f, 0.5f}, {Style::ONLINE_BADGE_SIZE, Style::ONLINE_BADGE_SIZE},
+           {inset, -(CHAT_RING * 0.5f - Style::ONLINE_BADGE_SIZE)});
     Style::ApplyOnlineBadge(Decoration(dot), online);
     Engine::GameObject& text = status.CreateChild(online ? "TxtOnline" : "TxtOfflineClock");
-    Place(text, {1.0f, 1.0f}, {Style::COUNTDOWN_TEXT_WIDTH, Style::FONT_CAPTION * 1.5f},
-          {-Style::SPACE_M, -Style::SPACE_M});
+    Placed(text, {1.0f, 1.0f}, {Style::COUNTDOWN_TEXT_WIDTH, Style::FONT_CAPTION * 1.5f},
+           {-Style::SPACE_M, -Style::SPACE_M});
     caption = &Label(text, Style::TextRole::Caption, Ui::TextAnchor::MiddleRight, online ? "Online" : "");
     caption->SetColor(online ? Style::ONLINE : Style::TEXT_MUTED);
     status.SetActive(false);
@@ -352,8 +341,8 @@ void BuildActiveChatCell(Engine::GameObject& cell) {
     parts.BadgeOffline = &BuildStatus(card, "BadgeOffline", false, parts.TxtOfflineClock);
 
     Engine::GameObject& dot = card.CreateChild("NotifyRoot");
-    Place(dot, {1.0f, 0.5f}, {Style::UNREAD_DOT_SIZE, Style::UNREAD_DOT_SIZE},
-          {-(Style::SPACE_M + (Style::GALLERY_BUTTON_SIZE - Style::UNREAD_DOT_SIZE) * 0.5f), Style::SPACE_S});
+    Placed(dot, {1.0f, 0.5f}, {Style::UNREAD_DOT_SIZE, Style::UNREAD_DOT_SIZE},
+           {-(Style::SPACE_M + (Style::GALLERY_BUTTON_SIZE - Style::UNREAD_DOT_SIZE) * 0.5f), Style::SPACE_S});
     Ui::Image& dotImage = Decoration(dot);
     Style::ApplyBadge(dotImage);
     dot.SetActive(false);
@@ -362,8 +351,8 @@ void BuildActiveChatCell(Engine::GameObject& cell) {
     // The gallery button: where the gallery was opened from is recorded before the cell's own handler (added
     // on its first frame) opens it.
     Engine::GameObject& gallery = card.CreateChild("BtnPhotoGallery");
-    Place(gallery, {1.0f, 0.0f}, {Style::GALLERY_BUTTON_SIZE, Style::GALLERY_BUTTON_SIZE},
-          {-Style::SPACE_M, Style::SPACE_M});
+    Placed(gallery, {1.0f, 0.0f}, {Style::GALLERY_BUTTON_SIZE, Style::GALLERY_BUTTON_SIZE},
+           {-Style::SPACE_M, Style::SPACE_M});
     gallery.AddComponent<Ui::Image>().LoadSprite(GALLERY_SPRITE);
     parts.BtnPhotoGallery = &gallery.AddComponent<Ui::Button>();
     auto& tracker = gallery.AddComponent<Tools::NavigationTracker>(Tools::NavigationPlace::BTN_SHOW_GALLERY);
@@ -441,43 +430,6 @@ void BuildMatchListScreen(const MainSceneScreens& screens, std::shared_ptr<Data:
 
 // ---- The character's profile ----
 
-std::vector<UI::NpcTag*> BuildHashTags(Engine::GameObject& card, float bottom) {
-    Engine::GameObject& row = card.CreateChild("HashTags");
-    Ui::RectTransform& rect = row.AddComponent<Ui::RectTransform>();
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 0.0f});
-    rect.SetPivot({0.5f, 0.0f});
-    rect.SetOffsetMin({Style::SPACE_L, bottom});
-    rect.SetOffsetMax({-Style::SPACE_L, bottom + Style::HASHTAG_HEIGHT});
-    auto& layout = row.AddComponent<Ui::HorizontalLayoutGroup>();
-    layout.SetSpacing(Style::SPACE_XS);
-    layout.SetChildControlSize(true, false);
-    layout.SetChildForceExpand(false, false);
-    layout.SetChildAlignment(Ui::TextAnchor::MiddleLeft);
-    std::vector<UI::NpcTag*> tags;
-    for (int i = 0; i < HASHTAG_SLOTS; ++i) {
-        Engine::GameObject& chip = row.CreateChild("HashTag" + std::to_string(i));
-        chip.AddComponent<Ui::RectTransform>().SetSizeDelta({0.0f, Style::HASHTAG_HEIGHT});
-        Style::ApplyHashTag(Decoration(chip));
-        auto& chipLayout = chip.AddComponent<Ui::HorizontalLayoutGroup>();
-        chipLayout.SetPadding({Style::SPACE_S, Style::SPACE_S, 0.0f, 0.0f});
-        chipLayout.SetChildControlSize(true, false);
-        chipLayout.SetChildForceExpand(false, false);
-        chipLayout.SetChildAlignment(Ui::TextAnchor::MiddleCenter);
-        Engine::GameObject& label = chip.CreateChild("TxtHashTag");
-        label.AddComponent<Ui::RectTransform>().SetSizeDelta({0.0f, Style::HASHTAG_HEIGHT});
-        Ui::Text& text = label.AddComponent<Ui::Text>();
-        Style::ApplyCardText(text, Style::TextRole::Small);
-        text.SetAlignment(Ui::TextAnchor::MiddleCenter);
-        text.SetRaycastTarget(false);
-        auto& tag = chip.AddComponent<UI::NpcTag>();
-        tag.SetLabel(text);
-        chip.SetActive(false);
-        tags.push_back(&tag);
-    }
-    return tags;
-}
-
 void BuildNpcProfileScreen(const MainSceneScreens& screens, std::shared_ptr<Npc::NpcData> selectedNpc) {
     auto* screen = Find<Screens::NpcProfileScreen>(screens, GameScreenId::NpcProfile);
     if (screen == nullptr) {
@@ -490,7 +442,7 @@ void BuildNpcProfileScreen(const MainSceneScreens& screens, std::shared_ptr<Npc:
 
     // The card as the deck shows it: the picture, the dark band, the name and the chips on it.
     Engine::GameObject& card = object.CreateChild("ProfileCard");
-    Place(card, {0.5f, 1.0f}, {Style::PROFILE_CARD_WIDTH, Style::PROFILE_CARD_HEIGHT}, {0.0f, -PROFILE_CARD_TOP});
+    Placed(card, {0.5f, 1.0f}, {Style::PROFILE_CARD_WIDTH, Style::PROFILE_CARD_HEIGHT}, {0.0f, -PROFILE_CARD_TOP});
     Style::ApplyCard(Decoration(card));
     Engine::GameObject& image = card.CreateChild("ImgNpc");
     Stretch(image);
@@ -503,7 +455,7 @@ void BuildNpcProfileScreen(const MainSceneScreens& screens, std::shared_ptr<Npc:
     shadeRect.SetPivot({0.5f, 0.0f});
     shadeRect.SetSizeDelta({0.0f, Style::CARD_SHADE_HEIGHT * 0.7f});
     Style::ApplyCardShade(Decoration(shade));
-    std::vector<UI::NpcTag*> tags = BuildHashTags(card, Style::SPACE_L);
+    std::vector<UI::NpcTag*> tags = BuildHashTagRow(card, Style::SPACE_L);
     Engine::GameObject& name = card.CreateChild("TxtNpcName");
     Ui::RectTransform& nameRect = name.AddComponent<Ui::RectTransform>();
     nameRect.SetAnchorMin({0.0f, 0.0f});

@@ -25,22 +25,13 @@ namespace {
 
 using SceneLayout::Centred;
 using SceneLayout::Stretch;
+using SceneLayout::TopCentred;
 
 using UI::Style;
 
 constexpr const char* CLOSE_SPRITE = "ButtonClose";
 constexpr const char* DATE_LOAD_FAILED_TEXT = "This date could not be loaded.\nPlease try again in a moment.";
 constexpr const char* PHOTO_ERROR_TEXT = "This photo is not available.\nPlease try again later.";
-
-// A child of that size hanging from its parent's top edge, its centre `fromTop` below it.
-Ui::RectTransform& TopCentred(Engine::GameObject& object, Ui::Vector2 size, float fromTop) {
-    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
-    rect.SetAnchorMin({0.5f, 1.0f});
-    rect.SetAnchorMax({0.5f, 1.0f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({0.0f, -fromTop});
-    return rect;
-}
 
 Ui::Text& Label(Engine::GameObject& object, Style::TextRole role, const std::string& text) {
     Ui::Text& label = object.AddComponent<Ui::Text>();

@@ -1,5 +1,6 @@
 #include "app/scenes/MainSceneSelect.h"
 
+#include "app/scenes/HashTagRow.h"
 #include "app/scenes/MainSceneScreens.h"
 #include "app/scenes/SceneLayout.h"
 #include "characters/NpcData.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
@@ -26,6 +26,7 @@ namespace Parlune::App {
 
 namespace {
 
+using SceneLayout::Placed;
 using SceneLayout::Stretch;
 
 using Prototype::Card;
@@ -33,7 +34,6 @@ using Prototype::CardState;
 using Prototype::CharacterInfoView;
 using UI::Style;
 
-constexpr int HASHTAG_SLOTS = 3;
 // The deck's centre above the screen's centre: the deck and its buttons fill the room above the bottom bar.
 constexpr float DECK_Y = 150.0f;
 constexpr float DESCRIPTION_HEIGHT = 96.0f; // three lines of caption text; the rest is cut off
@@ -48,16 +48,6 @@ constexpr float HINT_HEIGHT = 88.0f;
 constexpr float HINT_Y = 220.0f;
 // The stamps stand below the avatar's caption in the upper corners.
 constexpr float STAMP_TOP = 150.0f;
-
-Ui::RectTransform& Place(Engine::GameObject& object, Ui::Vector2 anchor, Ui::Vector2 size, Ui::Vector2 position) {
-    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetPivot(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
 
 // A strip across the card's width, `bottom` above its lower edge, inside the card's side margins.
 Ui::RectTransform& Row(Engine::GameObject& object, float bottom, float height) {
@@ -84,39 +74,11 @@ Ui::Image& Decoration(Engine::GameObject& object) {
     return image;
 }
 
-std::vector<UI::NpcTag*> BuildHashTags(Engine::GameObject& card, float bottom) {
-    Engine::GameObject& row = card.CreateChild("HashTags");
-    Row(row, bottom, Style::HASHTAG_HEIGHT);
-    auto& layout = row.AddComponent<Ui::HorizontalLayoutGroup>();
-    layout.SetSpacing(Style::SPACE_XS);
-    layout.SetChildControlSize(true, false);
-    layout.SetChildForceExpand(false, false);
-    layout.SetChildAlignment(Ui::TextAnchor::MiddleLeft);
-    std::vector<UI::NpcTag*> tags;
-    for (int i = 0; i < HASHTAG_SLOTS; ++i) {
-        Engine::GameObject& chip = row.CreateChild("HashTag" + std::to_string(i));
-        chip.AddComponent<Ui::RectTransform>().SetSizeDelta({0.0f, Style::HASHTAG_HEIGHT});
-        Style::ApplyHashTag(Decoration(chip));
-        auto& chipLayout = chip.AddComponent<Ui::HorizontalLayoutGroup>();
-        chipLayout.SetPadding({Style::SPACE_S, Style::SPACE_S, 0.0f, 0.0f});
-        chipLayout.SetChildControlSize(true, false);
-        chipLayout.SetChildForceExpand(false, false);
-        chipLayout.SetChildAlignment(Ui::TextAnchor::MiddleCenter);
-        Engine::GameObject& label = chip.CreateChild("TxtHashTag");
-        label.AddComponent<Ui::RectTransform>().SetSizeDelta({0.0f, Style::HASHTAG_HEIGHT});
-        auto& tag = chip.AddComponent<UI::NpcTag>();
-        tag.SetLabel(CardText(label, Style::TextRole::Small, Ui::TextAnchor::MiddleCenter));
-        chip.SetActive(false);
-        tags.push_back(&tag);
-    }
-    return tags;
-}
-
 Ui::Text& BuildStamp(Engine::GameObject& card, const char* name, bool like) {
     Engine::GameObject& object = card.CreateChild(name);
     const float side = like ? 0.0f : 1.0f;
-    Ui::RectTransform& rect =
-        Place(object, {side, 1.0f}, {STAMP_WIDTH, STAMP_HEIGHT}, {like ? Style::SPACE_L : -Style::SPACE_L, -STAMP_TOP});
+    Ui::RectTransform& rect = Placed(object, {side, 1.0f}, {STAMP_WIDTH, STAMP_HEIGHT},
+                                     {like ? Style::SPACE_L : -Style::SPACE_L, -STAMP_TOP});
     // The stamp on the side the card leaves from leans away from the middle.
     rect.SetLocalRotation(like ? Style::STAMP_ANGLE : -Style::STAMP_ANGLE);
     Ui::Text& text = object.AddComponent<Ui::Text>();
@@ -131,7 +93,7 @@ Ui::Text& BuildStamp(Engine::GameObject& card, const char* name, bool like) {
 Card& BuildCard(Engine::GameObject& deck, const char* name, CardState state, std::shared_ptr<Npc::NpcData> data,
                 Ui::Button* btnNope, Ui::Button* btnLike) {
     Engine::GameObject& object = deck.CreateChild(name);
-    Ui::RectTransform& rect = Place(object, {0.5f, 0.5f}, {Style::CARD_WIDTH, Style::CARD_HEIGHT}, {0.0f, 0.0f});
+    Ui::RectTransform& rect = Placed(object, {0.5f, 0.5f}, {Style::CARD_WIDTH, Style::CARD_HEIGHT}, {0.0f, 0.0f});
     Style::ApplyCard(object.AddComponent<Ui::Image>()); // what shows until the avatar arrives; takes the touches
 
     Engine::GameObject& avatar = object.CreateChild("ImgAvatar");
@@ -157,7 +119,7 @@ Card& BuildCard(Engine::GameObject& deck, const char* name, CardState state, std
     descriptionText.SetColor(Style::TEXT_ON_PRIMARY);
     descriptionText.SetWordWrap(true);
     const float tagsBottom = Style::SPACE_L + DESCRIPTION_HEIGHT + Style::SPACE_S;
-    std::vector<UI::NpcTag*> tags = BuildHashTags(object, tagsBottom);
+    std::vector<UI::NpcTag*> tags = BuildHashTagRow(object, tagsBottom);
     Engine::GameObject& nameObject = object.CreateChild("TxtName");
     Row(nameObject, tagsBottom + Style::HASHTAG_HEIGHT + Style::SPACE_S, NAME_HEIGHT);
     Ui::Text& nameText = CardText(nameObject, Style::TextRole::Title, Ui::TextAnchor::LowerLeft);
@@ -166,13 +128,13 @@ Card& BuildCard(Engine::GameObject& deck, const char* name, CardState state, std
     Ui::Text& txtNope = BuildStamp(object, "TxtNope", false);
 
     Engine::GameObject& spinner = object.CreateChild("ImgLoading");
-    Place(spinner, {0.5f, 0.5f}, {Style::SPINNER_SIZE, Style::SPINNER_SIZE}, {0.0f, 0.0f});
+    Placed(spinner, {0.5f, 0.5f}, {Style::SPINNER_SIZE, Style::SPINNER_SIZE}, {0.0f, 0.0f});
     Ui::Image& spinnerImage = Decoration(spinner);
     Style::ApplySpinner(spinnerImage);
     spinner.SetActive(false);
 
     Engine::GameObject& loadingInfo = object.CreateChild("LoadingInfo");
-    Place(loadingInfo, {0.5f, 0.5f}, {RELOAD_WIDTH, RELOAD_HEIGHT}, {0.0f, 0.0f});
+    Placed(loadingInfo, {0.5f, 0.5f}, {RELOAD_WIDTH, RELOAD_HEIGHT}, {0.0f, 0.0f});
     Style::ApplyCard(loadingInfo.AddComponent<Ui::Image>());
     Engine::GameObject& reload = loadingInfo.CreateChild("BtnReload");
     Stretch(reload);
@@ -207,11 +169,11 @@ Card& BuildCard(Engine::GameObject& deck, const char* name, CardState state, std
 
 Ui::Button& BuildRoundButton(Engine::GameObject& screen, const char* name, const char* sprite, float x, float y) {
     Engine::GameObject& object = screen.CreateChild(name);
-    Place(object, {0.5f, 0.5f}, {Style::SWIPE_BUTTON_SIZE, Style::SWIPE_BUTTON_SIZE}, {x, y});
+    Placed(object, {0.5f, 0.5f}, {Style::SWIPE_BUTTON_SIZE, Style::SWIPE_BUTTON_SIZE}, {x, y});
     Style::ApplyRoundButton(object.AddComponent<Ui::Image>());
     Ui::Button& button = object.AddComponent<Ui::Button>();
     Engine::GameObject& icon = object.CreateChild("Icon");
-    Place(icon, {0.5f, 0.5f}, {Style::SWIPE_ICON_SIZE, Style::SWIPE_ICON_SIZE}, {0.0f, 0.0f});
+    Placed(icon, {0.5f, 0.5f}, {Style::SWIPE_ICON_SIZE, Style::SWIPE_ICON_SIZE}, {0.0f, 0.0f});
     Decoration(icon).LoadSprite(sprite);
     return button;
 }
@@ -219,7 +181,7 @@ Ui::Button& BuildRoundButton(Engine::GameObject& screen, const char* name, const
 // The first-start hint lies over the deck but lets every touch through to the card under it.
 Tutorial& BuildHint(Engine::GameObject& screen, Card& activeCard) {
     Engine::GameObject& object = screen.CreateChild("Tutorial");
-    Place(object, {0.5f, 0.5f}, {HINT_WIDTH, HINT_HEIGHT}, {0.0f, DECK_Y + HINT_Y});
+    Placed(object, {0.5f, 0.5f}, {HINT_WIDTH, HINT_HEIGHT}, {0.0f, DECK_Y + HINT_Y});
     Style::ApplyHint(Decoration(object));
     Ui::CanvasGroup& group = object.AddComponent<Ui::CanvasGroup>();
     group.SetBlocksRaycasts(false);
@@ -251,7 +213,7 @@ SelectDeck BuildSelectScreen(const MainSceneScreens& screens, std::shared_ptr<Np
     Ui::Button& btnLike = BuildRoundButton(screen, "BtnLike", "ButtonLike", buttonX, buttonY);
 
     Engine::GameObject& deck = screen.CreateChild("Deck");
-    Place(deck, {0.5f, 0.5f}, {Style::CARD_WIDTH, Style::CARD_HEIGHT}, {0.0f, DECK_Y});
+    Placed(deck, {0.5f, 0.5f}, {Style::CARD_WIDTH, Style::CARD_HEIGHT}, {0.0f, DECK_Y});
     Card& back = BuildCard(deck, "BackgroundCard", CardState::Bottom, std::move(backgroundCard), nullptr, nullptr);
     Ui::RectTransform& backRect = *back.GetGameObject().GetComponent<Ui::RectTransform>();
     backRect.SetLocalScale({Style::CARD_BACK_SCALE, Style::CARD_BACK_SCALE});

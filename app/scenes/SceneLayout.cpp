@@ -21,4 +21,32 @@ Ui::RectTransform& Centred(Engine::GameObject& object, Ui::Vector2 size, Ui::Vec
     return rect;
 }
 
+Ui::RectTransform& Placed(Engine::GameObject& object, Ui::Vector2 anchor, Ui::Vector2 size, Ui::Vector2 position) {
+    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetPivot(anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+Ui::RectTransform& TopCentred(Engine::GameObject& object, Ui::Vector2 size, float fromTop) {
+    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
+    rect.SetAnchorMin({0.5f, 1.0f});
+    rect.SetAnchorMax({0.5f, 1.0f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition({0.0f, -fromTop});
+    return rect;
+}
+
+Ui::RectTransform& Strip(Engine::GameObject& object, float y, float height) {
+    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
+    rect.SetAnchorMin({0.0f, y});
+    rect.SetAnchorMax({1.0f, y});
+    rect.SetPivot({0.5f, y});
+    rect.SetSizeDelta({0.0f, height});
+    return rect;
+}
+
 } // namespace Parlune::App::SceneLayout

@@ -6,7 +6,7 @@
 //   - Scrolling: one frame of 1/60 s while a smooth scroll runs from one end of the history to the other (a new
 //     one starts, untimed, whenever the last has arrived).
 // Each iteration is timed on its own; the counters give the median, the fastest and the slowest in microseconds.
-#include "app/ParluneApp.h"
+#include "bench/app/BenchGame.h"
 #include "characters/NpcData.h"
 #include "characters/NpcListData.h"
 #include "characters/NpcModel.h"
@@ -16,19 +16,14 @@
 #include "foundation/ui/ScreenManager.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/lists/VariableHeightList.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -62,31 +57,11 @@ std::string HistoryLine(int index) {
 class ChatWithLongHistory {
 public:
     ChatWithLongHistory() {
-        Engine::Log::SetEchoToStderr(false);
-        _folder = std::filesystem::temp_directory_path() / ("parlune-chat-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_folder);
-        Engine::ProcessState::ResetAll();
-        std::string error;
-        _app = std::make_unique<Parlune::App::ParluneApp>(
-            *Parlune::App::AppOptions::Parse({"--headless", "--fast", "--data-dir", _folder.string()}, error));
-        if (!_app->Boot()) {
-            return;
-        }
-        for (int frames = 0; !_app->MainSceneStarted() && frames < 10000; ++frames) {
-            Parlune::App::ParluneApp::WaitForRequestsInFlight();
-            _app->Step(Parlune::App::ParluneApp::FAST_STEP_SECONDS);
-        }
-        if (!_app->MainSceneStarted() || !ShowTheChat()) {
+        if (!_game.Started() || !ShowTheChat()) {
             return;
         }
         WriteHistory();
         _ready = true;
-    }
-    ~ChatWithLongHistory() {
-        _app.reset();
-        Engine::ProcessState::ResetAll();
-        std::filesystem::remove_all(_folder);
-        Engine::Log::SetEchoToStderr(true);
     }
     bool Ready() const { return _ready; }
     ParluneChatAdapter& Adapter() const { return *_adapter; }
@@ -111,9 +86,9 @@ public:
 
 private:
     bool ShowTheChat() {
-        for (const auto& record : _app->Context().AllNpc->NpcModels()) {
+        for (const auto& record : _game.App().Context().AllNpc->NpcModels()) {
             if (record->NpcName() == CHARACTER) {
-                _app->Context().SelectedNpc->FillData(record);
+                _game.App().Context().SelectedNpc->FillData(record);
             }
         }
         Parlune::Screens::ScreenManager* manager = Parlune::Screens::ScreenManager::Instance();
@@ -139,8 +114,7 @@ private:
                                          Parlune::SaveStrings::CharacterFile(CHARACTER));
     }
 
-    std::filesystem::path _folder;
-    std::unique_ptr<Parlune::App::ParluneApp> _app;
+    Bench::BenchGame _game{"chat"};
     ParluneChatAdapter* _adapter = nullptr;
     Lists::VariableHeightList* _list = nullptr;
     bool _ready = false;

@@ -3,23 +3,20 @@
 // the fixed step (each waiting for the file reads in flight, as the game's fast mode does). Run with
 // --benchmark_repetitions to get the median.
 #include "app/ParluneApp.h"
+#include "bench/app/BenchGame.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
 void BM_StartupToMainSceneFirstFrame(benchmark::State& state) {
     Engine::Log::SetEchoToStderr(false);
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("parlune-startup-bench-" + std::to_string(::getpid()));
-    std::string error;
-    Parlune::App::AppOptions options =
-        *Parlune::App::AppOptions::Parse({"--headless", "--fast", "--data-dir", folder.string()}, error);
+    const auto folder = Bench::BenchGame::DataFolder("startup");
+    const Parlune::App::AppOptions options = Bench::BenchGame::Options(folder);
     int frames = 0;
     for (auto _ : state) {
         std::filesystem::remove_all(folder);
@@ -31,12 +28,7 @@ void BM_StartupToMainSceneFirstFrame(benchmark::State& state) {
                 state.SkipWithError("the game did not boot");
                 break;
             }
-            frames = 0;
-            while (!app.MainSceneStarted() && frames < 10000) {
-                Parlune::App::ParluneApp::WaitForRequestsInFlight();
-                app.Step(Parlune::App::ParluneApp::FAST_STEP_SECONDS);
-                ++frames;
-            }
+            frames = Bench::BenchGame::StepUntilMainSceneStarts(app);
             const auto end = std::chrono::steady_clock::now();
             state.SetIterationTime(std::chrono::duration<double>(end - start).count());
             if (!app.MainSceneStarted()) {

@@ -1,45 +1,24 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/engine/WeakRef.h"
-#include "platform/lists/CellTemplate.h"
-#include "platform/lists/IRecyclingListDataSource.h"
+#include "characters/matches/NpcScrollView.h"
 
-#include <optional>
 #include <vector>
-
-namespace Lists {
-class RecyclingList;
-}
-namespace Parlune::Types {
-class INpcModel;
-}
 
 namespace Parlune::UI {
 
 // The match list's new matches (the secret admirer's tile among them): the data source of their recycling list, one
-// NewChatCellView of CELL_SIZE per character.
-class NewChatScrollView : public Engine::Component, public Lists::IRecyclingListDataSource {
+// NewChatCellView of CELL_SIZE per character (each cell of the template holds one).
+class NewChatScrollView : public NpcScrollView {
 public:
     static constexpr float CELL_SIZE = 120.0f;
 
-    // Scene data: the list this view feeds and the template of its cells (each holds a NewChatCellView).
-    void SetParts(Lists::RecyclingList& list, Lists::CellTemplate cellView);
+    NewChatScrollView() : NpcScrollView(CELL_SIZE) {}
 
     // Keeps the characters that are still new (the secret admirer is) and reloads the list from its start.
     void SetData(const std::vector<Types::INpcModel*>& npcModels);
 
-    const std::vector<Types::INpcModel*>& Data() const;
-    Lists::RecyclingList* List() const { return _list.Get(); }
-
-    int GetNumberOfCells(Lists::RecyclingList& list) override;
-    float GetCellSize(Lists::RecyclingList& list) override;
-    Engine::GameObject& GetCellView(Lists::RecyclingList& list, int dataIndex) override;
-
 private:
-    Engine::WeakRef<Lists::RecyclingList> _list;
-    Lists::CellTemplate _newChatCellView;
-    std::optional<std::vector<Types::INpcModel*>> _newMatchedNpc;
+    void FillCell(Engine::GameObject& cell, Types::INpcModel& npc) override;
 };
 
 } // namespace Parlune::UI

@@ -10,8 +10,6 @@
 #include "tests/app/AppHarness.h"
 
 #include <SDL_image.h>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -30,10 +28,8 @@ class AdvertOverlayTest : public Testing::AppHarness {
 protected:
     void SetUp() override {
         AppHarness::SetUp();
-        ASSERT_TRUE(Boot());
+        ASSERT_TRUE(BootReturningPlayer("Robin"));
         ASSERT_NE(app->Desktop(), nullptr) << "no off-screen window";
-        SavePlayerName("Robin");
-        ASSERT_TRUE(FramesUntilTheMainSceneStarts());
         _ads = Parlune::Core::ServiceLocator::GetService<IAdsService>();
         ASSERT_NE(_ads, nullptr);
         _rewardId = _ads->SubscribeOnRewardReceived([this] { ++_rewards; });
@@ -88,12 +84,8 @@ TEST_F(AdvertOverlayTest, ARewardedAdvertClosedEarlyGoesWithoutItsReward) {
     ASSERT_TRUE(CenterOf("BtnChat", barButton));
     EXPECT_EQ(Ui::EventSystem::Raycast(barButton), FindNamed("AdvertView"));
 
-    const Testing::Picture picture = Shoot("advert.png");
+    const Testing::Picture picture = ShootAndKeep("advert.png");
     ASSERT_TRUE(picture.Loaded()) << IMG_GetError();
-    if (const char* keep = std::getenv("PARLUNE_SCREENSHOT_DIR")) {
-        std::filesystem::copy_file(Folder() / "advert.png", std::filesystem::path(keep) / "advert.png",
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
 
     ASSERT_TRUE(Tap("BtnCloseAdvert"));
     EXPECT_FALSE(AdsMediation::Instance().Showing().has_value());

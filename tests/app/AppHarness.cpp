@@ -1,5 +1,7 @@
 #include "tests/app/AppHarness.h"
 
+#include "characters/NpcListData.h"
+#include "characters/NpcModel.h"
 #include "characters/player/PlayerInfoService.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/timers/TimeManager.h"
@@ -125,6 +127,14 @@ bool AppHarness::FramesUntilTheMainSceneStarts() {
     return true;
 }
 
+bool AppHarness::BootReturningPlayer(const std::string& name) {
+    if (!Boot()) {
+        return false;
+    }
+    SavePlayerName(name);
+    return FramesUntilTheMainSceneStarts();
+}
+
 void AppHarness::SavePlayerName(const std::string& name) {
     using Parlune::Services::PlayerInfoService;
     Parlune::Core::SaveManager::Save<std::string>(PlayerInfoService::PLAYER_NAME_KEY, name,
@@ -189,6 +199,24 @@ Picture AppHarness::Shoot(const std::string& name) {
         EXPECT_TRUE(app->Desktop()->Screenshot(file));
     }
     return Picture(file);
+}
+
+Picture AppHarness::ShootAndKeep(const std::string& name) {
+    Picture picture = Shoot(name);
+    if (const char* keep = std::getenv("PARLUNE_SCREENSHOT_DIR"); keep != nullptr && picture.Loaded()) {
+        std::filesystem::copy_file(folder / name, std::filesystem::path(keep) / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    return picture;
+}
+
+std::shared_ptr<Parlune::Npc::NpcModel> AppHarness::Character(std::string_view name) const {
+    for (const auto& record : app->Context().AllNpc->NpcModels()) {
+        if (record->NpcName() == name) {
+            return record;
+        }
+    }
+    return nullptr;
 }
 
 Ui::Vector2 AppHarness::ToOutput(Ui::Vector2 screen) const {

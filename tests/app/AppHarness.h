@@ -19,6 +19,9 @@
 namespace Engine {
 class GameObject;
 }
+namespace Parlune::Npc {
+class NpcModel;
+}
 
 namespace Testing {
 
@@ -67,6 +70,9 @@ protected:
     // Frames until `done` holds, at most `limit`; false when it never did.
     bool FramesUntil(const std::function<bool()>& done, int limit = 900);
     bool FramesUntilTheMainSceneStarts();
+    // Boots the game of a returning player of that name (see SavePlayerName) and runs it until the main scene
+    // starts: the first screen is the card deck.
+    bool BootReturningPlayer(const std::string& name);
 
     // Saves the player's name as a finished onboarding does, so the game starts as for a returning player.
     // Call after Boot and before the main scene starts.
@@ -86,8 +92,14 @@ protected:
 
     // Draws the screen as it is now into the test's folder and reads it back (off screen only).
     Picture Shoot(const std::string& name);
+    // Shoot, and with PARLUNE_SCREENSHOT_DIR set also keeps a copy of the picture there (the docs' pictures
+    // come from it).
+    Picture ShootAndKeep(const std::string& name);
     // A screen point as a pixel of the screenshot (off screen only).
     Ui::Vector2 ToOutput(Ui::Vector2 screen) const;
+
+    // The roster's record of the character of that name; nullptr when the roster has none.
+    std::shared_ptr<Parlune::Npc::NpcModel> Character(std::string_view name) const;
 
     const std::filesystem::path& Folder() const { return folder; }
     std::filesystem::path DataFolder() const { return options.DataDir; }

@@ -15,8 +15,6 @@
 #include "tests/app/AppHarness.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -36,14 +34,8 @@ class ChatHistoryScreenTest : public Testing::AppHarness {
 protected:
     void SetUp() override {
         AppHarness::SetUp();
-        ASSERT_TRUE(Boot());
-        SavePlayerName("Robin");
-        ASSERT_TRUE(FramesUntilTheMainSceneStarts());
-        for (const auto& record : app->Context().AllNpc->NpcModels()) {
-            if (record->NpcName() == CHARACTER) {
-                npc = record;
-            }
-        }
+        ASSERT_TRUE(BootReturningPlayer("Robin"));
+        npc = Character(CHARACTER);
         ASSERT_NE(npc, nullptr);
         (*npc->Photos())[1].SetIsAvailiable(true); // "01", locked
         Parlune::Npc::NpcColorSet colors;          // as a match gets them
@@ -84,11 +76,7 @@ protected:
 };
 
 TEST_F(ChatHistoryScreenTest, BubblesSitOnTheirSpeakersSidesAndThePhotoShowsItsPrice) {
-    const Testing::Picture picture = Shoot("chat-history.png");
-    if (const char* keep = std::getenv("PARLUNE_SCREENSHOT_DIR")) {
-        std::filesystem::copy_file(Folder() / "chat-history.png", std::filesystem::path(keep) / "chat-history.png",
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
+    const Testing::Picture picture = ShootAndKeep("chat-history.png");
     ASSERT_TRUE(picture.Loaded());
 
     // The character's bubble is white beside the avatar; the player's is tinted in the character's colours.

@@ -49,10 +49,8 @@ class ChatPanelsScreenshotTest : public Testing::AppHarness {
 protected:
     void SetUp() override {
         AppHarness::SetUp();
-        ASSERT_TRUE(Boot());
+        ASSERT_TRUE(BootReturningPlayer("Robin"));
         ASSERT_NE(app->Desktop(), nullptr) << "no off-screen window";
-        SavePlayerName("Robin");
-        ASSERT_TRUE(FramesUntilTheMainSceneStarts());
         for (const auto& record : app->Context().AllNpc->NpcModels()) {
             if (record->NpcName() == CHARACTER) {
                 npc = record;
@@ -89,14 +87,6 @@ protected:
         EXPECT_TRUE(Ui::EventSystem::ScreenCenterOf(*FindNamed(name), point)) << name;
         const Ui::Vector2 output = ToOutput(point);
         return picture.At(static_cast<int>(output.X), static_cast<int>(output.Y));
-    }
-    Testing::Picture ShootAndKeep(const std::string& name) {
-        Testing::Picture picture = Shoot(name);
-        if (const char* keep = std::getenv("PARLUNE_SCREENSHOT_DIR")) {
-            std::filesystem::copy_file(Folder() / name, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        return picture;
     }
 
     std::shared_ptr<Parlune::Npc::NpcModel> npc;

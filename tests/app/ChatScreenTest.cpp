@@ -47,9 +47,7 @@ protected:
     void SetUp() override {
         AppHarness::SetUp();
         options.Headless = true;
-        ASSERT_TRUE(Boot());
-        SavePlayerName("Robin");
-        ASSERT_TRUE(FramesUntilTheMainSceneStarts());
+        ASSERT_TRUE(BootReturningPlayer("Robin"));
         ASSERT_TRUE(FramesUntil([] { return Current() == GameScreenId::Select; }));
         EventBus::Subscribe(&states);
         MatchAndSelect("Mira Sollen");
@@ -68,12 +66,7 @@ protected:
 
     // Matches the character as a like does and selects her as the match list does.
     NpcModel& MatchAndSelect(const std::string& name) {
-        NpcModel* found = nullptr;
-        for (const auto& record : app->Context().AllNpc->NpcModels()) {
-            if (record->NpcName() == name) {
-                found = record.get();
-            }
-        }
+        NpcModel* found = Character(name).get();
         if (found == nullptr) {
             throw std::out_of_range("no " + name);
         }

@@ -16,8 +16,6 @@
 #include "platform/ui/Text.h"
 #include "tests/app/AppHarness.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -43,14 +41,8 @@ class ChatViewScreenTest : public Testing::AppHarness {
 protected:
     void SetUp() override {
         AppHarness::SetUp();
-        ASSERT_TRUE(Boot());
-        SavePlayerName("Robin");
-        ASSERT_TRUE(FramesUntilTheMainSceneStarts());
-        for (const auto& record : app->Context().AllNpc->NpcModels()) {
-            if (record->NpcName() == CHARACTER) {
-                npc = record;
-            }
-        }
+        ASSERT_TRUE(BootReturningPlayer("Robin"));
+        npc = Character(CHARACTER);
         ASSERT_NE(npc, nullptr);
         (*npc->Photos())[1].SetIsAvailiable(true); // "01", locked
         Parlune::Npc::NpcColorSet colors;          // as a match gets them
@@ -81,14 +73,6 @@ protected:
             ->GetComponent<Parlune::UI::ChatButton>()
             ->Text()
             .GetText();
-    }
-    Testing::Picture ShootAndKeep(const std::string& name) {
-        Testing::Picture picture = Shoot(name);
-        if (const char* keep = std::getenv("PARLUNE_SCREENSHOT_DIR")) {
-            std::filesystem::copy_file(Folder() / name, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        return picture;
     }
 
     std::shared_ptr<Parlune::Npc::NpcModel> npc;

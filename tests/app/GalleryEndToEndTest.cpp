@@ -64,18 +64,12 @@ class GalleryEndToEndTest : public Testing::AppHarness {
 protected:
     void SetUp() override {
         AppHarness::SetUp();
-        ASSERT_TRUE(Boot());
-        SavePlayerName("Robin");
-        ASSERT_TRUE(FramesUntilTheMainSceneStarts());
+        ASSERT_TRUE(BootReturningPlayer("Robin"));
         ASSERT_TRUE(FramesUntil([] { return ScreenManager::Instance()->CurrentScreenId() == GameScreenId::Select; }));
         Frames(5);
         ASSERT_TRUE(Tap("BtnLike"));
         ASSERT_TRUE(FramesUntil([] { return ScreenManager::Instance()->CurrentScreenId() == GameScreenId::Match; }));
-        for (const auto& record : app->Context().AllNpc->NpcModels()) {
-            if (record->NpcName() == CHARACTER) {
-                npc = record;
-            }
-        }
+        npc = Character(CHARACTER);
         ASSERT_NE(npc, nullptr);
         ASSERT_TRUE(npc->IsMatch());
         EventBus::RaiseEvent<Parlune::Types::INpcSelectListener>(
@@ -191,14 +185,6 @@ protected:
         });
         EXPECT_GT(source, 0) << photoFile << " has no detail to compare";
         return source > 0 ? static_cast<double>(drawn) / static_cast<double>(source) : 0.0;
-    }
-    Testing::Picture ShootAndKeep(const std::string& name) {
-        Testing::Picture picture = Shoot(name);
-        if (const char* keep = std::getenv("PARLUNE_SCREENSHOT_DIR")) {
-            std::filesystem::copy_file(Folder() / name, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        return Picture(Folder() / name);
     }
     using Picture = Testing::Picture;
 

@@ -10,8 +10,6 @@
 #include "platform/ui/Text.h"
 #include "tests/app/AppHarness.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -29,11 +27,7 @@ using Parlune::Timers::TimeManager;
 class MatchScreensScreenTest : public Testing::AppHarness {
 protected:
     bool BootOnTheDeck() {
-        if (!Boot()) {
-            return false;
-        }
-        SavePlayerName("Robin");
-        return FramesUntilTheMainSceneStarts() && FramesUntil([] { return TimeManager::IsInitialized(); }) &&
+        return BootReturningPlayer("Robin") && FramesUntil([] { return TimeManager::IsInitialized(); }) &&
                FramesUntil([] { return Current() == GameScreenId::Select; });
     }
     static GameScreenId Current() {
@@ -101,14 +95,6 @@ protected:
             }
         }
         return nullptr;
-    }
-    Testing::Picture ShootAndKeep(const std::string& name) {
-        Testing::Picture picture = Shoot(name);
-        if (const char* keep = std::getenv("PARLUNE_SCREENSHOT_DIR")) {
-            std::filesystem::copy_file(Folder() / name, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        return picture;
     }
 };
 

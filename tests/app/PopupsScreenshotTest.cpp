@@ -78,10 +78,8 @@ class PopupsScreenshotTest : public Testing::AppHarness {
 protected:
     // A returning player's game, on its first screen.
     void BootToTheMainScene() {
-        ASSERT_TRUE(Boot());
+        ASSERT_TRUE(BootReturningPlayer("Robin"));
         ASSERT_NE(app->Desktop(), nullptr) << "no off-screen window";
-        SavePlayerName("Robin");
-        ASSERT_TRUE(FramesUntilTheMainSceneStarts());
         Wait(0.2);
     }
     // Fast frames for that many seconds of game time.
@@ -89,14 +87,6 @@ protected:
         for (double run = 0.0; run < seconds; run += ParluneApp::FAST_STEP_SECONDS) {
             Frame();
         }
-    }
-    Testing::Picture ShootAndKeep(const std::string& name) {
-        Testing::Picture picture = Shoot(name);
-        if (const char* keep = std::getenv("PARLUNE_SCREENSHOT_DIR")) {
-            std::filesystem::copy_file(Folder() / name, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        return picture;
     }
     // The output pixel at the centre of the object at `path`.
     Ui::Vector2 PixelAt(const std::string& path) const {

@@ -21,11 +21,7 @@ using Parlune::Timers::TimeManager;
 class SecretAdmirerEndToEndTest : public Testing::AppHarness {
 protected:
     bool BootReturningPlayer() {
-        if (!Boot()) {
-            return false;
-        }
-        SavePlayerName("Lou");
-        return FramesUntilTheMainSceneStarts() && FramesUntil([] { return TimeManager::IsInitialized(); });
+        return AppHarness::BootReturningPlayer("Lou") && FramesUntil([] { return TimeManager::IsInitialized(); });
     }
     static GameScreenId Current() { return ScreenManager::Instance()->CurrentScreenId(); }
     static std::string Offered() {

@@ -29,11 +29,7 @@ using Ui::Vector2;
 class SwipeScreenTest : public Testing::AppHarness {
 protected:
     bool BootOnTheDeck() {
-        if (!Boot()) {
-            return false;
-        }
-        SavePlayerName("Robin");
-        if (!FramesUntilTheMainSceneStarts()) {
+        if (!BootReturningPlayer("Robin")) {
             return false;
         }
         Frames(5);

@@ -44,18 +44,12 @@ protected:
     void SetUp() override {
         AppHarness::SetUp();
         options.Headless = true;
-        ASSERT_TRUE(Boot());
-        SavePlayerName("Robin");
-        ASSERT_TRUE(FramesUntilTheMainSceneStarts());
+        ASSERT_TRUE(BootReturningPlayer("Robin"));
         ASSERT_TRUE(FramesUntil([] { return Current() == GameScreenId::Select; }));
         Frames(5);
         ASSERT_TRUE(Tap("BtnLike"));
         ASSERT_TRUE(FramesUntil([] { return Current() == GameScreenId::Match; }));
-        for (const auto& record : app->Context().AllNpc->NpcModels()) {
-            if (record->NpcName() == CHARACTER) {
-                npc = record;
-            }
-        }
+        npc = Character(CHARACTER);
         ASSERT_NE(npc, nullptr);
         ASSERT_TRUE(npc->IsMatch());
         EventBus::RaiseEvent<Parlune::Types::INpcSelectListener>(
