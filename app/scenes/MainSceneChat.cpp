@@ -174,6 +174,7 @@ Engine::GameObject& ChatHeader(Engine::GameObject& screen) {
 constexpr const char* MINUS_ONE_HOUR_SPRITE = "ButtonMinusOneHour";
 constexpr const char* UNMATCH_SPRITE = "ButtonUnmatch";
 constexpr const char* SEND_SPRITE = "ButtonSend";
+constexpr const char* BACK_SPRITE = "ButtonBack";
 constexpr const char* GEM_SPRITE = "Gem";
 constexpr int ANSWER_BUTTONS = 3; // the sample chats offer two or three answers
 // The minus-one-hour advert is offered however short the wait, so the sample game's short waits offer it too.
@@ -193,14 +194,26 @@ struct HeaderParts {
 };
 
 // The lower third of the header's text column: the offline line, then the two buttons at the right edge.
+// The way out of a chat: back to the list of chats (the bottom bar does not show over a chat).
+void BuildBackButton(Engine::GameObject& header) {
+    Engine::GameObject& object = header.CreateChild("BtnChatBack");
+    Placed(object, {0.0f, 0.5f}, {Style::CHAT_HEADER_BACK_SIZE, Style::CHAT_HEADER_BACK_SIZE}, {Style::SPACE_XS, 0.0f});
+    Ui::Image& image = object.AddComponent<Ui::Image>();
+    image.LoadSprite(BACK_SPRITE);
+    Style::ApplyBackIcon(image);
+    auto& link = object.AddComponent<Screens::LinkToScreen>(Screens::GameScreenId::MatchList);
+    object.AddComponent<Ui::Button>().OnClick().AddListener(link, [&link] { link.GoToScreen(); });
+}
+
 HeaderParts BuildHeaderParts(Engine::GameObject& screen) {
     Engine::GameObject& header = ChatHeader(screen);
     HeaderParts parts;
+    BuildBackButton(header);
     parts.Unmatch = &IconButton(header, "BtnUnmatch", UNMATCH_SPRITE, {-Style::SPACE_M, 0.0f});
     parts.MinusOneHour = &IconButton(header, "BtnMinusOneHour", MINUS_ONE_HOUR_SPRITE,
                                      {-(Style::SPACE_M + Style::CHAT_HEADER_BUTTON_SIZE + Style::SPACE_S), 0.0f});
 
-    const float left = Style::SPACE_M + Style::CHAT_HEADER_AVATAR_SIZE + Style::SPACE_S;
+    const float left = Style::CHAT_HEADER_COLUMN_LEFT;
     const float right = Style::SPACE_M + 2.0f * (Style::CHAT_HEADER_BUTTON_SIZE + Style::SPACE_S);
     Engine::GameObject& clock = header.CreateChild("TxtOfflineClock");
     Ui::RectTransform& rect = clock.AddComponent<Ui::RectTransform>();

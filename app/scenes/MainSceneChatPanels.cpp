@@ -239,11 +239,11 @@ UI::ChatTopPanel& BuildChatTopPanel(Engine::GameObject& header) {
     const float avatarSize = Style::CHAT_HEADER_AVATAR_SIZE;
     const float row = Style::CHAT_HEADER_HEIGHT / 3.0f;
     Engine::GameObject& avatar = header.CreateChild("ImgAvatar");
-    Placed(avatar, {0.0f, 0.5f}, {avatarSize, avatarSize}, {Style::SPACE_M, 0.0f});
+    Placed(avatar, {0.0f, 0.5f}, {avatarSize, avatarSize}, {Style::CHAT_HEADER_AVATAR_LEFT, 0.0f});
     Ui::Image& avatarImage = RoundAvatar(avatar, avatarSize);
     avatarImage.SetRaycastTarget(false);
 
-    const float column = Style::SPACE_M + avatarSize + Style::SPACE_S;
+    const float column = Style::CHAT_HEADER_COLUMN_LEFT;
     Engine::GameObject& name = header.CreateChild("TxtName");
     // A little below the third, clear of the top edge.
     Placed(name, {0.0f, 0.5f},

@@ -159,14 +159,16 @@ TEST_F(ChatScreenTest, ComingBackOnlineRestartsOnlyTheShownChatOfThatCharacter) 
     EXPECT_TRUE(Model().HasStory());
 }
 
+// The header's back arrow leaves for the list of chats (no bottom bar shows over a chat), saving on the way.
 TEST_F(ChatScreenTest, LeavingTheChatSavesAndAHideOfAnotherScreensLeavingDoesNot) {
     OpenChat();
     {
         Engine::LogCapture log(false);
-        ScreenManager::Instance()->ShowScreen(GameScreenId::Select);
+        ASSERT_TRUE(Tap("BtnChatBack"));
+        EXPECT_EQ(Current(), GameScreenId::MatchList);
         EXPECT_EQ(log.Count(Engine::LogLevel::Info, "Saved"), 1u);
     }
-    ScreenManager::Instance()->ShowScreen(GameScreenId::MatchList);
+    ScreenManager::Instance()->ShowScreen(GameScreenId::Select);
     Engine::LogCapture log(false);
     Screen().Hide(); // the chat is not the screen being left (as when every screen hides at start-up)
     EXPECT_EQ(log.Count(Engine::LogLevel::Info, "Saved"), 0u);

@@ -204,6 +204,9 @@ public:
     // edge under it; the like and dislike hearts over the history; the cards that slide up after a chapter
     // ends and rest above the answers.
     static constexpr float CHAT_HEADER_AVATAR_SIZE = 104.0f;
+    static constexpr float CHAT_HEADER_BACK_SIZE = 56.0f; // the back arrow at the header's left edge
+    static constexpr float CHAT_HEADER_AVATAR_LEFT = SPACE_XS + CHAT_HEADER_BACK_SIZE + SPACE_XS;
+    static constexpr float CHAT_HEADER_COLUMN_LEFT = CHAT_HEADER_AVATAR_LEFT + CHAT_HEADER_AVATAR_SIZE + SPACE_S;
     static constexpr float CHAT_HEADER_SHADE_HEIGHT = 14.0f;
     static constexpr Ui::Color CHAT_HEADER_SHADE = HexColor(0x2D2230, 0.12f); // fading to nothing downwards
     static constexpr float RELATION_BAR_WIDTH = 260.0f;
