@@ -5,6 +5,7 @@
 #include "app/scenes/MainSceneGallery.h"
 #include "app/scenes/MainSceneMatches.h"
 #include "app/scenes/MainScenePopups.h"
+#include "app/scenes/MainSceneProfile.h"
 #include "app/scenes/MainSceneScreens.h"
 #include "app/scenes/MainSceneSecret.h"
 #include "app/scenes/MainSceneSelect.h"
@@ -151,7 +152,8 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     Screens::ScreenManager::RegisterExecutionOrder(typeid(Parlune::Services::PlayerInfoService));
 
     auto& playerInfo = scene.CreateGameObject("PlayerInfoService").AddComponent<Parlune::Services::PlayerInfoService>();
-    playerInfo.SetPlayerAvatarData(LoadPlayerPortraits());
+    const std::shared_ptr<const Player::PlayerAvatarData> portraits = LoadPlayerPortraits();
+    playerInfo.SetPlayerAvatarData(portraits);
     scene.CreateGameObject("PlayTimeTracker").AddComponent<Tools::PlayTimeTracker>();
 
     Engine::GameObject& canvas = scene.CreateGameObject("Canvas");
@@ -162,6 +164,7 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     const CharacterAssets characters;
     BuildMainSceneChat(screens, context.SelectedNpc, characters.MatchedNpc, context.Gems);
     BuildMainScenePopups(canvas);
+    BuildMainSceneProfile(screens, portraits);
     BuildSecretLikeScreen(screens);
     BuildDatingDataProvider(scene, context);
     BuildPurchaser(scene, context);

@@ -4,6 +4,8 @@
 #include "characters/gallery/NpcPhotoScreen.h"
 #include "characters/matches/MatchListScreen.h"
 #include "characters/matches/MatchScreen.h"
+#include "characters/player/AvatarScreen.h"
+#include "characters/player/ProfileScreen.h"
 #include "characters/profile/NpcProfileScreen.h"
 #include "characters/secret/SecretLikeScreen.h"
 #include "conversations/chat/ChatScreen.h"
@@ -73,6 +75,10 @@ Screens::GameScreen& ScreenOf(Engine::GameObject& object, GameScreenId id) {
     switch (id) {
     case GameScreenId::Login:
         return object.AddComponent<Screens::LoginScreen>();
+    case GameScreenId::Avatar: // the contents of these two and the login's come from BuildMainSceneProfile
+        return object.AddComponent<Screens::AvatarScreen>();
+    case GameScreenId::Profile:
+        return object.AddComponent<Screens::ProfileScreen>();
     case GameScreenId::Select:
         return object.AddComponent<Screens::SelectScreen>();
     case GameScreenId::NpcPhoto:

@@ -47,7 +47,8 @@ struct MainSceneScreens {
 
 // Builds the screen layer of the main scene while the scene is being built:
 //  - under `canvas` (a full-screen Canvas object), in draw order: "Screens" with one object per screen
-//    (the login and swipe screens, and a placeholder for each screen whose own class comes later), the bottom bar
+//    (the login, portrait, swipe and profile screens, and a placeholder for each screen whose own class
+//    comes later), the bottom bar
 //    "ControlPanel" (buttons "BtnStore", "BtnSelect", "BtnChat" with their badges), the input blocker and
 //    the connection screen;
 //  - as roots of `scene`: "ScreenManager" (with the delayed link that shows the match screen) and

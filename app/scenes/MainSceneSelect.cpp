@@ -1,6 +1,7 @@
 #include "app/scenes/MainSceneSelect.h"
 
 #include "app/scenes/HashTagRow.h"
+#include "app/scenes/MainSceneProfile.h"
 #include "app/scenes/MainSceneScreens.h"
 #include "app/scenes/SceneLayout.h"
 #include "characters/NpcData.h"
@@ -227,6 +228,7 @@ SelectDeck BuildSelectScreen(const MainSceneScreens& screens, std::shared_ptr<Np
     managerObject.AddComponent<Ui::RectTransform>();
     built.Manager = &managerObject.AddComponent<Prototype::CardManager>();
     built.Manager->SetCards(front, back);
+    BuildProfileButton(screen);
     return built;
 }
 

@@ -29,8 +29,9 @@ struct SelectDeck {
 // "BackgroundCard" behind "ActiveCard"; each card with its avatar, shade, "TxtName", "TxtDescription", three
 // hashtag chips, the "TxtLike" and "TxtNope" stamps, the spinner and the reload panel "LoadingInfo" with
 // "BtnReload"), the round buttons "BtnNope" and "BtnLike" under it, the first-start hint "Tutorial" over it,
-// and the card manager on "CardManager". The cards show the front-card and background-card assets that the
-// character set fills. The photo service must be registered already: the card views take it while built.
+// the card manager on "CardManager" and the button to the player's profile (BuildProfileButton). The cards show the
+// front-card and background-card assets that the character set fills. The photo service must be registered already: the
+// card views take it while built.
 SelectDeck BuildSelectScreen(const MainSceneScreens& screens, std::shared_ptr<Npc::NpcData> activeCard,
                              std::shared_ptr<Npc::NpcData> backgroundCard);
 

@@ -341,4 +341,31 @@ void Style::ApplyOfflineClock(Ui::Text& text) {
     text.SetWordWrap(false);
 }
 
+void Style::ApplyNameField(Ui::Image& image) {
+    image.SetColor(SURFACE);
+    image.SetCornerRadii(Round(NAME_FIELD_HEIGHT * 0.5f));
+    image.SetOutline(DIVIDER, OUTLINE_WIDTH);
+}
+
+void Style::ApplyGenderRing(Ui::Image& image) {
+    image.SetColor(SURFACE);
+    image.SetCornerRadii(Round(GENDER_MARK_SIZE * 0.5f));
+    image.SetOutline(TEXT_MUTED, OUTLINE_WIDTH * 2.0f);
+}
+
+void Style::ApplyGenderDot(Ui::Image& image) {
+    image.SetColor(PRIMARY);
+    image.SetCornerRadii(Round(GENDER_DOT_SIZE * 0.5f));
+}
+
+void Style::ApplyPortrait(Ui::Image& image, float size) {
+    image.SetColor(Ui::Color::White());
+    image.SetCornerRadii(Round(size * 0.5f));
+}
+
+void Style::ApplyPortraitOutline(Ui::Image& image, float size) {
+    image.SetColor(Ui::Color::White());
+    image.SetCornerRadii(Round(size * 0.5f));
+}
+
 } // namespace Parlune::UI

@@ -239,6 +239,34 @@ public:
     static constexpr Ui::Color DATE_GRADIENT_B = HexColor(0x9B5CFF); // to violet
     static constexpr Ui::Color ANSWER_BADGE = HexColor(0xFFFFFF, 0.92f);
 
+    // The player's own screens: the login's name field and its two gender marks (a ring, filled while
+    // chosen), the confirm text pale on the pill until something is typed; the portrait grid, four round
+    // choices to a row, each on a disc that is its outline (white, coral when chosen); the profile's big
+    // portrait; the player's small portrait in the swipe screen's header.
+    static constexpr float NAME_FIELD_WIDTH = BUTTON_WIDTH;
+    static constexpr float NAME_FIELD_HEIGHT = BUTTON_HEIGHT;
+    static constexpr float GENDER_BUTTON_WIDTH = 240.0f;
+    static constexpr float GENDER_BUTTON_HEIGHT = 80.0f;
+    static constexpr float GENDER_MARK_SIZE = 40.0f;
+    static constexpr float GENDER_DOT_SIZE = 22.0f;
+    static constexpr Ui::Color CONFIRM_TEXT_IDLE = HexColor(0xFFFFFF, 0.6f);
+    static constexpr int PORTRAIT_COLUMNS = 4;
+    static constexpr float PORTRAIT_CHOICE_SIZE = 128.0f;
+    static constexpr float PORTRAIT_OUTLINE_WIDTH = 8.0f; // the disc shows this far around the portrait
+    static constexpr float PORTRAIT_CHOICE_GAP = 24.0f;
+    static constexpr Ui::Color PORTRAIT_SELECTED = PRIMARY;
+    static constexpr float PROFILE_PORTRAIT_SIZE = 320.0f;
+    static constexpr float HEADER_PORTRAIT_SIZE = 72.0f;
+
+    // The login's name field: a white pill with a hairline outline.
+    static void ApplyNameField(Ui::Image& image);
+    // A gender mark: the muted ring, and the coral dot inside it while it is chosen.
+    static void ApplyGenderRing(Ui::Image& image);
+    static void ApplyGenderDot(Ui::Image& image);
+    // A round portrait of that diameter, and the disc behind a portrait choice (its outline, white).
+    static void ApplyPortrait(Ui::Image& image, float size);
+    static void ApplyPortraitOutline(Ui::Image& image, float size);
+
     // Roles of text, each with its size and colour.
     enum class TextRole { Display, Title, Heading, Body, Button, Caption, Small };
 
