@@ -19,14 +19,30 @@ void DatingScreen::Hide() {
     }
 }
 
+void DatingScreen::SetParts(const Parts& parts) {
+    Unsubscribe();
+    _parts = parts;
+    if (IsActiveAndEnabled()) {
+        Subscribe();
+    }
+}
+
 void DatingScreen::OnEnable() {
+    Subscribe();
+}
+
+void DatingScreen::OnDisable() {
+    Unsubscribe();
+}
+
+void DatingScreen::Subscribe() {
     if (_parts.DatingView != nullptr) {
         _readySource = Engine::WeakRef<Chat::DatingView>(*_parts.DatingView);
         _readyToken = _parts.DatingView->OnDatingReady.AddListener(*this, [this] { OnDatingReady(); });
     }
 }
 
-void DatingScreen::OnDisable() {
+void DatingScreen::Unsubscribe() {
     if (Chat::DatingView* view = _readySource.Get(); view != nullptr && _readyToken != 0) {
         view->OnDatingReady.RemoveListener(_readyToken);
     }

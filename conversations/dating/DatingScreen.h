@@ -22,12 +22,12 @@ class DatingScreen : public GameScreen {
 public:
     static constexpr float LOADING_INFO_DELAY = 2.0f;
 
-    // Scene data, set by the builder before the screen is enabled.
+    // Scene data, set by the builder (the screen follows the view from then on).
     struct Parts {
         Chat::DatingView* DatingView = nullptr;
         Engine::GameObject* LoadingObject = nullptr;
     };
-    void SetParts(const Parts& parts) { _parts = parts; }
+    void SetParts(const Parts& parts);
 
     GameScreenId ScreenId() const override { return GameScreenId::Dating; }
     // The base show, then the loading hint starts.
@@ -43,6 +43,8 @@ public:
     bool IsLoadingInfoPending() const { return _showLoadingInfo.IsRunning(); }
 
 private:
+    void Subscribe();
+    void Unsubscribe();
     Engine::Routine ShowLoadingInfo();
     void StopLoadingInfo();
 

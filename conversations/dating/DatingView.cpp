@@ -195,10 +195,10 @@ void DatingView::OnMessageChanged(const std::shared_ptr<Message>& message) {
         ShowChoices(*message);
         break;
     case DialogAnswerType::Action:
-        _prevAnswerType = kind; // a command may ask for the next line at once, which records its own kind
         RunCommands(line);
-        return;
+        break;
     }
+    // Recorded last: after a command that asked for the next line at once, the action line's kind stands.
     _prevAnswerType = kind;
 }
 
