@@ -2,6 +2,7 @@
 
 #include "app/scenes/MainSceneAdvert.h"
 #include "app/scenes/MainSceneChat.h"
+#include "app/scenes/MainSceneDating.h"
 #include "app/scenes/MainSceneGallery.h"
 #include "app/scenes/MainSceneMatches.h"
 #include "app/scenes/MainScenePopups.h"
@@ -117,9 +118,10 @@ void BuildNpcSet(Engine::Scene& scene, const SceneContext& context, const MainSc
 
 // A date request loads the selected character's date of its chapter into the container the date screen reads;
 // a date that cannot be loaded ends in DateState::LoadFailed, which opens the date-failed popup.
-void BuildDatingDataProvider(Engine::Scene& scene, const SceneContext& context) {
+void BuildDatingDataProvider(Engine::Scene& scene, const SceneContext& context,
+                             std::shared_ptr<Chat::DatingContainer> container) {
     scene.CreateGameObject("DatingDataProvider")
-        .AddComponent<Tools::DatingDataProvider>(context.SelectedNpc, std::make_shared<Chat::DatingContainer>());
+        .AddComponent<Tools::DatingDataProvider>(context.SelectedNpc, std::move(container));
 }
 
 } // namespace
@@ -166,7 +168,10 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     BuildMainScenePopups(canvas);
     BuildMainSceneProfile(screens, portraits);
     BuildSecretLikeScreen(screens);
-    BuildDatingDataProvider(scene, context);
+    // The date the provider loads reaches the Dating screen's story model and view through one container.
+    const auto datingContainer = std::make_shared<Chat::DatingContainer>();
+    BuildMainSceneDating(screens, context.SelectedNpc, context.Gems, datingContainer);
+    BuildDatingDataProvider(scene, context, datingContainer);
     BuildPurchaser(scene, context);
 
     BuildSelectScreen(screens, characters.ActiveCard, characters.BackgroundCard);

@@ -9,6 +9,7 @@
 #include "characters/profile/NpcProfileScreen.h"
 #include "characters/secret/SecretLikeScreen.h"
 #include "conversations/chat/ChatScreen.h"
+#include "conversations/dating/DatingScreen.h"
 #include "economy/gems/GemData.h"
 #include "economy/gems/GemView.h"
 #include "economy/notifications/NotificationManager.h"
@@ -93,6 +94,8 @@ Screens::GameScreen& ScreenOf(Engine::GameObject& object, GameScreenId id) {
         return object.AddComponent<Screens::MatchListScreen>();
     case GameScreenId::NpcProfile:
         return object.AddComponent<Screens::NpcProfileScreen>();
+    case GameScreenId::Dating:
+        return object.AddComponent<Screens::DatingScreen>(); // its contents come from BuildMainSceneDating
     default:
         return object.AddComponent<Screens::PlaceholderScreen>(id);
     }

@@ -368,4 +368,31 @@ void Style::ApplyPortraitOutline(Ui::Image& image, float size) {
     image.SetCornerRadii(Round(size * 0.5f));
 }
 
+void Style::ApplyDateCaption(Ui::Image& image) {
+    image.SetColor(DATE_CAPTION);
+    image.SetCornerRadii(Round(RADIUS_BUBBLE));
+}
+
+void Style::ApplyDateCaptionText(Ui::Text& text) {
+    ApplyChatText(text);
+    text.SetColor(TEXT_ON_PRIMARY);
+    text.SetAlignment(Ui::TextAnchor::MiddleCenter);
+}
+
+void Style::ApplyDateOtherBubble(Ui::Image& image) {
+    image.SetColor(SURFACE_MUTED);
+    image.SetCornerRadii(Round(RADIUS_BUBBLE));
+    image.SetOutline(DIVIDER, OUTLINE_WIDTH);
+}
+
+void Style::ApplyDateCover(Ui::Image& image) {
+    image.SetColor(DATE_COVER);
+    image.SetRaycastTarget(false);
+}
+
+void Style::ApplyDateFurther(Ui::Image& image) {
+    image.SetColor(PRIMARY);
+    image.SetCornerRadii(Round(DATE_FURTHER_SIZE * 0.5f));
+}
+
 } // namespace Parlune::UI

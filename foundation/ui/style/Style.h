@@ -267,6 +267,36 @@ public:
     static void ApplyPortrait(Ui::Image& image, float size);
     static void ApplyPortraitOutline(Ui::Image& image, float size);
 
+    // The date: the background edge to edge and the character's sprite standing on the bottom edge; her bubble
+    // white beside her head, the player's on the right in her gradient, the narrator a dark caption across the
+    // top, anyone else in a muted bubble; the two choices as pills at the bottom (a paid one with the chat's gem
+    // badge), the round Further arrow at the lower right; fades through black; the loading spinner centred.
+    static constexpr float DATE_SPRITE_WIDTH = 480.0f; // the character sprites' own size
+    static constexpr float DATE_SPRITE_HEIGHT = 1040.0f;
+    static constexpr float DATE_BUBBLE_WIDTH = 520.0f;
+    static constexpr float DATE_NPC_BUBBLE_TOP = 150.0f;       // from the top edge, beside her head
+    static constexpr float DATE_PLAYER_BUBBLE_BOTTOM = 420.0f; // from the bottom edge, above the choices
+    static constexpr float DATE_CAPTION_WIDTH = 720.0f - 2.0f * SCREEN_MARGIN;
+    static constexpr float DATE_CAPTION_TOP = SCREEN_MARGIN;
+    static constexpr float DATE_CHOICE_WIDTH = 640.0f;
+    static constexpr float DATE_CHOICE_HEIGHT = 96.0f;
+    static constexpr float DATE_CHOICE_GAP = 16.0f;
+    static constexpr float DATE_CHOICE_LABEL_INSET = 60.0f; // a free label (520 wide) is centred in the pill
+    static constexpr float DATE_FURTHER_SIZE = 104.0f;
+    static constexpr float DATE_FURTHER_ICON_SIZE = 52.0f;
+    static constexpr Ui::Color DATE_COVER = HexColor(0x000000);
+    static constexpr Ui::Color DATE_CAPTION = HexColor(0x1E1420, 0.78f);
+
+    // The narrator's caption: a dark translucent card, its text white and centred.
+    static void ApplyDateCaption(Ui::Image& image);
+    static void ApplyDateCaptionText(Ui::Text& text);
+    // The bubble of anyone but the character and the player: muted, with a hairline outline.
+    static void ApplyDateOtherBubble(Ui::Image& image);
+    // The black cover the date fades through; it never catches a tap.
+    static void ApplyDateCover(Ui::Image& image);
+    // The round Further button: a coral disc (its arrow white).
+    static void ApplyDateFurther(Ui::Image& image);
+
     // Roles of text, each with its size and colour.
     enum class TextRole { Display, Title, Heading, Body, Button, Caption, Small };
 

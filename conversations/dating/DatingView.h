@@ -1,0 +1,129 @@
+#pragma once
+
+#include "conversations/DatingContainer.h"
+#include "conversations/DatingController.h"
+#include "conversations/StoryView.h"
+#include "conversations/dating/DialogAnswerType.h"
+#include "foundation/remote/IRemoteConfig.h"
+#include "foundation/services/LazyService.h"
+#include "platform/engine/Event.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Ui {
+class Button;
+class Image;
+} // namespace Ui
+namespace Parlune::Npc {
+class NpcData;
+}
+namespace Parlune::Store {
+class GemData;
+}
+namespace Parlune::UI {
+class DatingMessage;
+class GradientDatingMessage;
+} // namespace Parlune::UI
+
+namespace Parlune::Chat {
+
+// The date scene: the date's story one line at a time over a full-screen background and the character's sprite.
+// Character, player, narrator and other lines go into their bubbles with the Further button under them; a choice
+// fills the two choice buttons (a paid one is charged at its tap, and a refused charge leaves both choices open:
+// the wallet has opened the store); action lines run stage commands (hide or show the character, change the
+// location through black, cross-fade the character's sprite) and ask for the next line when their transition
+// ends. The character's last line stays on screen while the player answers it.
+//
+// An action line without a known command is logged and skipped, so the date never waits with nothing to tap; a
+// line with several commands runs them all and asks for the next line once, when the last transition ends.
+// While the character is hidden a sprite change swaps the sprite at once: a cross-fade would show the new
+// sprite before the character appears.
+//
+// Each loaded date (the container's OnAfterDataFilled) resets the scene and fades in from black over 2 s; the
+// end of the story fades to black over 0.33 s and raises DateState::End on the event bus.
+class DatingView : public StoryView {
+public:
+    static constexpr const char* BACKGROUND_BLACK = "Background-black";
+    static constexpr float OPENING_FADE_SECONDS = 2.0f;
+    static constexpr float NPC_FADE_SECONDS = 0.1f;      // hide, and the first step of show
+    static constexpr float NPC_SHOW_REST_SECONDS = 0.9f; // the rest of show
+    static constexpr float NPC_SHOW_FIRST_ALPHA = 0.99f;
+    static constexpr float COVER_FADE_SECONDS = 0.33f; // each way through black, and the closing fade
+    static constexpr float LOCATION_PAUSE_SECONDS = 1.0f;
+    static constexpr float DEFAULT_CROSSFADE_SECONDS = 0.25f;
+
+    // Scene data, set by the builder before the view's first frame.
+    struct Parts {
+        UI::GradientDatingMessage* PlayerMessage = nullptr;
+        UI::DatingMessage* NpcMessage = nullptr;
+        UI::DatingMessage* NarratorMessage = nullptr;
+        UI::DatingMessage* OtherMessage = nullptr;
+        Ui::Button* BtnFuther = nullptr;
+        UI::GradientDatingMessage* BtnFirstChoice = nullptr;
+        UI::GradientDatingMessage* BtnSecondChoice = nullptr;
+        Ui::Image* Background = nullptr;
+        Ui::Image* NpcSprite = nullptr;
+        Ui::Image* NextNpcSprite = nullptr; // over NpcSprite, used only during a cross-fade
+        Ui::Image* FadeImage = nullptr;     // the full-screen black cover
+        SpriteRef BackgroundBlack;
+        std::shared_ptr<Store::GemData> GemData;
+        std::shared_ptr<Chat::DatingContainer> DatingContainer;
+        std::shared_ptr<Npc::NpcData> SelectedNpc;
+        float NpcSpriteCrossfadeTime = DEFAULT_CROSSFADE_SECONDS;
+    };
+
+    explicit DatingView(std::shared_ptr<DatingController> datingController);
+
+    void SetParts(Parts parts) { _parts = std::move(parts); }
+
+    // Raised when a loaded date has been set up (the loading indicator goes).
+    Engine::Event<> OnDatingReady;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void OnMessageChanged(const std::shared_ptr<Message>& message) override;
+    void OnAfterDatingDataFilled();
+    void OnNoNextMessage();
+    void OnBtnFirstChoiceClicked() { OnChoiceClicked(0); }
+    void OnBtnSecondChoiceClicked() { OnChoiceClicked(1); }
+    void OnBtnFutherClicked();
+
+    // The kind of a line: Choice for two or more answers, else by its first answer's speaker prefix.
+    static DialogAnswerType KindOf(const Message& message);
+
+    DialogAnswerType PrevAnswerType() const { return _prevAnswerType; }
+    int CachedChoice() const { return _cachedChoice; }
+
+private:
+    void HideAll();
+    void StartDate();
+    void HideForNextLine(DialogAnswerType kind);
+    void ShowChoices(const Message& message);
+    void OnChoiceClicked(int index);
+    int DatingAnswerPrice();
+
+    // Stage commands: each acting command calls TransitionDone once when it has finished; the next line is
+    // asked for when the last of them has.
+    void RunCommands(const std::string& line);
+    void HideNpc();
+    void ShowNpc();
+    void SetLocation(const std::string& line);
+    void SwapBackground(const std::string& line);
+    void SetNpcSprite(const std::string& line);
+    void TransitionDone(uint64_t action);
+
+    std::shared_ptr<DatingController> _datingController;
+    Parts _parts;
+    int _cachedChoice = -1;
+    DialogAnswerType _prevAnswerType = DialogAnswerType::Other;
+    Core::LazyService<Remote::IRemoteConfig> _remoteConfig;
+    uint64_t _action = 0; // the action line running; a new date or line makes older transitions stale
+    int _pendingTransitions = 0;
+    uint64_t _filledSubscription = 0;
+    uint64_t _noNextSubscription = 0;
+};
+
+} // namespace Parlune::Chat
