@@ -141,7 +141,7 @@ TEST_F(DesktopAppTest, TheFirstScreenShowsTheBottomBarWhereTapsFindIt) {
         Frame();
     }
     ASSERT_NE(FindNamed("BtnStore"), nullptr) << "the main scene has no bottom bar";
-    const Picture picture = Shoot("first-screen.png");
+    const Picture picture = ShootAndKeep("first-screen.png");
     ASSERT_TRUE(picture.Loaded()) << IMG_GetError();
     const float scale = FindNamed("BtnStore")->GetComponentInParent<Ui::Canvas>()->ScaleFactor();
     for (const char* name : {"BtnStore", "BtnSelect", "BtnChat"}) {

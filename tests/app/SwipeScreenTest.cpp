@@ -185,7 +185,7 @@ TEST_F(SwipeScreenTest, TheSwipeScreenDrawsTheCardAtRestMidDragAndAfterTheFlyOut
     const auto* rect = FindNamed("ActiveCard")->GetComponent<Ui::RectTransform>();
     EXPECT_GT(rect->AnchoredPosition().X, 0.0f);
     EXPECT_LT(rect->LocalRotation(), 0.0f);
-    const Testing::Picture drag = Shoot("swipe-drag.png");
+    const Testing::Picture drag = ShootAndKeep("swipe-drag.png");
     ASSERT_TRUE(drag.Loaded()) << IMG_GetError();
     EXPECT_GT(CountInRect(drag, cardTopLeft, cardBottomRight, IsStampGreen), 200) << "no LIKE stamp";
     EXPECT_NE(drag.At(static_cast<int>(middle.X), static_cast<int>(middle.Y)), avatarPixel) << "the card stayed";
