@@ -1,5 +1,6 @@
 #include "app/scenes/MainSceneChat.h"
 
+#include "app/scenes/GemBadge.h"
 #include "app/scenes/MainSceneChatPanels.h"
 #include "app/scenes/MainSceneScreens.h"
 #include "app/scenes/PhotoCoverParts.h"
@@ -175,7 +176,6 @@ constexpr const char* MINUS_ONE_HOUR_SPRITE = "ButtonMinusOneHour";
 constexpr const char* UNMATCH_SPRITE = "ButtonUnmatch";
 constexpr const char* SEND_SPRITE = "ButtonSend";
 constexpr const char* BACK_SPRITE = "ButtonBack";
-constexpr const char* GEM_SPRITE = "Gem";
 constexpr int ANSWER_BUTTONS = 3; // the sample chats offer two or three answers
 // The minus-one-hour advert is offered however short the wait, so the sample game's short waits offer it too.
 constexpr float MINIMUM_CHAT_DECREASE_HOURS = 0.0f;
@@ -247,24 +247,9 @@ UI::ChatButton& BuildAnswerButton(Engine::GameObject& answers, int index) {
     Style::ApplyAnswerLabel(*parts.Text);
     parts.Text->SetRaycastTarget(false);
 
-    Engine::GameObject& badge = object.CreateChild("PayedRoot");
-    Placed(badge, {1.0f, 0.5f}, {Style::ANSWER_BADGE_WIDTH, Style::ANSWER_BADGE_HEIGHT}, {-Style::SPACE_M, 0.0f});
-    Ui::Image& badgeImage = badge.AddComponent<Ui::Image>();
-    Style::ApplyAnswerBadge(badgeImage);
-    badgeImage.SetRaycastTarget(false);
-    Engine::GameObject& gem = badge.CreateChild("Gem");
-    Placed(gem, {0.0f, 0.5f}, {Style::ANSWER_BADGE_GEM_SIZE, Style::ANSWER_BADGE_GEM_SIZE}, {Style::SPACE_S, 0.0f});
-    Ui::Image& gemImage = gem.AddComponent<Ui::Image>();
-    gemImage.LoadSprite(GEM_SPRITE);
-    gemImage.SetRaycastTarget(false);
-    Engine::GameObject& price = badge.CreateChild("TxtPrice");
-    Ui::RectTransform& priceRect = Stretch(price);
-    priceRect.SetOffsetMin({Style::SPACE_S + Style::ANSWER_BADGE_GEM_SIZE, 0.0f});
-    parts.TxtPrice = &price.AddComponent<Ui::Text>();
-    Style::ApplyAnswerPrice(*parts.TxtPrice);
-    parts.TxtPrice->SetRaycastTarget(false);
-    parts.PayedRoot = &badge;
-    badge.SetActive(false);
+    const GemBadge badge = BuildGemBadge(object);
+    parts.TxtPrice = badge.Price;
+    parts.PayedRoot = badge.Root;
 
     UI::ChatButton& button = object.AddComponent<UI::ChatButton>();
     button.SetParts(parts);

@@ -1,5 +1,6 @@
 #include "app/scenes/MainSceneDating.h"
 
+#include "app/scenes/GemBadge.h"
 #include "app/scenes/MainSceneScreens.h"
 #include "app/scenes/SceneLayout.h"
 #include "characters/NpcData.h"
@@ -34,7 +35,6 @@ using SceneLayout::Placed;
 using SceneLayout::Stretch;
 using UI::Style;
 
-constexpr const char* GEM_SPRITE = "Gem";
 constexpr const char* FURTHER_SPRITE = "ButtonSend";
 
 // A black picture of one pixel: the background a story's "Background-black" asks for. No date's content
@@ -152,25 +152,10 @@ UI::GradientDatingMessage& ChoiceButton(Engine::GameObject& view, const char* na
     Style::ApplyAnswerLabel(text);
     text.SetRaycastTarget(false);
 
-    Engine::GameObject& badge = object.CreateChild("PayedRoot");
-    Placed(badge, {1.0f, 0.5f}, {Style::ANSWER_BADGE_WIDTH, Style::ANSWER_BADGE_HEIGHT}, {-Style::SPACE_M, 0.0f});
-    Ui::Image& badgeImage = badge.AddComponent<Ui::Image>();
-    Style::ApplyAnswerBadge(badgeImage);
-    badgeImage.SetRaycastTarget(false);
-    Engine::GameObject& gem = badge.CreateChild("Gem");
-    Placed(gem, {0.0f, 0.5f}, {Style::ANSWER_BADGE_GEM_SIZE, Style::ANSWER_BADGE_GEM_SIZE}, {Style::SPACE_S, 0.0f});
-    Ui::Image& gemImage = gem.AddComponent<Ui::Image>();
-    gemImage.LoadSprite(GEM_SPRITE);
-    gemImage.SetRaycastTarget(false);
-    Engine::GameObject& price = badge.CreateChild("TxtPrice");
-    Ui::RectTransform& priceRect = Stretch(price);
-    priceRect.SetOffsetMin({Style::SPACE_S + Style::ANSWER_BADGE_GEM_SIZE, 0.0f});
-    parts.TxtPrice = &price.AddComponent<Ui::Text>();
-    Style::ApplyAnswerPrice(*parts.TxtPrice);
-    parts.TxtPrice->SetRaycastTarget(false);
-    parts.PayedRoot = &badge;
+    const GemBadge badge = BuildGemBadge(object);
+    parts.TxtPrice = badge.Price;
+    parts.PayedRoot = badge.Root;
     parts.ColorGradient = object.GetComponent<Ui::Gradient>();
-    badge.SetActive(false);
 
     UI::GradientDatingMessage& choice = object.AddComponent<UI::GradientDatingMessage>();
     choice.SetParts({&text, &button, nullptr});
