@@ -52,6 +52,11 @@ Mira: I've been doing this for three years and it still gets me every single tim
     Mira: Okay, I owe you something for that one.
     Mira: &ShowImage MIRA-SOLLEN-01
     Mira: That's me with the big telescope. Her name is Dorothea. She is older than both of us combined.
+- Mira: Quick question, very scientific. Hot chocolate: marshmallows or no marshmallows?
+* [Player: Marshmallows, obviously.]
+    Mira: Correct. The only correct answer. They float, like little moons.
+* [Player: None. I'm a purist.]
+    Mira: A purist! Respect. Wrong, but respect.
 - Mira: Confession: my flatmate wrote my profile. I said "astronomer, likes the dark" and she said that sounds like a vampire.
 Mira: So she added the hot chocolate. To make me seem approachable.
 * [Player: It worked. Here I am.]
