@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct Route {
     std::vector<std::string> Closing;
     std::string NotShown;
 };
+// A route is named by its picture in the test's output.
+void PrintTo(const Route& route, std::ostream* out) {
+    *out << route.Picture;
+}
 
 // The answers of a chapter last to its end: a warm player who names the meteor after the telescope is sent her
 // photo as she says goodbye, a cold one gets a cooler goodbye and no photo. With PARLUNE_SCREENSHOT_DIR set, the
