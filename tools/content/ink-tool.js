@@ -2,13 +2,27 @@
 // Content tool for Parlune's ink stories, run by compile-ink.sh with inkjs 2.1.0 on the module path.
 //
 //   node ink-tool.js compile <in.ink> <out.json>   compile one story (exit 1 on compiler errors)
-//   node ink-tool.js play <kind> <story.json>...   walk stories and check the content rules
+//   node ink-tool.js play <kind> [--minimums] <story.json>...
+//                                                  walk stories, check the content rules, print their table
 //
 // <kind> is "chat", "date" or "onboarding". Each story is walked with choice 0 on every choice point,
 // then with choice 1, then along a fixed number of seeded random paths, so every run checks the same walks.
+// Then every branch is walked for the table (ink-survey.js): lines shown, choice points and endings per story.
+// A variable the source sets and never reads fails the check; with --minimums so does a chapter or date
+// below the length a player should get from it.
 "use strict";
 const fs = require("fs");
 const path = require("path");
+const { survey, unreadVariables } = require("./ink-survey.js");
+
+// What a playthrough gives at the least. A chat chapter: 40 lines from the character and 6 choice points.
+// A date: 5 choice points, 2 different endings, and 3 minutes of play; a date line (a bubble of a dozen words,
+// read and tapped on) takes about 5 seconds, so 3 minutes are 36 shown lines, stage lines not counted.
+const MINIMUMS = {
+    chat: { character: 40, points: 6 },
+    date: { shown: 36, points: 5, endings: 2 },
+};
+const DATE_SECONDS_PER_LINE = 5;
 
 function compileInk(file) {
     const { Compiler, CompilerOptions } = require("inkjs/compiler/Compiler");
@@ -163,9 +177,29 @@ function walk(Story, json, name, kind, pick, ctx, problems) {
     return steps;
 }
 
-function play(kind, files) {
+// The story's row of the table, and what falls below the minimums (checked when `minimums` is set).
+function tableRow(name, kind, s, minimums, problems) {
+    const range = (lo, hi) => (lo === hi ? `${lo}` : `${lo}-${hi}`);
+    const minutes = kind === "date" ? ` (~${((s.minShown * DATE_SECONDS_PER_LINE) / 60).toFixed(1)} min)` : "";
+    const min = MINIMUMS[kind];
+    if (minimums && min) {
+        if (min.character && s.minChar < min.character)
+            problems.push(`at least ${min.character} character lines on every playthrough, ${s.minChar} on the shortest`);
+        if (min.shown && s.minShown < min.shown)
+            problems.push(`at least ${min.shown} lines on every playthrough, ${s.minShown} on the shortest`);
+        if (s.minPoints < min.points)
+            problems.push(`at least ${min.points} choice points on every playthrough, ${s.minPoints} on the shortest`);
+        if (min.endings && s.endings < min.endings) problems.push(`at least ${min.endings} endings, ${s.endings} reachable`);
+    }
+    return `${name.padEnd(26)} ${kind.padEnd(10)} ${range(s.minShown, s.maxShown).padStart(7)}${minutes.padEnd(11)} ` +
+        `${(kind === "chat" ? range(s.minChar, s.maxChar) : "-").padStart(7)} ${range(s.minPoints, s.maxPoints).padStart(7)} ` +
+        `${String(s.endings).padStart(7)} ${String(s.paths).padStart(7)}`;
+}
+
+function play(kind, files, minimums) {
     const { Story } = require("inkjs");
     let failed = 0;
+    const rows = [];
     for (const file of files) {
         const name = path.basename(file, ".json");
         const json = fs.readFileSync(file, "utf-8");
@@ -180,15 +214,21 @@ function play(kind, files) {
             walks.push((n) => Math.floor(r() * n));
         }
         for (const pick of walks) walk(Story, json, name, kind, pick, ctx, problems);
+        const summary = survey(Story, json, kind);
+        for (const e of summary.errors) problems.push(`walking every branch of ${name}: ${e}`);
+        rows.push(tableRow(name, kind, summary, minimums, problems));
+        const source = file.replace(/\.json$/, ".ink");
+        if (fs.existsSync(source))
+            for (const v of unreadVariables(fs.readFileSync(source, "utf-8"))) problems.push(`VAR ${v} is set but never read`);
         if (kind === "chat") {
             if (ctx.choicePoints === 0) problems.push(`${name} offers no choices`);
             if (!ctx.photos.has(ctx.dashedName + "-" + ctx.chapterKey)) problems.push(`${name} sends no chapter photo`);
         }
         const uniq = [...new Set(problems)];
-        const summary = kind === "chat"
+        const shows = kind === "chat"
             ? `photos ${[...ctx.photos].sort().join(" ")}${ctx.dateRequests ? ", date request" : ""}`
             : `locations ${[...ctx.locations].join(" ")}; sprites ${[...ctx.sprites].join(" ")}`;
-        console.log(`${uniq.length ? "FAIL" : "ok  "} ${name} (${summary})`);
+        console.log(`${uniq.length ? "FAIL" : "ok  "} ${name} (${shows})`);
         for (const p of uniq) console.log("     " + p);
         if (uniq.length) failed++;
         if (process.env.PARLUNE_INK_SPRITES_OUT && kind !== "chat") {
@@ -196,6 +236,10 @@ function play(kind, files) {
                 story: name, locations: [...ctx.locations], sprites: [...ctx.sprites] }) + "\n");
         }
     }
+    console.log(`\n${"story".padEnd(26)} ${"kind".padEnd(10)} ${"lines".padStart(7)}${"".padEnd(11)} ` +
+        `${"char".padStart(7)} ${"choices".padStart(7)} ${"endings".padStart(7)} ${"paths".padStart(7)}`);
+    for (const row of rows) console.log(row);
+    console.log("");
     return failed;
 }
 
@@ -208,8 +252,10 @@ if (mode === "compile" && args.length === 2) {
         process.exit(1);
     }
 } else if (mode === "play" && args.length >= 2 && ["chat", "date", "onboarding"].includes(args[0])) {
-    process.exit(play(args[0], args.slice(1)) ? 1 : 0);
+    const minimums = args[1] === "--minimums";
+    const files = args.slice(minimums ? 2 : 1);
+    process.exit(files.length && play(args[0], files, minimums) ? 1 : 0);
 } else {
-    console.error("usage: ink-tool.js compile <in.ink> <out.json> | play chat|date|onboarding <story.json>...");
+    console.error("usage: ink-tool.js compile <in.ink> <out.json> | play chat|date|onboarding [--minimums] <story.json>...");
     process.exit(2);
 }
