@@ -160,6 +160,15 @@ void ParluneChatAdapter::Load() {
     } catch (const std::exception& e) {
         Engine::Log::Error("Can't load save for " + _fileName + ". Message: " + e.what());
     }
+    ShowLastRows();
+}
+
+void ParluneChatAdapter::ShowLastRows() {
+    // Each restored row started a smooth scroll to itself, and a running smooth scroll is not interrupted, so
+    // the list would come to rest at the first row: a reopened chat opens at its latest rows instead.
+    if (Lists::VariableHeightList* list = _list.Get(); list != nullptr && !_data.empty()) {
+        list->JumpToEnd();
+    }
 }
 
 int ParluneChatAdapter::GetItemCount(Lists::VariableHeightList&) {

@@ -75,6 +75,7 @@ public:
     void OnRowMeasured(Lists::VariableHeightList& list, Engine::GameObject& row, int index, float height) override;
 
 private:
+    void ShowLastRows();
     void ScrollToLast();
 
     Engine::WeakRef<Lists::VariableHeightList> _list;

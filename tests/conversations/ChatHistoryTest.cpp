@@ -27,6 +27,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace {
@@ -150,6 +151,28 @@ TEST_F(ChatHistoryTest, TheHistoryIsSavedWhileTheChatIsOpenAndTheLineBeingTypedI
     EXPECT_TRUE(row.Text()->GetGameObject().ActiveSelf());
     EXPECT_FALSE(row.TxtAnimatedPoints()->ActiveSelf());
     EXPECT_TRUE(row.AvatarRoot()->ActiveSelf());
+}
+
+// A long chat reopened shows its latest rows, as a messenger does: every restored row is inserted with a
+// smooth scroll of its own, and a running smooth scroll is not interrupted, so without the jump the list would
+// come to rest at the first row.
+TEST_F(ChatHistoryTest, AReopenedChatShowsItsLastRows) {
+    nlohmann::json messages = nlohmann::json::array();
+    for (int i = 0; i < 40; ++i) {
+        messages.push_back(i % 2 == 0 ? "Mira: Line " + std::to_string(i) : "Player: Answer " + std::to_string(i));
+    }
+    SaveManager::Save<std::string>(ParluneChatAdapter::SAVE_KEY, nlohmann::json{{"Messages", messages}}.dump(),
+                                   Parlune::SaveStrings::CharacterFile(MIRA));
+
+    adapter->Initialize(MIRA);
+    auto* list = adapter->GetGameObject().GetComponent<Lists::VariableHeightList>();
+    for (int i = 0; i < 4; ++i) {
+        Step();
+    }
+    ASSERT_GT(list->MaxScrollPosition(), 0.0f) << "the history is longer than the view";
+    // The last row's end meets the view's end (the list's end padding below it aside).
+    EXPECT_GT(list->ScrollPosition(), list->MaxScrollPosition() - 50.0f);
+    EXPECT_NE(list->CellAt(39), nullptr) << "the last row is shown";
 }
 
 TEST_F(ChatHistoryTest, ARowReusedFromATypingRowShowsNoDotsForAPlayerLine) {
