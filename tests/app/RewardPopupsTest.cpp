@@ -193,21 +193,33 @@ TEST_F(RewardPopupsTest, EachPopupPaysOncePerShowingHoweverOftenItIsPressed) {
         events.Hided.clear();
         ASSERT_TRUE(TapAt(c.Button));
         if (c.Pattern == Presses::TwoWithinTheSlide) {
+            // The second press while the card slides away, delivered as the button delivers a click (a tap
+            // through the input path may miss the moving button).
             Frame();
-            ASSERT_TRUE(TapAt(c.Button));
+            ASSERT_TRUE(Shown(root.c_str()));
+            At(c.Button)->GetComponent<Ui::Button>()->OnClick().Invoke();
         }
         Wait(0.5);
         EXPECT_FALSE(Shown(root.c_str()));
         if (c.Pattern == Presses::OneMoreAfterTheHide) {
-            auto* reward = FindNamed(c.Popup)->GetComponent<Parlune::Core::RewardPopup>();
-            reward->OnBtnCollectClicked();
-            reward->AnimateAndHidePopup();
+            if (auto* reward = FindNamed(c.Popup)->GetComponent<Parlune::Core::RewardPopup>()) {
+                reward->OnBtnCollectClicked();
+                reward->AnimateAndHidePopup();
+            } else {
+                FindNamed(c.Popup)->GetComponent<Parlune::Core::WelcomePopup>()->OnBtnCollectClicked();
+            }
             Wait(0.5);
+            EXPECT_FALSE(Shown(root.c_str()));
         }
         EXPECT_EQ(Gems() - before, c.Reward);
         EXPECT_EQ(events.Hided, std::vector<bool>(c.ChapterEndEvents, false));
     }
+    // The greeting, taken, pays nothing on a press after its hide either.
     EXPECT_TRUE(app->Context().Gems->GreetingGemsCollected());
+    const int taken = Gems();
+    Popup<Parlune::Core::WelcomePopup>("WelcomePopup").OnBtnCollectClicked();
+    Wait(0.5);
+    EXPECT_EQ(Gems(), taken);
 }
 
 // The chapter-end popup comes up over the chat only, and a plain collect asks for an interstitial from the
