@@ -7,6 +7,7 @@
 #include "app/scenes/MainSceneMatches.h"
 #include "app/scenes/MainScenePopups.h"
 #include "app/scenes/MainSceneProfile.h"
+#include "app/scenes/MainSceneRewardPopups.h"
 #include "app/scenes/MainSceneScreens.h"
 #include "app/scenes/MainSceneSecret.h"
 #include "app/scenes/MainSceneSelect.h"
@@ -166,6 +167,7 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     const CharacterAssets characters;
     BuildMainSceneChat(screens, context.SelectedNpc, characters.MatchedNpc, context.Gems);
     BuildMainScenePopups(canvas);
+    BuildMainSceneRewardPopups(canvas, context.Gems, context.SelectedNpc);
     BuildMainSceneProfile(screens, portraits);
     BuildSecretLikeScreen(screens);
     // The date the provider loads reaches the Dating screen's story model and view through one container.

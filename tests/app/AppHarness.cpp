@@ -3,6 +3,7 @@
 #include "characters/NpcListData.h"
 #include "characters/NpcModel.h"
 #include "characters/player/PlayerInfoService.h"
+#include "economy/gems/GemData.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/timers/TimeManager.h"
 #include "platform/desktop/DesktopRunner.h"
@@ -132,7 +133,13 @@ bool AppHarness::BootReturningPlayer(const std::string& name) {
         return false;
     }
     SavePlayerName(name);
+    SaveGreetingTaken();
     return FramesUntilTheMainSceneStarts();
+}
+
+void AppHarness::SaveGreetingTaken() {
+    Parlune::Core::SaveManager::Save<bool>(Parlune::Store::GemData::GREETING_GEMS_KEY, true,
+                                           Parlune::Store::GemData::FILE_NAME);
 }
 
 void AppHarness::SavePlayerName(const std::string& name) {

@@ -70,13 +70,16 @@ protected:
     // Frames until `done` holds, at most `limit`; false when it never did.
     bool FramesUntil(const std::function<bool()>& done, int limit = 900);
     bool FramesUntilTheMainSceneStarts();
-    // Boots the game of a returning player of that name (see SavePlayerName) and runs it until the main scene
-    // starts: the first screen is the card deck.
+    // Boots the game of a returning player of that name (see SavePlayerName), who has taken the greeting bonus,
+    // and runs it until the main scene starts: the first screen is the card deck, free of the welcome popup.
     bool BootReturningPlayer(const std::string& name);
 
     // Saves the player's name as a finished onboarding does, so the game starts as for a returning player.
     // Call after Boot and before the main scene starts.
     static void SavePlayerName(const std::string& name);
+    // Saves the greeting bonus as taken, as its popup does, so that the popup stays off the card deck. Call
+    // after Boot and before the main scene starts.
+    static void SaveGreetingTaken();
     // Moves game time forward by moving the device clock the game clock measures against. Only once the game
     // clock is ready (its first time request answered), else the request would measure the jump away.
     bool AdvanceGameTime(Engine::TimeSpan by);

@@ -58,6 +58,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(WriteRemoteCharacters());
         ASSERT_TRUE(Boot());
         SavePlayerName("Robin");
+        SaveGreetingTaken();
         ASSERT_TRUE(FramesUntilTheMainSceneStarts());
         ASSERT_TRUE(FramesUntil([] { return TimeManager::IsInitialized(); }));
         ASSERT_TRUE(FramesUntil([] { return Current() == GameScreenId::Select; }));
@@ -300,6 +301,12 @@ TEST_F(ChatEndToEndTest, TheFirstChapterIsPlayedToItsEndAndAnAdvertTakesAnHourOf
     }
     EXPECT_TRUE(FindNamed("FakeButton")->ActiveInHierarchy());
     ASSERT_TRUE(FindNamed("BtnMinusOneHour")->ActiveInHierarchy());
+
+    // The chapter-end popup over the chat, collected first.
+    ASSERT_TRUE(FindNamed("ChapterEndPopup")->Find("UiRoot")->ActiveSelf());
+    Frames(30);
+    ASSERT_TRUE(Tap("BtnCollectNew"));
+    ASSERT_TRUE(FramesUntil([] { return !FindNamed("ChapterEndPopup")->Find("UiRoot")->ActiveSelf(); }, 60));
 
     // The minus-one-hour advert, watched to its end.
     auto* ads = Parlune::Core::ServiceLocator::GetService<Parlune::Advertisement::IAdsService>();

@@ -136,6 +136,7 @@ TEST_F(DesktopAppTest, TheFirstScreenShowsTheBottomBarWhereTapsFindIt) {
     // A returning player: the first screen is the card deck, with the bar (a new player starts with the
     // onboarding, which has none).
     SavePlayerName("Robin");
+    SaveGreetingTaken();
     ASSERT_TRUE(FramesUntilTheMainSceneStarts());
     for (int i = 0; i < 5; ++i) {
         Frame();

@@ -7,10 +7,8 @@
 #include "characters/secret/SecretNpcSet.h"
 #include "conversations/chat/ChatButton.h"
 #include "economy/gems/GemData.h"
-#include "foundation/events/EventBus.h"
 #include "foundation/popups/UnmatchPopupView.h"
 #include "foundation/timers/TimeManager.h"
-#include "foundation/types/IChapterEndPopupListener.h"
 #include "foundation/ui/ScreenManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/lists/RecyclingList.h"
@@ -52,6 +50,7 @@ protected:
         WriteRemoteCharacterList();
         ASSERT_TRUE(Boot());
         SavePlayerName("Robin");
+        SaveGreetingTaken();
         ASSERT_TRUE(FramesUntilTheMainSceneStarts());
         ASSERT_TRUE(FramesUntil([] { return TimeManager::IsInitialized(); }));
         ASSERT_TRUE(FramesUntil([] { return Current() == GameScreenId::Select; }));
@@ -256,6 +255,15 @@ protected:
         EXPECT_TRUE(Shows(FindNamed("BtnMinusOneHour")));
     }
 
+    // The chapter-end popup over her chat, collected; it has slid away once this returns.
+    void CollectTheChapterEndReward() {
+        const GameObject* popup = FindNamed("ChapterEndPopup")->Find("UiRoot");
+        ASSERT_TRUE(FramesUntil([popup] { return popup->ActiveSelf(); }, 60)) << "no chapter-end popup";
+        Frames(30); // at rest
+        ASSERT_TRUE(Tap("BtnCollectNew"));
+        ASSERT_TRUE(FramesUntil([popup] { return !popup->ActiveSelf(); }, 60));
+    }
+
     std::shared_ptr<NpcModel> mira;
     std::string second; // the character of the second match
 };
@@ -265,8 +273,7 @@ TEST_F(MainRoadEndToEndTest, AfterMirasChapterTheFollowUpsLeadToTheOtherMatchsCh
     ASSERT_NO_FATAL_FAILURE(PlayMirasFirstChapter());
 
     // The chapter-end popup goes: first the advice about the advert, then the other match who is online.
-    Parlune::Core::Events::EventBus::RaiseEvent<Parlune::Core::Popups::IChapterEndPopupListener>(
-        [](Parlune::Core::Popups::IChapterEndPopupListener& listener) { listener.OnChapterEndPopupHided(false); });
+    ASSERT_NO_FATAL_FAILURE(CollectTheChapterEndReward());
     Wait(1.0);
     EXPECT_FALSE(Shows(FindNamed("BtnGotIt"))) << "the advice waits a little";
     Wait(0.3);
@@ -286,6 +293,7 @@ TEST_F(MainRoadEndToEndTest, AfterMirasChapterTheFollowUpsLeadToTheOtherMatchsCh
 TEST_F(MainRoadEndToEndTest, MiraComesBackOnlineIsUnmatchedAndTheSecretAdmirerMatches) {
     ASSERT_NO_FATAL_FAILURE(MatchMiraAndTheNextCard());
     ASSERT_NO_FATAL_FAILURE(PlayMirasFirstChapter());
+    ASSERT_NO_FATAL_FAILURE(CollectTheChapterEndReward());
 
     // The match list counts down to Mira's return; once game time passes it she is online with news for the
     // player, on her cell and on the bar.

@@ -77,6 +77,8 @@ protected:
 
 TEST_F(PlayerProfileEndToEndTest, ANewPlayerNamesThemselfPicksAPortraitAndStartsSwipingAsThemselfAfterARestart) {
     ASSERT_TRUE(Boot());
+    // The greeting bonus is not this test's business: its popup stays off the deck.
+    SaveGreetingTaken();
     ASSERT_TRUE(FramesUntilTheMainSceneStarts());
     ASSERT_EQ(Current(), GameScreenId::OnBoarding) << "a fresh data folder starts on the onboarding";
 

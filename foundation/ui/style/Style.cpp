@@ -395,4 +395,11 @@ void Style::ApplyDateFurther(Ui::Image& image) {
     image.SetCornerRadii(Round(DATE_FURTHER_SIZE * 0.5f));
 }
 
+// The reward popups and the welcome popup.
+
+void Style::ApplyRewardCount(Ui::Text& text) {
+    text.SetFontSize(FONT_DISPLAY);
+    text.SetColor(GEM);
+}
+
 } // namespace Parlune::UI

@@ -404,6 +404,17 @@ public:
 
     // Every corner the same radius.
     static constexpr Ui::CornerRadii Round(float radius) { return {radius, radius, radius, radius}; }
+
+    // The reward popups and the welcome popup: a card rising to just above the centre, a gift over the title, the
+    // gems paid as a big GEM-coloured count beside the gem icon, the buttons under it.
+    static constexpr float REWARD_POPUP_WIDTH = 600.0f;
+    static constexpr float REWARD_POPUP_HEIGHT = 582.0f;
+    static constexpr float REWARD_POPUP_HEIGHT_TWO_BUTTONS = 702.0f; // with get-more under collect
+    static constexpr float REWARD_GIFT_SIZE = 180.0f;
+    static constexpr float REWARD_GEM_SIZE = 72.0f;
+    static constexpr float REWARD_COUNT_WIDTH = 200.0f;
+    // The big count of gems a reward popup pays.
+    static void ApplyRewardCount(Ui::Text& text);
 };
 
 } // namespace Parlune::UI

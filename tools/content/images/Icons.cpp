@@ -181,6 +181,19 @@ std::vector<Picture> Build() {
             c.Line(s * 0.5f, s * 0.64f, s * 0.5f, s * 0.76f, s * 0.04f, Solid(WHITE));
         },
         accent);
+    // The reward popups' gift: a box in the accent with a white ribbon across and down, and a bow on the lid.
+    add(
+        "Gift", 128,
+        [](Canvas& c, float s, const Paint& ink) {
+            c.RoundRect(s * 0.16f, s * 0.44f, s * 0.68f, s * 0.46f, s * 0.06f, ink);
+            c.RoundRect(s * 0.1f, s * 0.32f, s * 0.8f, s * 0.16f, s * 0.05f, ink);
+            c.RoundRect(s * 0.1f, s * 0.44f, s * 0.8f, s * 0.04f, 0, Solid(WHITE), 0.35f);
+            c.RoundRect(s * 0.44f, s * 0.32f, s * 0.12f, s * 0.58f, 0, Solid(WHITE));
+            c.Ellipse(s * 0.38f, s * 0.24f, s * 0.12f, s * 0.07f, Solid(WHITE));
+            c.Ellipse(s * 0.62f, s * 0.24f, s * 0.12f, s * 0.07f, Solid(WHITE));
+            c.Circle(s * 0.5f, s * 0.28f, s * 0.06f, Solid(Hex(0xfff1c7)));
+        },
+        accent);
     add(
         "HeartFull", 64,
         [](Canvas& c, float s, const Paint& ink) {
