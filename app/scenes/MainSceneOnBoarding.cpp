@@ -32,6 +32,7 @@ using SceneLayout::Stretch;
 using UI::Style;
 
 constexpr const char* HAND_SPRITE = "TapHand";
+constexpr const char* ONBOARDING_PREFIX = "OnBoarding";
 
 // The hand's fingertip (near its picture's top centre) on the Further button, left of its arrow.
 Engine::GameObject& ClickHand(Engine::GameObject& view) {
@@ -66,6 +67,15 @@ UI::ScaleAnimation& FurtherPulse(Ui::Button& further) {
     pulse.SetSettings(
         {1.0f, Style::ONBOARDING_FURTHER_PULSE_PAUSE, object.GetComponent<Ui::RectTransform>(), ButtonPulseCurve()});
     return pulse;
+}
+
+// The stage's objects carry the date's names; every part of the view is prefixed here, so that a search of the scene by
+// name (the tools, the tests) finds the date's parts and the onboarding's apart.
+void NameApart(Engine::GameObject& view) {
+    for (size_t i = 0; i < view.ChildCount(); ++i) {
+        Engine::GameObject& child = view.Child(i);
+        child.SetName(std::string(ONBOARDING_PREFIX) + child.Name());
+    }
 }
 
 } // namespace
@@ -117,6 +127,7 @@ UI::OnBoardingView* BuildMainSceneOnBoarding(const MainSceneScreens& screens,
     parts.ImgClickHand = &ClickHand(view);
     parts.FadeImage = &BuildDateCover(view);
     parts.BtnSkip = &SkipButton(view);
+    NameApart(view);
     parts.BackgroundBlack = stage.BackgroundBlack;
     parts.DatingData = std::move(data);
     parts.PlayerMessageColorA = Style::ONBOARDING_PLAYER_A;

@@ -25,7 +25,9 @@ std::shared_ptr<const Chat::DatingData> LoadOnBoardingData();
 // The contents of the OnBoarding screen: the story model "OnBoardingModel" and its view "OnBoardingView" on one
 // channel, both reading `data`. The view holds the date's look (see BuildDateStage, without the cross-fade
 // sprite), the tap hint "ImgClickHand" by the Further button, the cover "FadeImage" and the skip pill "BtnSkip"
-// (with "Text") over it. Nothing is built when the screens have no OnBoarding screen.
+// (with "Text") over it, each of the view's parts with its name prefixed "OnBoarding" ("OnBoardingBackground",
+// ..., "OnBoardingBtnSkip") so that the date's and the onboarding's parts are found apart by name. Nothing is built
+// when the screens have no OnBoarding screen.
 UI::OnBoardingView* BuildMainSceneOnBoarding(const MainSceneScreens& screens,
                                              std::shared_ptr<const Chat::DatingData> data);
 

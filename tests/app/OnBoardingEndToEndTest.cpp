@@ -50,7 +50,7 @@ protected:
         return Part(choice)->Find("Text")->GetComponent<Ui::Text>()->GetText();
     }
     static std::string Companion() {
-        const auto& sprite = Part("NpcSprite")->GetComponent<Ui::Image>()->Sprite();
+        const auto& sprite = Part("OnBoardingNpcSprite")->GetComponent<Ui::Image>()->Sprite();
         return sprite ? sprite->Name : std::string();
     }
     // Taps Further whenever it shows, and the first answer of a choice, until `done` holds.
@@ -60,10 +60,10 @@ protected:
                 if (done()) {
                     return true;
                 }
-                if (Shows("BtnFuther")) {
-                    Tap("BtnFuther");
-                } else if (Shows("BtnFirstChoice")) {
-                    Tap("BtnFirstChoice");
+                if (Shows("OnBoardingBtnFuther")) {
+                    Tap("OnBoardingBtnFuther");
+                } else if (Shows("OnBoardingBtnFirstChoice")) {
+                    Tap("OnBoardingBtnFirstChoice");
                 }
                 return false;
             },
@@ -85,16 +85,17 @@ TEST_F(OnBoardingEndToEndTest, ANewPlayerPlaysTheOnboardingPicksMenAndStartsSwip
     ASSERT_TRUE(Boot());
     ASSERT_TRUE(FramesUntilTheMainSceneStarts());
     ASSERT_EQ(Current(), GameScreenId::OnBoarding) << "a fresh data folder starts on the onboarding";
-    ASSERT_TRUE(FramesUntil([] { return Shows("BtnFuther"); })) << "the first line never came";
-    EXPECT_TRUE(Shows("ImgClickHand")) << "the tap hint before the first Further";
+    ASSERT_TRUE(FramesUntil([] { return Shows("OnBoardingBtnFuther"); })) << "the first line never came";
+    EXPECT_TRUE(Shows("OnBoardingImgClickHand")) << "the tap hint before the first Further";
 
-    ASSERT_TRUE(PlayUntil([] { return Shows("BtnFirstChoice") && Shows("BtnSecondChoice"); }));
-    EXPECT_FALSE(Shows("ImgClickHand")) << "the hint is gone after the first Further";
-    const char* men = Label("BtnFirstChoice") == MEET_MEN ? "BtnFirstChoice" : "BtnSecondChoice";
+    ASSERT_TRUE(PlayUntil([] { return Shows("OnBoardingBtnFirstChoice") && Shows("OnBoardingBtnSecondChoice"); }));
+    EXPECT_FALSE(Shows("OnBoardingImgClickHand")) << "the hint is gone after the first Further";
+    const char* men =
+        Label("OnBoardingBtnFirstChoice") == MEET_MEN ? "OnBoardingBtnFirstChoice" : "OnBoardingBtnSecondChoice";
     ASSERT_EQ(Label(men), MEET_MEN);
     ASSERT_TRUE(Tap(men));
     Frames(2);
-    EXPECT_FALSE(Shows("PlayerMessage")) << "the choice is not echoed";
+    EXPECT_FALSE(Shows("OnBoardingPlayerMessage")) << "the choice is not echoed";
     ASSERT_TRUE(PlayUntil([] { return Companion() == "HappyTorvo"; })) << "the man's sprite makes the pick";
     EXPECT_EQ(Profile().Gender(), Gender::Female);
     EXPECT_EQ(SavedGender(), Gender::Female) << "\"PlayerData.sav\" holds the gender";
@@ -130,21 +131,21 @@ TEST_F(OnBoardingEndToEndTest, ASkipAtOnceShowsTheLoginOnce) {
     int logins = 0;
     const auto token = ScreenManager::OnShowScreen().AddListener(
         [&logins](GameScreenId id, bool) { logins += id == GameScreenId::Login ? 1 : 0; });
-    ASSERT_TRUE(Tap("BtnSkip"));
-    ASSERT_TRUE(Tap("BtnSkip"));
+    ASSERT_TRUE(Tap("OnBoardingBtnSkip"));
+    ASSERT_TRUE(Tap("OnBoardingBtnSkip"));
     ASSERT_TRUE(FramesUntil([] { return Current() == GameScreenId::Login; }));
     Frames(300); // past the opening fade: no line comes behind the login
     EXPECT_EQ(Current(), GameScreenId::Login);
     EXPECT_EQ(logins, 1);
-    EXPECT_FALSE(Shows("BtnFuther"));
-    EXPECT_FALSE(Shows("NarratorMessage"));
+    EXPECT_FALSE(Shows("OnBoardingBtnFuther"));
+    EXPECT_FALSE(Shows("OnBoardingNarratorMessage"));
     ScreenManager::OnShowScreen().RemoveListener(token);
 }
 
 TEST_F(OnBoardingEndToEndTest, TheOnboardingWithItsTapHintInAPicture) {
     ASSERT_TRUE(Boot());
     ASSERT_TRUE(FramesUntilTheMainSceneStarts());
-    ASSERT_TRUE(FramesUntil([] { return Shows("BtnFuther") && Shows("ImgClickHand"); }));
+    ASSERT_TRUE(FramesUntil([] { return Shows("OnBoardingBtnFuther") && Shows("OnBoardingImgClickHand"); }));
     Frames(30); // the bubble has popped in
     const Testing::Picture picture = ShootAndKeep("onboarding.png");
     ASSERT_TRUE(picture.Loaded());
@@ -155,9 +156,9 @@ TEST_F(OnBoardingEndToEndTest, TheOnboardingWithItsTapHintInAPicture) {
         return picture.At(static_cast<int>(pixel.X), static_cast<int>(pixel.Y));
     };
     const auto bright = [](uint32_t rgb) { return ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF); };
-    EXPECT_GT(bright(at("ImgClickHand")), 600u) << "the white hand";
-    EXPECT_NE(at("BtnSkip"), at("ImgClickHand")) << "the skip pill";
-    EXPECT_GT(bright(at("Background")), 60u) << "the scene, not the black cover";
+    EXPECT_GT(bright(at("OnBoardingImgClickHand")), 600u) << "the white hand";
+    EXPECT_NE(at("OnBoardingBtnSkip"), at("OnBoardingImgClickHand")) << "the skip pill";
+    EXPECT_GT(bright(at("OnBoardingBackground")), 60u) << "the scene, not the black cover";
 }
 
 } // namespace
