@@ -5,6 +5,7 @@
 #include "app/scenes/MainSceneDating.h"
 #include "app/scenes/MainSceneGallery.h"
 #include "app/scenes/MainSceneMatches.h"
+#include "app/scenes/MainSceneOnBoarding.h"
 #include "app/scenes/MainScenePopups.h"
 #include "app/scenes/MainSceneProfile.h"
 #include "app/scenes/MainSceneRewardPopups.h"
@@ -174,6 +175,7 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     const auto datingContainer = std::make_shared<Chat::DatingContainer>();
     BuildMainSceneDating(screens, context.SelectedNpc, context.Gems, datingContainer);
     BuildDatingDataProvider(scene, context, datingContainer);
+    BuildMainSceneOnBoarding(screens, LoadOnBoardingData());
     BuildPurchaser(scene, context);
 
     BuildSelectScreen(screens, characters.ActiveCard, characters.BackgroundCard);

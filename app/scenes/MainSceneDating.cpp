@@ -191,6 +191,31 @@ Engine::GameObject& LoadingSpinner(Engine::GameObject& screen) {
 
 } // namespace
 
+DateStage BuildDateStage(Engine::GameObject& view, bool crossFade) {
+    DateStage stage;
+    stage.Background = &Picture(view, "Background");
+    stage.NpcSprite = &SpriteImage(view, "NpcSprite");
+    if (crossFade) {
+        stage.NextNpcSprite = &SpriteImage(view, "NextNpcSprite");
+        stage.NextNpcSprite->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    }
+    stage.NpcMessage = &NpcBubble(view);
+    stage.OtherMessage = &OtherBubble(view);
+    stage.PlayerMessage = &PlayerBubble(view);
+    stage.NarratorMessage = &NarratorCaption(view);
+    stage.BtnFirstChoice = &ChoiceButton(view, "BtnFirstChoice", 1);
+    stage.BtnSecondChoice = &ChoiceButton(view, "BtnSecondChoice", 0);
+    stage.BtnFuther = &FurtherButton(view);
+    stage.BackgroundBlack = BlackSprite();
+    return stage;
+}
+
+Ui::Image& BuildDateCover(Engine::GameObject& view) {
+    Ui::Image& cover = Picture(view, "FadeImage");
+    Style::ApplyDateCover(cover);
+    return cover;
+}
+
 Chat::DatingView* BuildMainSceneDating(const MainSceneScreens& screens, std::shared_ptr<Npc::NpcData> selectedNpc,
                                        std::shared_ptr<Store::GemData> wallet,
                                        std::shared_ptr<Chat::DatingContainer> container) {
@@ -208,21 +233,20 @@ Chat::DatingView* BuildMainSceneDating(const MainSceneScreens& screens, std::sha
 
     Engine::GameObject& view = screenObject.CreateChild("DatingView");
     Stretch(view);
+    const DateStage stage = BuildDateStage(view, true);
     Chat::DatingView::Parts parts;
-    parts.Background = &Picture(view, "Background");
-    parts.NpcSprite = &SpriteImage(view, "NpcSprite");
-    parts.NextNpcSprite = &SpriteImage(view, "NextNpcSprite");
-    parts.NextNpcSprite->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
-    parts.NpcMessage = &NpcBubble(view);
-    parts.OtherMessage = &OtherBubble(view);
-    parts.PlayerMessage = &PlayerBubble(view);
-    parts.NarratorMessage = &NarratorCaption(view);
-    parts.BtnFirstChoice = &ChoiceButton(view, "BtnFirstChoice", 1);
-    parts.BtnSecondChoice = &ChoiceButton(view, "BtnSecondChoice", 0);
-    parts.BtnFuther = &FurtherButton(view);
-    parts.FadeImage = &Picture(view, "FadeImage");
-    Style::ApplyDateCover(*parts.FadeImage);
-    parts.BackgroundBlack = BlackSprite();
+    parts.Background = stage.Background;
+    parts.NpcSprite = stage.NpcSprite;
+    parts.NextNpcSprite = stage.NextNpcSprite;
+    parts.NpcMessage = stage.NpcMessage;
+    parts.OtherMessage = stage.OtherMessage;
+    parts.PlayerMessage = stage.PlayerMessage;
+    parts.NarratorMessage = stage.NarratorMessage;
+    parts.BtnFirstChoice = stage.BtnFirstChoice;
+    parts.BtnSecondChoice = stage.BtnSecondChoice;
+    parts.BtnFuther = stage.BtnFuther;
+    parts.FadeImage = &BuildDateCover(view);
+    parts.BackgroundBlack = stage.BackgroundBlack;
     parts.GemData = std::move(wallet);
     parts.DatingContainer = std::move(container);
     parts.SelectedNpc = std::move(selectedNpc);

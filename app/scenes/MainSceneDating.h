@@ -1,8 +1,21 @@
 #pragma once
 
+#include "conversations/DatingData.h"
+
 #include <memory>
 
+namespace Engine {
+class GameObject;
+}
+namespace Ui {
+class Button;
+class Image;
+} // namespace Ui
 namespace Parlune {
+namespace UI {
+class DatingMessage;
+class GradientDatingMessage;
+} // namespace UI
 namespace Chat {
 class DatingContainer;
 class DatingView;
@@ -18,6 +31,28 @@ class GemData;
 namespace Parlune::App {
 
 struct MainSceneScreens;
+
+// The look of a date scene under `view`, bottom to top, as the date and the onboarding conversation share it:
+// "Background", "NpcSprite", "NextNpcSprite" (with `crossFade` only), the bubbles "NpcMessage", "OtherMessage",
+// "PlayerMessage", "NarratorMessage" (each with its "Text"), the choices "BtnFirstChoice" and "BtnSecondChoice"
+// (with "Text" and the paid marker "PayedRoot" holding "TxtPrice") and "BtnFuther"; and the black picture a
+// story's "Background-black" asks for. The borrowed pointers live as long as the view.
+struct DateStage {
+    Ui::Image* Background = nullptr;
+    Ui::Image* NpcSprite = nullptr;
+    Ui::Image* NextNpcSprite = nullptr;
+    UI::DatingMessage* NpcMessage = nullptr;
+    UI::DatingMessage* OtherMessage = nullptr;
+    UI::GradientDatingMessage* PlayerMessage = nullptr;
+    UI::DatingMessage* NarratorMessage = nullptr;
+    UI::GradientDatingMessage* BtnFirstChoice = nullptr;
+    UI::GradientDatingMessage* BtnSecondChoice = nullptr;
+    Ui::Button* BtnFuther = nullptr;
+    Chat::SpriteRef BackgroundBlack;
+};
+DateStage BuildDateStage(Engine::GameObject& view, bool crossFade);
+// The full-screen black cover "FadeImage" over what `view` holds so far.
+Ui::Image& BuildDateCover(Engine::GameObject& view);
 
 // The contents of the Dating screen: the date's story model "DatingModel" and its view "DatingView" on one
 // channel, reading the date from `container` (the one the date provider fills). The view holds, bottom to top:

@@ -10,6 +10,7 @@
 #include "characters/secret/SecretLikeScreen.h"
 #include "conversations/chat/ChatScreen.h"
 #include "conversations/dating/DatingScreen.h"
+#include "conversations/onboarding/OnBoardingScreen.h"
 #include "economy/gems/GemData.h"
 #include "economy/gems/GemView.h"
 #include "economy/notifications/NotificationManager.h"
@@ -96,6 +97,8 @@ Screens::GameScreen& ScreenOf(Engine::GameObject& object, GameScreenId id) {
         return object.AddComponent<Screens::NpcProfileScreen>();
     case GameScreenId::Dating:
         return object.AddComponent<Screens::DatingScreen>(); // its contents come from BuildMainSceneDating
+    case GameScreenId::OnBoarding:
+        return object.AddComponent<Screens::OnBoardingScreen>(); // its contents come from BuildMainSceneOnBoarding
     default:
         return object.AddComponent<Screens::PlaceholderScreen>(id);
     }

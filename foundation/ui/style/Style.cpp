@@ -402,4 +402,18 @@ void Style::ApplyRewardCount(Ui::Text& text) {
     text.SetColor(GEM);
 }
 
+// ---- The onboarding screen ----
+
+void Style::ApplyOnBoardingSkip(Ui::Image& image) {
+    image.SetColor(DATE_CAPTION);
+    image.SetCornerRadii(Round(ONBOARDING_SKIP_HEIGHT * 0.5f));
+}
+
+void Style::ApplyOnBoardingSkipText(Ui::Text& text) {
+    ApplyText(text, TextRole::Caption);
+    text.SetColor(TEXT_ON_PRIMARY);
+    text.SetAlignment(Ui::TextAnchor::MiddleCenter);
+    text.SetRaycastTarget(false);
+}
+
 } // namespace Parlune::UI

@@ -415,6 +415,23 @@ public:
     static constexpr float REWARD_COUNT_WIDTH = 200.0f;
     // The big count of gems a reward popup pays.
     static void ApplyRewardCount(Ui::Text& text);
+
+    // ---- The onboarding screen ----
+    // The player's bubble and the choices of the onboarding: the game's own violet pair, whatever colours the
+    // characters wear.
+    static constexpr Ui::Color ONBOARDING_PLAYER_A{0.662f, 0.49f, 1.0f, 1.0f};
+    static constexpr Ui::Color ONBOARDING_PLAYER_B{0.45f, 0.427f, 1.0f, 1.0f};
+    // The tap hint over the Further button: standing on the bottom edge, moved left of the button's centre so that
+    // the fingertip rests inside the button's left edge and the arrow stays in sight.
+    static constexpr float ONBOARDING_HAND_SIZE = 128.0f;
+    static constexpr float ONBOARDING_HAND_SHIFT = 40.0f;
+    // The skip pill in the lower-left corner, on the Further button's row, clear of the bubbles and choices.
+    static constexpr float ONBOARDING_SKIP_WIDTH = 160.0f;
+    static constexpr float ONBOARDING_SKIP_HEIGHT = 64.0f;
+    static constexpr float ONBOARDING_FURTHER_PULSE_PAUSE = 0.4f;
+    // The skip pill: the caption's veil, a white small caption.
+    static void ApplyOnBoardingSkip(Ui::Image& image);
+    static void ApplyOnBoardingSkipText(Ui::Text& text);
 };
 
 } // namespace Parlune::UI

@@ -251,6 +251,25 @@ std::vector<Picture> Build() {
                              Solid(Hex(0xff6f91)));
                          return c.Downsample(4);
                      }});
+    // The onboarding's tap hint: a white hand, index finger up, with two tap arcs over the fingertip. It sits
+    // under the Further button, the fingertip at the picture's top centre.
+    add(
+        "TapHand", 128,
+        [](Canvas& c, float s, const Paint&) {
+            const auto hand = [s](float x, float y) {
+                float finger = SdBox(x, y, s * 0.5f, s * 0.42f, s * 0.075f, s * 0.2f, s * 0.075f);
+                float palm = SdBox(x, y, s * 0.56f, s * 0.72f, s * 0.2f, s * 0.17f, s * 0.1f);
+                float knuckles = SdBox(x, y, s * 0.66f, s * 0.56f, s * 0.12f, s * 0.07f, s * 0.06f);
+                float thumb = SdSegment(x, y, s * 0.32f, s * 0.58f, s * 0.42f, s * 0.72f, s * 0.065f);
+                return std::min(std::min(finger, palm), std::min(knuckles, thumb));
+            };
+            c.Fill(
+                {0, 0, s, s}, [&](float x, float y) { return hand(x, y) - s * 0.03f; }, Solid(Hex(0x4a4560)));
+            c.Fill({0, 0, s, s}, hand, Solid(WHITE));
+            c.Arc(s * 0.5f, s * 0.24f, s * 0.11f, PI * 1.15f, PI * 1.85f, s * 0.025f, AccentPaint(s));
+            c.Arc(s * 0.5f, s * 0.24f, s * 0.19f, PI * 1.2f, PI * 1.8f, s * 0.025f, AccentPaint(s), 0.7f);
+        },
+        idle);
     return icons;
 }
 
