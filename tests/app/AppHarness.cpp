@@ -3,6 +3,7 @@
 #include "characters/NpcListData.h"
 #include "characters/NpcModel.h"
 #include "characters/player/PlayerInfoService.h"
+#include "conversations/chat/ChatButton.h"
 #include "economy/gems/GemData.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/timers/TimeManager.h"
@@ -12,9 +13,12 @@
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstdlib>
 
 namespace Testing {
@@ -197,6 +201,74 @@ bool AppHarness::Drag(std::string_view name, Ui::Vector2 by, int steps) {
     Ui::EventSystem::PointerUp({start.X + by.X, start.Y + by.Y});
     Frame();
     return true;
+}
+
+bool AppHarness::TapOn(const Engine::GameObject& object) {
+    Ui::Vector2 point;
+    if (!Ui::EventSystem::ScreenCenterOf(object, point)) {
+        ADD_FAILURE() << object.Name() << " is on no canvas";
+        return false;
+    }
+    Ui::EventSystem::PointerDown(point);
+    Frame();
+    Ui::EventSystem::PointerUp(point);
+    Frame();
+    return true;
+}
+
+std::vector<Parlune::UI::ChatButton*> AppHarness::OfferedAnswers() {
+    std::vector<Parlune::UI::ChatButton*> offered;
+    for (int i = 0;; ++i) {
+        Engine::GameObject* object = FindNamed("ChatButton" + std::to_string(i));
+        if (object == nullptr) {
+            return offered;
+        }
+        auto* button = object->GetComponent<Parlune::UI::ChatButton>();
+        if (object->ActiveInHierarchy() && button->Button().Interactable() && !button->Text().GetText().empty()) {
+            offered.push_back(button);
+        }
+    }
+}
+
+bool AppHarness::AnswerUntil(const std::function<bool()>& done, const std::vector<std::string>& wanted) {
+    for (int taps = 0; taps < 100; ++taps) {
+        std::vector<Parlune::UI::ChatButton*> offered;
+        if (!FramesUntil([&] { return done() || !(offered = OfferedAnswers()).empty(); })) {
+            ADD_FAILURE() << "the chat stalled";
+            return false;
+        }
+        if (done()) {
+            return true;
+        }
+        Parlune::UI::ChatButton* chosen = nullptr;
+        for (Parlune::UI::ChatButton* button : offered) {
+            const bool free = !button->IsPayed && !button->IsExtraPayed;
+            const bool isWanted = std::find(wanted.begin(), wanted.end(), button->Text().PlainText()) != wanted.end();
+            if (isWanted || (chosen == nullptr && free)) {
+                chosen = button;
+            }
+        }
+        if (chosen == nullptr) {
+            ADD_FAILURE() << "no answer to take";
+            return false;
+        }
+        if (!TapOn(chosen->GetGameObject())) {
+            return false;
+        }
+    }
+    ADD_FAILURE() << "the chat never got there";
+    return false;
+}
+
+bool AppHarness::CollectTheChapterEndReward() {
+    Engine::GameObject* popup = FindNamed("ChapterEndPopup");
+    const Engine::GameObject* root = popup != nullptr ? popup->Find("UiRoot") : nullptr;
+    if (root == nullptr || !FramesUntil([root] { return root->ActiveSelf(); }, 60)) {
+        ADD_FAILURE() << "no chapter-end popup";
+        return false;
+    }
+    Frames(30); // at rest
+    return Tap("BtnCollectNew") && FramesUntil([root] { return !root->ActiveSelf(); }, 60);
 }
 
 Picture AppHarness::Shoot(const std::string& name) {

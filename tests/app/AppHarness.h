@@ -15,12 +15,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 class GameObject;
 }
 namespace Parlune::Npc {
 class NpcModel;
+}
+namespace Parlune::UI {
+class ChatButton;
 }
 
 namespace Testing {
@@ -92,6 +96,19 @@ protected:
     bool Tap(std::string_view name);
     // Presses at the named object's centre, moves by `by` screen pixels in `steps` frames, releases.
     bool Drag(std::string_view name, Ui::Vector2 by, int steps = 10);
+
+    // A press and release on the object's centre, each in a frame of its own (whatever lies on top there gets the
+    // tap); false when the object is on no canvas.
+    bool TapOn(const Engine::GameObject& object);
+
+    // The open chat's answer buttons on offer now: shown, tappable and labelled.
+    static std::vector<Parlune::UI::ChatButton*> OfferedAnswers();
+    // Plays the open chat by taps until `done` holds: an answer labelled as one of `wanted` where one is offered,
+    // else the first free one. False when the chat stalls or never gets there.
+    bool AnswerUntil(const std::function<bool()>& done, const std::vector<std::string>& wanted = {});
+    // Waits for the chapter-end popup, lets it come to rest and takes its plain reward; false when no popup came
+    // or it did not close.
+    bool CollectTheChapterEndReward();
 
     // Draws the screen as it is now into the test's folder and reads it back (off screen only).
     Picture Shoot(const std::string& name);

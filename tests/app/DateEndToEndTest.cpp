@@ -2,7 +2,6 @@
 #include "app/scenes/SceneContext.h"
 #include "characters/NpcData.h"
 #include "characters/NpcModel.h"
-#include "conversations/chat/ChatButton.h"
 #include "conversations/dating/GradientDatingMessage.h"
 #include "conversations/history/ParluneChatAdapter.h"
 #include "economy/gems/GemData.h"
@@ -31,7 +30,6 @@ using Engine::GameObject;
 using Parlune::Chat::ParluneChatAdapter;
 using Parlune::Screens::GameScreenId;
 using Parlune::Screens::ScreenManager;
-using Parlune::UI::ChatButton;
 using Parlune::UI::GradientDatingMessage;
 
 constexpr const char* MIRA = "Mira Sollen"; // the front card of a first deck; her second chapter asks for a date
@@ -67,41 +65,6 @@ protected:
     static const ParluneChatAdapter& History() { return *FindNamed("ChatHistory")->GetComponent<ParluneChatAdapter>(); }
     static bool DateShown() { return ScreenManager::Instance()->IsScreenOverlay(GameScreenId::Dating); }
 
-    // The chat's answer buttons on offer now, free ones only: shown, tappable and labelled.
-    static std::vector<ChatButton*> FreeAnswers() {
-        std::vector<ChatButton*> offered;
-        for (int i = 0; i < 3; ++i) {
-            GameObject* object = FindNamed("ChatButton" + std::to_string(i));
-            auto* button = object->GetComponent<ChatButton>();
-            if (object->ActiveInHierarchy() && button->Button().Interactable() && !button->Text().GetText().empty() &&
-                !button->IsPayed && !button->IsExtraPayed) {
-                offered.push_back(button);
-            }
-        }
-        return offered;
-    }
-    // Taps the first free answer each time one is offered, until `done` holds.
-    bool AnswerUntil(const std::function<bool()>& done) {
-        for (int taps = 0; taps < 60; ++taps) {
-            std::vector<ChatButton*> offered;
-            if (!FramesUntil([&] { return done() || !(offered = FreeAnswers()).empty(); }, 900)) {
-                ADD_FAILURE() << "the chat stalled at screen " << static_cast<int>(Current()) << " after '"
-                              << (History().Data().empty() ? "" : History().Data().back().RawString) << "'";
-                return false;
-            }
-            if (done()) {
-                return true;
-            }
-            const std::string name = offered.front()->GetGameObject().Name();
-            if (!Tap(name)) {
-                return false;
-            }
-            Frames(2);
-        }
-        ADD_FAILURE() << "the chat never got there";
-        return false;
-    }
-
     static bool Paid(const char* name) { return FindNamed(name)->GetComponent<GradientDatingMessage>()->IsPayed(); }
     static std::string Label(const char* name) {
         return FindNamed(name)->GetComponent<GradientDatingMessage>()->Text().GetText();
@@ -120,6 +83,7 @@ TEST_F(DateEndToEndTest, TheChatsDateAnswerPlaysTheDateOnItsOverlayAndTheChatGoe
     // Chapter 1 to its end, then her wait of five minutes: back online, the chat loads chapter 2 by itself.
     ASSERT_TRUE(AnswerUntil([this] { return !mira->IsOnline(); }));
     ASSERT_EQ(mira->StoryProgress(), 1);
+    ASSERT_TRUE(CollectTheChapterEndReward());
     ASSERT_TRUE(AdvanceGameTime(Engine::TimeSpan::FromSeconds(6 * 60)));
     ASSERT_TRUE(FramesUntil([this] { return mira->IsOnline(); }, 300));
 

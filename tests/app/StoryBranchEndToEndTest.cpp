@@ -2,18 +2,12 @@
 #include "app/scenes/SceneContext.h"
 #include "characters/NpcData.h"
 #include "characters/NpcModel.h"
-#include "conversations/chat/ChatButton.h"
 #include "conversations/history/ParluneChatAdapter.h"
 #include "foundation/ui/ScreenManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/lists/RecyclingList.h"
-#include "platform/lists/VariableHeightList.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Text.h"
 #include "tests/app/AppHarness.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -51,6 +45,7 @@ protected:
         options.Headless = true; // played without a window, which is many times faster; the picture comes after
         ASSERT_TRUE(Boot());
         SavePlayerName("Robin");
+        SaveGreetingTaken();
         ASSERT_TRUE(FramesUntilTheMainSceneStarts());
         ASSERT_TRUE(FramesUntil([] { return ScreenManager::Instance()->CurrentScreenId() == GameScreenId::Select; }));
         Frames(5);
@@ -60,62 +55,6 @@ protected:
         ASSERT_TRUE(FramesUntil([] { return ScreenManager::Instance()->CurrentScreenId() == GameScreenId::Match; }));
         ASSERT_TRUE(Tap("BtnMatch"));
         ASSERT_TRUE(FramesUntil([] { return ScreenManager::Instance()->CurrentScreenId() == GameScreenId::Chat; }));
-    }
-
-    // The answer buttons on offer now: shown, tappable and labelled.
-    static std::vector<Parlune::UI::ChatButton*> Offered() {
-        std::vector<Parlune::UI::ChatButton*> offered;
-        for (int i = 0; i < 3; ++i) {
-            auto* button = FindNamed("ChatButton" + std::to_string(i))->GetComponent<Parlune::UI::ChatButton>();
-            if (button->GetGameObject().ActiveInHierarchy() && button->Button().Interactable() &&
-                !button->Text().GetText().empty()) {
-                offered.push_back(button);
-            }
-        }
-        return offered;
-    }
-
-    // A press and release on the object's centre, each in a frame of its own.
-    bool TapOn(const Engine::GameObject& object) {
-        Ui::Vector2 point;
-        if (!Ui::EventSystem::ScreenCenterOf(object, point)) {
-            ADD_FAILURE() << object.Name() << " is on no canvas";
-            return false;
-        }
-        Ui::EventSystem::PointerDown(point);
-        Frame();
-        Ui::EventSystem::PointerUp(point);
-        Frame();
-        return true;
-    }
-
-    // Plays the chapter to its end by taps: the route's answer where one is offered, else the first free one.
-    bool PlayChapter(const std::vector<std::string>& answers) {
-        for (int taps = 0; taps < 40; ++taps) {
-            std::vector<Parlune::UI::ChatButton*> offered;
-            if (!FramesUntil([&] { return !npc->IsOnline() || !(offered = Offered()).empty(); }, 900)) {
-                ADD_FAILURE() << "the chat stalled";
-                return false;
-            }
-            if (!npc->IsOnline()) {
-                return true;
-            }
-            Parlune::UI::ChatButton* chosen = nullptr;
-            for (Parlune::UI::ChatButton* button : offered) {
-                const bool free = !button->IsPayed && !button->IsExtraPayed;
-                const bool wanted =
-                    std::find(answers.begin(), answers.end(), button->Text().PlainText()) != answers.end();
-                if (wanted || (chosen == nullptr && free)) {
-                    chosen = button;
-                }
-            }
-            if (chosen == nullptr || !TapOn(chosen->GetGameObject())) {
-                ADD_FAILURE() << "no answer to take";
-                return false;
-            }
-        }
-        ADD_FAILURE() << "the chapter never ended";
-        return false;
     }
 
     // The last `count` rows of the chat history, oldest first.
@@ -133,7 +72,7 @@ protected:
 
 TEST_P(StoryBranchEndToEndTest, TheChapterEndsTheWayTheAnswersLedIt) {
     const Route& route = GetParam();
-    ASSERT_TRUE(PlayChapter(route.Answers));
+    ASSERT_TRUE(AnswerUntil([this] { return !npc->IsOnline(); }, route.Answers));
     Frames(30); // the list's scroll to its last row settles
 
     const std::vector<std::string> last = LastRows(8);
@@ -159,9 +98,6 @@ TEST_P(StoryBranchEndToEndTest, TheChapterEndsTheWayTheAnswersLedIt) {
     ASSERT_TRUE(FramesUntil([] { return ScreenManager::Instance()->CurrentScreenId() == GameScreenId::Chat; }));
     Frames(30);
     EXPECT_EQ(LastRows(8), last) << "the chat reopened with another end";
-    // A reopened chat starts at its first row; the picture is of the end.
-    FindNamed("ChatHistory")->GetComponent<Lists::VariableHeightList>()->JumpToEnd();
-    Frames(5);
     ASSERT_TRUE(ShootAndKeep(route.Picture).Loaded());
 }
 
