@@ -15,6 +15,7 @@
 #include "economy/notifications/NotificationManager.h"
 #include "economy/notifications/PermissionTools.h"
 #include "economy/notifications/PushScheduler.h"
+#include "economy/store/StoreScreen.h"
 #include "foundation/components/DelayedEvent.h"
 #include "foundation/types/NotificationData.h"
 #include "foundation/ui/ControlPanel.h"
@@ -96,6 +97,8 @@ Screens::GameScreen& ScreenOf(Engine::GameObject& object, GameScreenId id) {
         return object.AddComponent<Screens::NpcProfileScreen>();
     case GameScreenId::Dating:
         return object.AddComponent<Screens::DatingScreen>(); // its contents come from BuildMainSceneDating
+    case GameScreenId::Store:
+        return object.AddComponent<Screens::StoreScreen>(); // its contents come from BuildStoreScreen
     default:
         return object.AddComponent<Screens::PlaceholderScreen>(id);
     }

@@ -75,7 +75,9 @@ protected:
     bool BootReturningPlayer(const std::string& name);
 
     // Saves the player's name as a finished onboarding does, so the game starts as for a returning player.
-    // Call after Boot and before the main scene starts.
+    // Call after Boot and before the main scene starts. The returning player has also taken the offer popup
+    // already, so it never opens over the card deck of a later launch (a test of the popup saves
+    // UI::OfferPopup::WAS_MADE_PURCHASE_KEY false after this).
     static void SavePlayerName(const std::string& name);
     // Moves game time forward by moving the device clock the game clock measures against. Only once the game
     // clock is ready (its first time request answered), else the request would measure the jump away.
