@@ -36,6 +36,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/services/ads/AdsMediation.h"
+#include "platform/services/purchases/PurchasingService.h"
 #include "platform/ui/Canvas.h"
 
 #include <exception>
@@ -176,7 +177,9 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     BuildMainSceneDating(screens, context.SelectedNpc, context.Gems, datingContainer);
     BuildDatingDataProvider(scene, context, datingContainer);
     BuildMainSceneOnBoarding(screens, LoadOnBoardingData());
-    BuildPurchaser(scene, context);
+    const StoreProducts products = BuildPurchaser(scene, context);
+    BuildStoreScreen(screens, products);
+    BuildStorePopups(canvas, products, context.SelectedNpc);
 
     BuildSelectScreen(screens, characters.ActiveCard, characters.BackgroundCard);
     BuildMainSceneMatches(screens, characters.MatchedNpc, context.SelectedNpc);
@@ -184,6 +187,7 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     // The advert the mediation service shows, drawn over everything, in every mode (off screen and headless
     // the show runs on the game's own clock).
     BuildAdvertOverlay(scene, ::Services::AdsMediation::Instance());
+    BuildPurchaseDialog(scene, ::Services::PurchasingService::Instance());
 
     scene.CreateGameObject("MainScene").AddComponent<MainSceneStarted>(context.OnMainSceneFirstFrame);
 }

@@ -16,6 +16,7 @@
 #include "economy/notifications/NotificationManager.h"
 #include "economy/notifications/PermissionTools.h"
 #include "economy/notifications/PushScheduler.h"
+#include "economy/store/StoreScreen.h"
 #include "foundation/components/DelayedEvent.h"
 #include "foundation/types/NotificationData.h"
 #include "foundation/ui/ControlPanel.h"
@@ -99,6 +100,8 @@ Screens::GameScreen& ScreenOf(Engine::GameObject& object, GameScreenId id) {
         return object.AddComponent<Screens::DatingScreen>(); // its contents come from BuildMainSceneDating
     case GameScreenId::OnBoarding:
         return object.AddComponent<Screens::OnBoardingScreen>(); // its contents come from BuildMainSceneOnBoarding
+    case GameScreenId::Store:
+        return object.AddComponent<Screens::StoreScreen>(); // its contents come from BuildStoreScreen
     default:
         return object.AddComponent<Screens::PlaceholderScreen>(id);
     }

@@ -11,14 +11,14 @@ namespace Parlune::Store {
 // the purchase service and in every comparison. Gem packs are StoreItem, the remove-adverts product NoAdsItem.
 class BaseStoreItem {
 public:
-    BaseStoreItem(std::string assetName, Services::ProductType productType)
+    BaseStoreItem(std::string assetName, ::Services::ProductType productType)
         : _assetName(std::move(assetName)), _productType(productType) {}
     virtual ~BaseStoreItem() = default;
     BaseStoreItem(const BaseStoreItem&) = delete;
     BaseStoreItem& operator=(const BaseStoreItem&) = delete;
 
     const std::string& AssetName() const { return _assetName; }
-    Services::ProductType ProductType() const { return _productType; }
+    ::Services::ProductType ProductType() const { return _productType; }
 
     // Raised with the product id by Purchase; the Purchaser buys it.
     MulticastEvent<const std::string&> OnTryItemPurchase;
@@ -29,7 +29,7 @@ public:
 
 private:
     std::string _assetName;
-    Services::ProductType _productType;
+    ::Services::ProductType _productType;
 };
 
 } // namespace Parlune::Store

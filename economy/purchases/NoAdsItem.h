@@ -8,7 +8,8 @@ namespace Parlune::Store {
 // adverts off (ApplicationStats).
 class NoAdsItem : public BaseStoreItem {
 public:
-    explicit NoAdsItem(std::string assetName, Services::ProductType productType = Services::ProductType::NonConsumable)
+    explicit NoAdsItem(std::string assetName,
+                       ::Services::ProductType productType = ::Services::ProductType::NonConsumable)
         : BaseStoreItem(std::move(assetName), productType) {}
 };
 

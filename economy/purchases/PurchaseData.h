@@ -12,13 +12,13 @@ namespace Parlune::Types {
 // empty. Listeners must not keep the receipt it carries, nor log it.
 class PurchaseData {
 public:
-    PurchaseData(Services::PurchaseEventArgs args, std::shared_ptr<const Store::BaseStoreItem> storeItem);
+    PurchaseData(::Services::PurchaseEventArgs args, std::shared_ptr<const Store::BaseStoreItem> storeItem);
 
-    const Services::PurchaseEventArgs& Args() const { return _args; }
+    const ::Services::PurchaseEventArgs& Args() const { return _args; }
     const Store::BaseStoreItem& StoreItem() const { return *_storeItem; }
 
 private:
-    Services::PurchaseEventArgs _args;
+    ::Services::PurchaseEventArgs _args;
     std::shared_ptr<const Store::BaseStoreItem> _storeItem;
 };
 

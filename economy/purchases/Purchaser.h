@@ -35,7 +35,7 @@ class GemData;
 // (after a scene load) does not start it again but takes over as its listener when it starts. A Purchaser
 // that is destroyed stops being the listener; purchases delivered meanwhile wait in the store.
 // The service answers on the main thread; granting, saving and events run there.
-class Purchaser : public Engine::Component, public Services::IStoreListener {
+class Purchaser : public Engine::Component, public ::Services::IStoreListener {
 public:
     // The price text when no price can be had.
     static constexpr const char* NOT_VALID_PRICE = "Not valid";
@@ -64,18 +64,18 @@ public:
     static bool IsInitialized() { return m_StoreController != nullptr; }
 
     // The purchase service's callbacks.
-    void OnInitializeFailed(Services::InitializationFailureReason error) override;
-    void OnInitializeFailed(Services::InitializationFailureReason error, const std::string& message) override;
-    Services::PurchaseProcessingResult ProcessPurchase(const Services::PurchaseEventArgs& purchaseEvent) override;
-    void OnPurchaseFailed(const Services::Product& product, Services::PurchaseFailureReason failureReason) override;
-    void OnInitialized(Services::IStoreController& controller, Services::IExtensionProvider& extensions) override;
+    void OnInitializeFailed(::Services::InitializationFailureReason error) override;
+    void OnInitializeFailed(::Services::InitializationFailureReason error, const std::string& message) override;
+    ::Services::PurchaseProcessingResult ProcessPurchase(const ::Services::PurchaseEventArgs& purchaseEvent) override;
+    void OnPurchaseFailed(const ::Services::Product& product, ::Services::PurchaseFailureReason failureReason) override;
+    void OnInitialized(::Services::IStoreController& controller, ::Services::IExtensionProvider& extensions) override;
 
 private:
     // Forgets the process-wide state below (Engine::ProcessState::ResetAll).
     static const Engine::ProcessState::Registrar _processStateReset;
     std::shared_ptr<BaseStoreItem> FindItem(const std::string& productId) const;
     // Adds the pack's gems and records the grant; false when the grant could not be saved.
-    bool Grant(const Services::Product& product, const BaseStoreItem& item);
+    bool Grant(const ::Services::Product& product, const BaseStoreItem& item);
     static void Debug(const std::string& info);
 
     std::vector<std::shared_ptr<BaseStoreItem>> _storeItems;
@@ -83,8 +83,8 @@ private:
     std::vector<MulticastEvent<const std::string&>::SubscriptionId> _itemSubscriptions;
     PurchaseLedger _ledger;
 
-    static inline Services::IStoreController* m_StoreController = nullptr;
-    static inline Services::IExtensionProvider* m_StoreExtensionProvider = nullptr;
+    static inline ::Services::IStoreController* m_StoreController = nullptr;
+    static inline ::Services::IExtensionProvider* m_StoreExtensionProvider = nullptr;
     static inline Purchaser* _listener = nullptr; // the Purchaser the service answers, while it lives
 };
 

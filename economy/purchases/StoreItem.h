@@ -8,7 +8,7 @@ namespace Parlune::Store {
 class StoreItem : public BaseStoreItem {
 public:
     StoreItem(std::string assetName, int gemCount,
-              Services::ProductType productType = Services::ProductType::Consumable)
+              ::Services::ProductType productType = ::Services::ProductType::Consumable)
         : BaseStoreItem(std::move(assetName), productType), _gemCount(gemCount) {}
 
     int GemCount() const { return _gemCount; }

@@ -5,7 +5,9 @@
 #include "characters/player/PlayerInfoService.h"
 #include "conversations/chat/ChatButton.h"
 #include "economy/gems/GemData.h"
+#include "economy/store/OfferPopup.h"
 #include "foundation/save/SaveManager.h"
+#include "foundation/save/SaveStrings.h"
 #include "foundation/timers/TimeManager.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/engine/Application.h"
@@ -150,6 +152,8 @@ void AppHarness::SavePlayerName(const std::string& name) {
     using Parlune::Services::PlayerInfoService;
     Parlune::Core::SaveManager::Save<std::string>(PlayerInfoService::PLAYER_NAME_KEY, name,
                                                   PlayerInfoService::FILE_NAME);
+    Parlune::Core::SaveManager::Save(Parlune::UI::OfferPopup::WAS_MADE_PURCHASE_KEY, true,
+                                     Parlune::SaveStrings::Application);
 }
 
 bool AppHarness::AdvanceGameTime(Engine::TimeSpan by) {

@@ -79,7 +79,9 @@ protected:
     bool BootReturningPlayer(const std::string& name);
 
     // Saves the player's name as a finished onboarding does, so the game starts as for a returning player.
-    // Call after Boot and before the main scene starts.
+    // Call after Boot and before the main scene starts. The returning player has also taken the offer popup
+    // already, so it never opens over the card deck of a later launch (a test of the popup saves
+    // UI::OfferPopup::WAS_MADE_PURCHASE_KEY false after this).
     static void SavePlayerName(const std::string& name);
     // Saves the greeting bonus as taken, as its popup does, so that the popup stays off the card deck. Call
     // after Boot and before the main scene starts.

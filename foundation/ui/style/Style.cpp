@@ -416,4 +416,25 @@ void Style::ApplyOnBoardingSkipText(Ui::Text& text) {
     text.SetRaycastTarget(false);
 }
 
+// The store screen, the offer and tired-of-adverts popups, and the purchase stand-in's dialog.
+
+void Style::ApplyGemCount(Ui::Text& text, TextRole role) {
+    ApplyText(text, role);
+    text.SetColor(GEM);
+    text.SetAlignment(Ui::TextAnchor::MiddleCenter);
+    text.SetRaycastTarget(false);
+}
+
+void Style::ApplyOfferBanner(Ui::Image& image) {
+    image.SetColor(OFFER_BANNER);
+    image.SetCornerRadii(Round(RADIUS_CARD));
+    image.SetOutline(PRIMARY, OUTLINE_WIDTH);
+}
+
+void Style::ApplyPurchaseDialog(Ui::Image& image) {
+    image.SetColor(PURCHASE_DIALOG);
+    image.SetCornerRadii(Round(SPACE_S));
+    image.SetOutline(DIVIDER, OUTLINE_WIDTH);
+}
+
 } // namespace Parlune::UI

@@ -432,6 +432,30 @@ public:
     // The skip pill: the caption's veil, a white small caption.
     static void ApplyOnBoardingSkip(Ui::Image& image);
     static void ApplyOnBoardingSkipText(Ui::Text& text);
+
+    // The store screen, the offer and tired-of-adverts popups, and the purchase stand-in's dialog.
+    static constexpr float STORE_HEADER_HEIGHT = 260.0f;  // above the scrolling content
+    static constexpr float STORE_PORTRAIT_SIZE = 112.0f;  // the player's portrait in the header
+    static constexpr float STORE_LINK_SIZE = 72.0f;       // the round achievement link
+    static constexpr float STORE_BANNERS_HEIGHT = 300.0f; // room for two timed-reward banners
+    static constexpr float STORE_OFFER_HEIGHT = 192.0f;   // a one-time offer banner
+    static constexpr float STORE_PACK_HEIGHT = 208.0f;    // a gem pack card
+    static constexpr float STORE_NO_ADS_HEIGHT = 96.0f;   // the remove-adverts button
+    static constexpr float STORE_GAP = 16.0f;
+    static constexpr float STORE_GEM_ICON_SIZE = 56.0f;
+    static constexpr float STORE_PRICE_HEIGHT = 56.0f; // the price pill of a pack or banner
+    static constexpr float OFFER_POPUP_WIDTH = 600.0f;
+    static constexpr float OFFER_POPUP_HEIGHT = 600.0f;
+    static constexpr float OFFER_GEM_ICON_SIZE = 144.0f;
+    static constexpr float POPUP_SCALE_SECONDS = 0.3f;               // the offer popups' scale in and out
+    static constexpr Ui::Color OFFER_BANNER = HexColor(0xFFE9EC);    // a blush card: offered once only
+    static constexpr Ui::Color PURCHASE_DIALOG = HexColor(0xF4F1F3); // the stand-in's own, plain dialog
+    // A gem count in the currency's colour.
+    static void ApplyGemCount(Ui::Text& text, TextRole role);
+    // A one-time offer's card.
+    static void ApplyOfferBanner(Ui::Image& image);
+    // The purchase stand-in's dialog: a plain grey card that does not look like the game.
+    static void ApplyPurchaseDialog(Ui::Image& image);
 };
 
 } // namespace Parlune::UI
