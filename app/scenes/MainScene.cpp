@@ -3,6 +3,7 @@
 #include "app/scenes/MainSceneAdvert.h"
 #include "app/scenes/MainSceneChat.h"
 #include "app/scenes/MainSceneDating.h"
+#include "app/scenes/MainSceneDeckLock.h"
 #include "app/scenes/MainSceneGallery.h"
 #include "app/scenes/MainSceneMatches.h"
 #include "app/scenes/MainScenePopups.h"
@@ -175,6 +176,7 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     BuildPurchaser(scene, context);
 
     BuildSelectScreen(screens, characters.ActiveCard, characters.BackgroundCard);
+    BuildDeckLock(screens, context);
     BuildMainSceneMatches(screens, characters.MatchedNpc, context.SelectedNpc);
     BuildNpcSet(scene, context, screens, characters);
     // The advert the mediation service shows, drawn over everything, in every mode (off screen and headless

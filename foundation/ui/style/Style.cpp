@@ -395,4 +395,15 @@ void Style::ApplyDateFurther(Ui::Image& image) {
     image.SetCornerRadii(Round(DATE_FURTHER_SIZE * 0.5f));
 }
 
+// The deck lock and the timed rewards.
+
+void Style::ApplyLockClock(Ui::Text& text) {
+    ApplyText(text, TextRole::Display);
+}
+
+void Style::ApplyGemAmount(Ui::Text& text, float size) {
+    text.SetFontSize(size);
+    text.SetColor(GEM);
+}
+
 } // namespace Parlune::UI

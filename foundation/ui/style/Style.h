@@ -404,6 +404,26 @@ public:
 
     // Every corner the same radius.
     static constexpr Ui::CornerRadii Round(float radius) { return {radius, radius, radius, radius}; }
+
+    // The deck lock and the timed rewards: the lock's card over the veil on the swipe screen (lock icon, clock,
+    // the gem price, the pay pill and two quiet buttons); the out-of-profiles card, the deck's size; the store's two
+    // banners, each a card row with its icon, its gem reward and either a pill button or the countdown.
+    static constexpr float DECK_LOCK_CARD_WIDTH = 600.0f;
+    static constexpr float DECK_LOCK_CARD_HEIGHT = 720.0f;
+    static constexpr float DECK_LOCK_ICON_SIZE = 96.0f;
+    static constexpr float DECK_LOCK_BUTTON_GAP = 20.0f;
+    static constexpr float BANNER_HEIGHT = 150.0f;
+    static constexpr float BANNER_GAP = 16.0f;
+    static constexpr float BANNER_ICON_SIZE = 80.0f;
+    static constexpr float BANNER_GEM_SIZE = 40.0f;
+    static constexpr float BANNER_BUTTON_WIDTH = 220.0f;
+    static constexpr float BANNER_BUTTON_HEIGHT = 80.0f;
+    static constexpr float BANNER_BELL_SIZE = 56.0f;
+
+    // The lock's countdown: display-sized digits in ink.
+    static void ApplyLockClock(Ui::Text& text);
+    // A gem amount (a price or a reward): bold, in the currency's colour, at that size.
+    static void ApplyGemAmount(Ui::Text& text, float size);
 };
 
 } // namespace Parlune::UI
