@@ -1,8 +1,10 @@
 #include "app/scenes/MainScene.h"
 
 #include "app/scenes/MainSceneAdvert.h"
+#include "app/scenes/MainSceneBanners.h"
 #include "app/scenes/MainSceneChat.h"
 #include "app/scenes/MainSceneDating.h"
+#include "app/scenes/MainSceneDeckLock.h"
 #include "app/scenes/MainSceneGallery.h"
 #include "app/scenes/MainSceneMatches.h"
 #include "app/scenes/MainSceneOnBoarding.h"
@@ -179,9 +181,13 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     BuildMainSceneOnBoarding(screens, LoadOnBoardingData());
     const StoreProducts products = BuildPurchaser(scene, context);
     BuildStoreScreen(screens, products);
+    if (Engine::GameObject* bannerSlot = StoreBannerSlot(screens)) {
+        BuildStoreBanners(*bannerSlot, context);
+    }
     BuildStorePopups(canvas, products, context.SelectedNpc);
 
     BuildSelectScreen(screens, characters.ActiveCard, characters.BackgroundCard);
+    BuildDeckLock(screens, context);
     BuildMainSceneMatches(screens, characters.MatchedNpc, context.SelectedNpc);
     BuildNpcSet(scene, context, screens, characters);
     // The advert the mediation service shows, drawn over everything, in every mode (off screen and headless

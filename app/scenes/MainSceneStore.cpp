@@ -386,7 +386,7 @@ void BuildStoreScreen(const MainSceneScreens& screens, const StoreProducts& prod
     store->SetParts(parts);
 }
 
-Engine::GameObject* StoreBanners(const MainSceneScreens& screens) {
+Engine::GameObject* StoreBannerSlot(const MainSceneScreens& screens) {
     const auto found = screens.ScreensById.find(GameScreenId::Store);
     return found == screens.ScreensById.end()
                ? nullptr

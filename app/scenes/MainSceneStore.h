@@ -47,7 +47,7 @@ void BuildStoreScreen(const MainSceneScreens& screens, const StoreProducts& prod
 // The empty container above the packs that holds the timed-reward banners (the daily one and the advert one),
 // across the store's full width and STORE_BANNERS_HEIGHT tall; null when the scene has no store screen. Its
 // children are laid out by whoever adds them.
-Engine::GameObject* StoreBanners(const MainSceneScreens& screens);
+Engine::GameObject* StoreBannerSlot(const MainSceneScreens& screens);
 
 // The offer popup "OfferPopup" and the tired-of-adverts popup "TiredOfAdsPopup" in the popup layer "Popups"
 // under `canvas` (BuildMainScenePopups made it), each the dimmed screen over a scaling card "Underlay" with

@@ -48,6 +48,14 @@ Engine::TimeSpan TimeManager::GetTime() {
     return Engine::TimeSpan(GetTicks());
 }
 
+int TimeManager::SecondsLeft(int periodSeconds, Engine::DateTime start) {
+    const double remaining = std::trunc(periodSeconds - SecondsSince(start));
+    if (remaining > periodSeconds) {
+        return periodSeconds;
+    }
+    return remaining < 0.0 ? 0 : static_cast<int>(remaining);
+}
+
 void TimeManager::SetDeviceClockForTests(std::function<Engine::DateTime()> clock) {
     _deviceClock = std::move(clock);
 }

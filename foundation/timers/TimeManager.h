@@ -51,6 +51,12 @@ public:
     static int64_t GetTicks();
     // GetDateTime()'s tick count as a duration since 0001-01-01.
     static Engine::TimeSpan GetTime();
+    // The seconds from `moment` to GetDateTime(), fraction kept: the countdowns measure against a saved time this
+    // way. A default moment (year 1, what a missing save reads) gives a huge value, so what waits on it is over.
+    static double SecondsSince(Engine::DateTime moment) { return (GetDateTime() - moment).TotalSeconds(); }
+    // What is left of a period of `periodSeconds` that began at `start`, in whole seconds (truncated toward zero),
+    // within [0, periodSeconds]: a start later than now (the clock moved back) leaves the whole period.
+    static int SecondsLeft(int periodSeconds, Engine::DateTime start);
     // True once the first request has finished in any way; never cleared.
     static bool IsInitialized() { return _isInitialized; }
     // Device universal time minus internet universal time, as of the last reply whose time was read.

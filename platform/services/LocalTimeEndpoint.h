@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/engine/DateTime.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace Services {
 
@@ -15,6 +19,15 @@ class LocalTimeEndpoint {
 public:
     static std::shared_ptr<Net::HttpOperation> Get(const Net::HttpRequest& request,
                                                    Net::HttpOperation::Callback onComplete = {});
+
+    // Tests: the clock it answers with (null: the system clock), for a test that needs two runs to share their
+    // game time.
+    static void SetClockForTests(std::function<Engine::DateTime()> clock) { _clock = std::move(clock); }
+
+private:
+    static std::function<Engine::DateTime()> _clock;
+    // Forgets the clock above (Engine::ProcessState::ResetAll).
+    static const Engine::ProcessState::Registrar _processStateReset;
 };
 
 } // namespace Services

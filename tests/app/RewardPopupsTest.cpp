@@ -308,7 +308,8 @@ TEST_F(RewardPopupsTest, ARewardForAnotherPlaceLeavesTheChapterEndPopupAlone) {
     ASSERT_NO_FATAL_FAILURE(ChapterEndShown(1));
     auto* ads = Parlune::Core::ServiceLocator::GetService<Parlune::Advertisement::IAdsService>();
     const int before = Gems();
-    ads->ShowRewarded(Parlune::Advertisement::AdsRewardPlace::Store);
+    // The deck lock's place: the store's advert banner would pay its own reward for the store's.
+    ads->ShowRewarded(Parlune::Advertisement::AdsRewardPlace::SelectScreenBlocker);
     Frame();
     ASSERT_TRUE(AdvertShowing(AdKind::Rewarded));
     ASSERT_TRUE(FramesUntil([] { return !AdsMediation::Instance().Showing().has_value(); }, 600));

@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 #include "app/ParluneApp.h"
 #include "foundation/save/SaveManager.h"
+#include "foundation/timers/TimeManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Log.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/Settings.h"
 #include "platform/save/SaveCipher.h"
 #include "platform/save/SaveStore.h"
+#include "platform/services/LocalTimeEndpoint.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/common/ExpectedErrors.h"
@@ -191,6 +193,10 @@ void Describe(const Engine::GameObject& object, const std::string& parent, std::
 BootRecord BootOnce(const std::filesystem::path& data) {
     BootRecord record;
     Engine::ProcessState::ResetAll();
+    // Both runs on one game time: the deck lock saves the moment each new profile was first shown.
+    const Engine::DateTime pinned{2026, 3, 5, 12, 0, 0};
+    Parlune::Timers::TimeManager::SetDeviceClockForTests([pinned] { return pinned; });
+    Services::LocalTimeEndpoint::SetClockForTests([pinned] { return pinned; });
     Engine::LogCapture log;
     std::string error;
     auto options = AppOptions::Parse({"--headless", "--fast", "--exit-after", "3", "--data-dir", data.string()}, error);

@@ -14,6 +14,9 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -28,6 +31,18 @@ using Ui::Vector2;
 // The assembled game of a returning player, on the swipe screen with the sample roster.
 class SwipeScreenTest : public Testing::AppHarness {
 protected:
+    void TearDown() override {
+        AppHarness::TearDown();
+        ::unsetenv("PARLUNE_REMOTECONFIG_SOURCE");
+    }
+
+    // A remote configuration without deck-lock steps, for a test that deals the whole deck.
+    void WithoutTheDeckLock() {
+        const std::filesystem::path file = Folder() / "remote-config.json";
+        std::ofstream(file) << R"({"delivery_elements": []})";
+        ::setenv("PARLUNE_REMOTECONFIG_SOURCE", file.c_str(), 1);
+    }
+
     bool BootOnTheDeck() {
         if (!BootReturningPlayer("Robin")) {
             return false;
@@ -93,6 +108,7 @@ TEST_F(SwipeScreenTest, ADragToTheRightMatchesAndKeepsInputBlockedUntilTheMatchS
 
 TEST_F(SwipeScreenTest, TheUnmatchableCharacterNopedTwiceIsNeverDealtAgainAndASecondBootResumesTheDeck) {
     options.Headless = true;
+    WithoutTheDeckLock();
     ASSERT_TRUE(BootOnTheDeck());
     int bastianNopes = 0;
     // Likes everyone else (the match screen has no way back of its own yet: the test shows the swipe screen

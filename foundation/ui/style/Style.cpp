@@ -437,4 +437,15 @@ void Style::ApplyPurchaseDialog(Ui::Image& image) {
     image.SetOutline(DIVIDER, OUTLINE_WIDTH);
 }
 
+// The deck lock and the timed rewards.
+
+void Style::ApplyLockClock(Ui::Text& text) {
+    ApplyText(text, TextRole::Display);
+}
+
+void Style::ApplyGemAmount(Ui::Text& text, float size) {
+    text.SetFontSize(size);
+    text.SetColor(GEM);
+}
+
 } // namespace Parlune::UI

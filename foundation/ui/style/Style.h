@@ -437,7 +437,6 @@ public:
     static constexpr float STORE_HEADER_HEIGHT = 260.0f;  // above the scrolling content
     static constexpr float STORE_PORTRAIT_SIZE = 112.0f;  // the player's portrait in the header
     static constexpr float STORE_LINK_SIZE = 72.0f;       // the round achievement link
-    static constexpr float STORE_BANNERS_HEIGHT = 300.0f; // room for two timed-reward banners
     static constexpr float STORE_OFFER_HEIGHT = 192.0f;   // a one-time offer banner
     static constexpr float STORE_PACK_HEIGHT = 208.0f;    // a gem pack card
     static constexpr float STORE_NO_ADS_HEIGHT = 96.0f;   // the remove-adverts button
@@ -456,6 +455,28 @@ public:
     static void ApplyOfferBanner(Ui::Image& image);
     // The purchase stand-in's dialog: a plain grey card that does not look like the game.
     static void ApplyPurchaseDialog(Ui::Image& image);
+
+    // The deck lock and the timed rewards: the lock's card over the veil on the swipe screen (lock icon, clock,
+    // the gem price, the pay pill and two quiet buttons); the out-of-profiles card, the deck's size; the store's two
+    // banners, each a card row with its icon, its gem reward and either a pill button or the countdown.
+    static constexpr float DECK_LOCK_CARD_WIDTH = 600.0f;
+    static constexpr float DECK_LOCK_CARD_HEIGHT = 720.0f;
+    static constexpr float DECK_LOCK_ICON_SIZE = 96.0f;
+    static constexpr float DECK_LOCK_BUTTON_GAP = 20.0f;
+    static constexpr float BANNER_HEIGHT = 150.0f;
+    static constexpr float BANNER_GAP = 16.0f;
+    // The store's room above its packs for the two banners, stacked.
+    static constexpr float STORE_BANNERS_HEIGHT = 2.0f * BANNER_HEIGHT + BANNER_GAP;
+    static constexpr float BANNER_ICON_SIZE = 80.0f;
+    static constexpr float BANNER_GEM_SIZE = 40.0f;
+    static constexpr float BANNER_BUTTON_WIDTH = 220.0f;
+    static constexpr float BANNER_BUTTON_HEIGHT = 80.0f;
+    static constexpr float BANNER_BELL_SIZE = 56.0f;
+
+    // The lock's countdown: display-sized digits in ink.
+    static void ApplyLockClock(Ui::Text& text);
+    // A gem amount (a price or a reward): bold, in the currency's colour, at that size.
+    static void ApplyGemAmount(Ui::Text& text, float size);
 };
 
 } // namespace Parlune::UI
