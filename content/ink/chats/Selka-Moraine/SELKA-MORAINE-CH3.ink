@@ -28,7 +28,7 @@ Selka: I wrote it on the back of the producer's card. It's very official now.
 Selka: He sang me a line from his choir. Badly. On purpose. The whole city heard it.
 Selka: I had to put on a record and lie on the studio floor for a bit.
 Selka: The floor is very comforting. It has seen me through four winters and a bad haircut.
-* [Player: Did you cry again?]
+* [Player: Did you cry?]
     Selka: A regulation amount. Doris, my cactus, looked away out of respect.
 * [Player: He sounds happy now.&Up]
     Selka: He does. He said the kitchen isn't so quiet anymore. The choir meets there on Thursdays.
