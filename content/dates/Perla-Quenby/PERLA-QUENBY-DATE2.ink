@@ -7,16 +7,20 @@ Narrator: The side door is unlocked. Warm air and the smell of cardamom roll out
 Perla: You knocked twice. Good. People who knock once are never to be trusted.
 * [Player: I practised. Knock, knock.]
     Perla: Don't say who's there. I will close the door on you.
+    Perla: I'm serious. I have a rolling pin and no sense of humour after nine.
 * [Player: It smells incredible in here.]
     Perla: That's the smell of three failed batches and one promising one. Come in.
+    Perla: Wipe your feet. The flour gets everywhere anyway, but it's the principle.
 - Narrator: The back room is lit by candles stuck in jam jars. Flour dusts every surface, and a cat watches from a sack.
 Perla: That's Crumb. Don't look at her directly. She's deciding about you.
 Perla: The lights are broken. This is not a romantic choice. It's an electrical one.
 Narrator: On the shelf above the ovens, a jar with a rubber band around it breathes slowly.
 * [Player: Say good evening to Gerald.]
     Perla: He heard you. Look, a bubble. That's a standing ovation, for him.
+    Perla: Don't tap the jar. He hates that. So do I.
 * [Player: Ask where the light switch is.]
     Perla: Behind the flour sacks. It does nothing. I've been hitting it for a month. It's therapy now.
+    Perla: Candles it is. Crumb prefers them. She thinks she looks mysterious.
 - Action: &SetNpcSprite-PerlaSmile
 Perla: Sit. Taste. Be honest. If you lie to me I'll know. I read crumbs.
 Narrator: She puts a tray on the table. Three buns, each a little different, each still warm.
@@ -51,6 +55,7 @@ Narrator: Later, she takes you through to the dark shop front. The neon croissan
 Perla: Look at it. Just glowing there. Smug.
 * [Player: Your buns could beat that croissant in a fight.]
     Perla: My buns could beat that croissant blindfolded. I'm going to put that on a sign.
+    Perla: In chalk. Facing them. Very small letters, so they have to cross the road to read it.
 * [Player: Fight the neon with a candle in the window.&Paid]
     ~ candle = true
     Perla: A candle in a jar. Old-fashioned. Honest. Yes.
@@ -58,6 +63,7 @@ Perla: Look at it. Just glowing there. Smug.
 - Perla: These need a name. The buns. A bun without a name is just a shape.
 Narrator: She looks at the door you came in through, and at you, and at the door again.
 Perla: The Side Door. That's what they're called. Don't say anything, it's decided.
+Perla: I'll paint it on the window tomorrow. Gerald will supervise.
 Narrator: Outside, a late bus goes by. Inside, it is very quiet, and the ovens tick as they cool.
 * [Player: Stay a little longer and help her wipe the tables.]
     ~ stayed = true
@@ -65,6 +71,7 @@ Narrator: Outside, a late bus goes by. Inside, it is very quiet, and the ovens t
     Perla: You wipe tables like a person who has done it before. I'm impressed. Don't tell anyone.
 * [Player: Let her get some sleep before four.]
     Perla: Thank you. That's the most considerate thing anyone has said to a baker.
+    Perla: Most people ask if I'm tired. I'm always tired. You're the first to do something about it.
 - Perla: Thank you for coming. I don't usually let people into the back. It's where I keep my nerves.
 { honest:
     Perla: And thank you for the oh no. The first one. You meant it before I asked. I could tell.

@@ -7,13 +7,16 @@ Narrator: The van smells of chalk and oranges. Tobin parks where the road ends a
 Tobin: Welcome to my office! Best view in the county, worst phone signal.
 * [Player: It's so quiet.]
     Tobin: Wait until the birds wake up. Then it's a concert.
+    Tobin: The woodpecker does a solo around seven. Very talented. Very loud.
 * [Player: I have never been this nervous in my life.]
     Tobin: Good! Nervous means your body is taking this seriously. We'll make it fun.
+    Tobin: Also, I brought biscuits. Biscuits fix nerves. That's science. Probably.
 - Narrator: He hauls two rucksacks out of the back. One of them is mostly sandwiches.
 Tobin: Ten minutes through the trees. Watch the roots, they're sneaky. I've been tripped by that one four times.
 Narrator: The path smells of resin. Somewhere ahead, water glints between the trunks.
 * [Player: Carry one of the rucksacks.]
     Tobin: The sandwich one? I trust you with the sandwich one. That's a big honour.
+    Tobin: If you get hungry on the way, that's allowed. It's in the rules. I wrote the rules.
 * [Player: Race him to the water.]
     Narrator: You win, because he stops to let you. He pretends to be out of breath. He is a terrible actor.
     Tobin: You're fast! I mean, I let you win. I mean, you're fast.
@@ -25,6 +28,7 @@ Narrator: The rock face rises from the water's edge, grey and warm where the sun
 Tobin: Harness on. Legs through here. I'll check the buckle, then you check mine. Trust, but verify.
 * [Player: Check his buckle very thoroughly.]
     Tobin: Very thorough. Good. You'd make a great instructor. Or a customs officer.
+    Tobin: Right, my turn. Arms up. Click. Click. Perfect!
 * [Player: Ask him to tie the knot for you.&Paid]
     Tobin: No way. You tie it, I check it. It's your knot. You'll be proud of it on top.
     Narrator: Your figure eight is lumpy, but it is a figure eight. He gives it a solemn nod.
@@ -48,6 +52,7 @@ Tobin: Welcome back to the ground. How was it? Don't answer. Your face is answer
     Tobin: Best clank of my career.
 * [Player: Ask to go again, higher this time.]
     Tobin: Listen to you! Next time. The rock will still be here. Your arms might not.
+    Tobin: But I love that. Hold on to that feeling. Put it in your pocket for next time.
 - Action: &SetNpcSprite-TobinGrin
 Action: &HideNpc
 Action: &SetLocation-LakeShore
@@ -56,9 +61,11 @@ Narrator: Later, on a flat rock by the water, he unpacks far too many sandwiches
 Tobin: Cheese and pickle, or peanut butter and banana? Obviously the answer is both.
 * [Player: Both. Obviously.]
     Tobin: A person after my own heart.
+    Tobin: Cheese and pickle first, peanut butter for pudding. That's the correct order.
 * [Player: Share the last banana with him.&Paid]
     ~ sharedBanana = true
     Tobin: You'd give me half of the last banana? That's basically a marriage proposal where I'm from.
+    Tobin: I accept. The banana, I mean. For now.
 - Narrator: The sun climbs. The rock warms. A heron lands on the far side of the lake and ignores you both.
 Tobin: The water's freezing. Which is exactly why I'm going in. Coming?
 * [Player: Jump in with him.]
