@@ -404,6 +404,11 @@ public:
 
     // Every corner the same radius.
     static constexpr Ui::CornerRadii Round(float radius) { return {radius, radius, radius, radius}; }
+
+    // The consent question and the rating card: centred cards over the OVERLAY veil.
+    static constexpr float CONSENT_CARD_WIDTH = 600.0f;
+    static constexpr float CONSENT_CARD_HEIGHT = 580.0f;
+    static constexpr float RATING_CARD_HEIGHT = 420.0f;
 };
 
 } // namespace Parlune::UI
