@@ -121,6 +121,11 @@ std::string GDPRScreen::FileName() const {
 }
 
 void GDPRScreen::Save() {
+    // Only an answer is kept: a save before it (a pause) leaves the question open, and an exempt player's
+    // file without the key.
+    if (_gdprState == GDRPState::Undefined) {
+        return;
+    }
     Core::SaveManager::Save(GDPR_KEY, _gdprState, SaveStrings::Application);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -106,8 +107,19 @@ TEST_F(ConsentAndReviewScreenTest, TheConsentQuestionCoversTheFirstScreenUntilIt
     const Testing::Picture picture = ShootAndKeep("consent.png");
     ASSERT_TRUE(picture.Loaded());
 
+    // The login step under the question: its name field is not reached, and takes the keyboard after the answer.
+    ScreenManager::Instance()->ShowScreen(GameScreenId::Login);
+    Frames(3);
+    Ui::Vector2 field;
+    ASSERT_TRUE(CenterOf("InputName", field));
+    EXPECT_TRUE(IsSelfOrAncestor(FindNamed("GDPRScreen"), Ui::EventSystem::Raycast(field)));
+    const Ui::InputField* input = FindNamed("InputName")->GetComponent<Ui::InputField>();
+    ASSERT_NE(input, nullptr);
+    EXPECT_FALSE(input->IsFocused());
+
     ASSERT_TRUE(Tap("BtnAgree"));
     Frames(2);
+    EXPECT_TRUE(input->IsFocused());
     EXPECT_EQ(FindNamed("GDPRScreen"), nullptr);
     using State = Parlune::Screens::GDPRScreen::GDRPState;
     EXPECT_EQ(Parlune::Core::SaveManager::Load<State>("GDPR", Parlune::SaveStrings::Application), State::Accepted);
