@@ -22,7 +22,7 @@ std::filesystem::path AppOptions::DefaultSettingsFile() {
 
 const char* AppOptions::Usage() {
     return "usage: parlune [--headless | --screenshot FILE] [--fast] [--exit-after SECONDS] [--data-dir PATH]\n"
-           "               [--content-dir PATH] [--settings PATH]\n"
+           "               [--content-dir PATH] [--settings PATH] [--culture NAME]\n"
            "  --headless            run without a window (also chosen by itself when there is no display)\n"
            "  --screenshot FILE     render off screen (no display needed) and write FILE (PNG) when --exit-after\n"
            "                        is reached\n"
@@ -30,7 +30,8 @@ const char* AppOptions::Usage() {
            "  --fast                run fixed 1/30 s frames back to back instead of in real time\n"
            "  --data-dir PATH       the folder of the saves\n"
            "  --content-dir PATH    the game's content folder\n"
-           "  --settings PATH       the settings file\n";
+           "  --settings PATH       the settings file\n"
+           "  --culture NAME        the device culture (for example de-DE)\n";
 }
 
 std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, std::string& error) {
@@ -86,6 +87,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
             (arg == "--data-dir"      ? options.DataDir
              : arg == "--content-dir" ? options.ContentDir
                                       : options.SettingsFile) = text;
+        } else if (arg == "--culture") {
+            // The device culture, as a player's phone would give it.
+            if (!value(text)) {
+                return std::nullopt;
+            }
+            options.Culture = text;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;

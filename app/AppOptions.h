@@ -19,6 +19,7 @@ namespace Parlune::App {
 //   --data-dir PATH       the persistent data folder (default $XDG_DATA_HOME/parlune)
 //   --content-dir PATH    the read-only content folder (default: the content/ folder of this build's sources)
 //   --settings PATH       the settings file (default: app/settings.json of this build's sources)
+//   --culture NAME        the device culture ("de-DE"), over the setting "app.culture" and the locale
 //   --help                print the usage
 // Without --fast the game runs in real time at the target frame rate.
 struct AppOptions {
@@ -29,7 +30,8 @@ struct AppOptions {
     std::filesystem::path DataDir; // empty: the platform's default
     std::filesystem::path ContentDir;
     std::filesystem::path SettingsFile;
-    std::filesystem::path Screenshot; // empty: none
+    std::filesystem::path Screenshot;   // empty: none
+    std::optional<std::string> Culture; // the device culture; none: the setting, then the locale
 
     // The options of the arguments (argv[0] excluded), or nullopt with `error` set to what is wrong.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& arguments, std::string& error);

@@ -69,6 +69,7 @@ bool ParluneApp::Boot() {
                    " or in the environment");
         return false;
     }
+    ApplyCulture();
     if (!_options.DataDir.empty()) {
         Engine::Application::SetPersistentDataPath(Absolute(_options.DataDir));
     }
@@ -163,6 +164,17 @@ void ParluneApp::OpenWindow() {
         return;
     }
     _desktop = std::move(runner);
+}
+
+void ParluneApp::ApplyCulture() {
+    if (_options.Culture) {
+        Engine::Application::SetCultureName(*_options.Culture);
+        return;
+    }
+    const std::string culture = Engine::Settings::Current().GetString("app.culture", "");
+    if (!culture.empty()) {
+        Engine::Application::SetCultureName(culture);
+    }
 }
 
 // Settings "screen.width" and "screen.height": the phone's pixel size, whatever the window's. Their range

@@ -71,6 +71,8 @@ private:
     void RefreshReachability();
     // Ui::Screen's size from the settings "screen.width" and "screen.height" (the phone's pixels).
     void ApplyScreenSettings();
+    // The device culture: --culture, else the setting "app.culture" when not empty, else the locale.
+    void ApplyCulture();
     // Opens the window unless headless or no display is there to show it; sets _desktop when it is open.
     void OpenWindow();
     // One frame: through the window when there is one (events, the frame, drawing), else Step alone.

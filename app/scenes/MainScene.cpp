@@ -3,6 +3,7 @@
 #include "app/scenes/MainSceneAdvert.h"
 #include "app/scenes/MainSceneBanners.h"
 #include "app/scenes/MainSceneChat.h"
+#include "app/scenes/MainSceneConsent.h"
 #include "app/scenes/MainSceneDating.h"
 #include "app/scenes/MainSceneDeckLock.h"
 #include "app/scenes/MainSceneGallery.h"
@@ -28,6 +29,7 @@
 #include "conversations/DatingDataProvider.h"
 #include "economy/ads/Ads.h"
 #include "economy/ads/AdsBonus.h"
+#include "economy/analytics/ProductAnalyticsManager.h"
 #include "foundation/services/ResourceService.h"
 #include "foundation/stats/ApplicationStats.h"
 #include "foundation/stats/PlayTimeTracker.h"
@@ -148,6 +150,9 @@ void BuildDatingDataProvider(Engine::Scene& scene, const SceneContext& context,
 //     frame.
 void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     BuildWallet(context);
+    // The first start is reported only when the analytics client has started before ApplicationStats.
+    ProductAnalyticsManager::RegisterExecutionOrder();
+    BuildMainSceneAnalytics(scene, context.SelectedNpc);
     BuildApplicationStats(scene);
     BuildResourceService(scene);
     BuildAds(scene);
@@ -194,6 +199,8 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     // the show runs on the game's own clock).
     BuildAdvertOverlay(scene, ::Services::AdsMediation::Instance());
     BuildPurchaseDialog(scene, ::Services::PurchasingService::Instance());
+    BuildConsentOverlay(canvas);
+    BuildRatingCard(scene);
 
     scene.CreateGameObject("MainScene").AddComponent<MainSceneStarted>(context.OnMainSceneFirstFrame);
 }

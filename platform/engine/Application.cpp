@@ -124,8 +124,9 @@ const char* Application::PlatformName(RuntimePlatform platform) {
 std::string Application::CultureFromLocale(std::string_view locale) {
     const size_t end = locale.find_first_of(".@");
     std::string name(locale.substr(0, end));
+    // A machine without a locale says nothing about where its player lives: the invariant culture.
     if (name.empty() || name == "C" || name == "POSIX") {
-        return "en-US";
+        return "";
     }
     for (char& c : name) {
         if (c == '_') {
@@ -146,7 +147,7 @@ std::string Application::CultureName() {
             return CultureFromLocale(value);
         }
     }
-    return "en-US";
+    return "";
 }
 
 void Application::SetCultureName(std::string name) {

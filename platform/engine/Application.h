@@ -40,7 +40,8 @@ public:
     static const char* PlatformName(RuntimePlatform platform);
 
     // The device culture as "language-REGION" ("en-US"), from LC_ALL, LC_MESSAGES or LANG
-    // ("en_US.UTF-8" -> "en-US"); "en-US" when none is set or it is "C"/"POSIX". Settable.
+    // ("en_US.UTF-8" -> "en-US"); the invariant culture (an empty name) when none is set or it is "C"/"POSIX".
+    // Settable (the command line and the settings do).
     static std::string CultureName();
     static void SetCultureName(std::string name);
     // The conversion used for the environment: "de_DE.UTF-8@euro" -> "de-DE", "fr" -> "fr".

@@ -44,6 +44,11 @@ constexpr double MAX_SCREEN_PIXELS = 8192.0;
 constexpr double MAX_ERROR_CODE = 1000000.0;
 constexpr std::string_view SDK_KEY_ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-";
 constexpr std::string_view UNIT_ID_ALPHABET = "0123456789abcdef";
+// The analytics services' keys, ids, secret and event token.
+constexpr std::string_view LOWER_HEX_ALPHABET = "0123456789abcdef";
+constexpr std::string_view LOWER_ALNUM_ALPHABET = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view DASHED_HEX_ALPHABET = "0123456789abcdef-";
+constexpr std::string_view MIXED_ALNUM_ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 std::string Allowed(const Settings::Rule& rule) {
     switch (rule.Type) {
@@ -182,6 +187,22 @@ const std::vector<Settings::Rule>& Settings::Rules() {
         rule("ads.interstitialLoads", Kind::Flag),
         rule("ads.rewardedLoads", Kind::Flag),
         errorCode("ads.failureCode"),
+        rule("app.culture", Kind::Text),
+        secretCode("analytics.productApiKey", 32, LOWER_HEX_ALPHABET),
+        secretCode("analytics.storeBuyToken", 6, LOWER_ALNUM_ALPHABET),
+        secretCode("analytics.statsAndroidAppId", 36, DASHED_HEX_ALPHABET),
+        secretCode("analytics.statsAndroidAppSecret", 32, MIXED_ALNUM_ALPHABET),
+        secretCode("analytics.statsIosAppId", 36, DASHED_HEX_ALPHABET),
+        secretCode("analytics.statsIosAppSecret", 32, MIXED_ALNUM_ALPHABET),
+        rule("analytics.statsLogLevel", Kind::Text),
+        rule("analytics.socialInitSucceeds", Kind::Flag),
+        choice("analytics.dependencyStatus",
+               {"Available", "UnavailableDisabled", "UnavailableInvalid", "UnavilableMissing", "UnavailablePermission",
+                "UnavailableUpdaterequired", "UnavailableUpdating", "UnavailableOther"}),
+        choice("analytics.reviewRequestError",
+               {"NoError", "ServiceUnavailable", "NetworkUnavailable", "InvalidRequest", "InternalError"}),
+        choice("analytics.reviewLaunchError",
+               {"NoError", "ServiceUnavailable", "NetworkUnavailable", "InvalidRequest", "InternalError"}),
     };
     return rules;
 }

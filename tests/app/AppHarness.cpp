@@ -62,6 +62,9 @@ void AppHarness::SetUp() {
     _savedData = Engine::Application::PersistentDataPath();
     // Start-up ends at the connection screen without a network; the test machine may have none.
     ::setenv("PARLUNE_NET_REACHABILITY", "reachable", 1);
+    // A culture that is not asked for consent, so that only the tests that want the consent question meet it
+    // (they pass options.Culture, which wins over the setting).
+    ::setenv("PARLUNE_APP_CULTURE", "en-US", 1);
     std::string error;
     options = *Parlune::App::AppOptions::Parse({}, error);
     options.DataDir = folder / "data";
@@ -73,6 +76,7 @@ void AppHarness::SetUp() {
 void AppHarness::TearDown() {
     Shutdown();
     ::unsetenv("PARLUNE_NET_REACHABILITY");
+    ::unsetenv("PARLUNE_APP_CULTURE");
     Engine::Application::SetPersistentDataPath(_savedData);
 }
 

@@ -49,7 +49,8 @@ private:
 // test's own data folder, stepped in fast frames, tapped and dragged through the UI input path, looked at in
 // screenshots. Derive a fixture from it (or use it with TEST_F).
 //
-//   - SetUp resets the process state, pins the network as reachable (start-up would otherwise wait at the
+//   - SetUp resets the process state, pins the culture to one the consent question exempts (set
+//     `options.Culture` to meet it), pins the network as reachable (start-up would otherwise wait at the
 //     connection screen on a machine without one) and prepares the options: off screen by default (set
 //     `options.Headless` before Boot for a game without a window), data in DataFolder(), fast frames.
 //   - Boot starts the game and installs a device clock that only moves when the test says so

@@ -22,9 +22,10 @@ TEST_F(ApplicationTest, CultureNameFromTheLocaleVariables) {
         {"de_DE.UTF-8@euro", "de-DE"},
         {"fr", "fr"},
         {"pt_BR", "pt-BR"},
-        {"C", "en-US"},
-        {"POSIX", "en-US"},
-        {"", "en-US"},
+        {"C", ""},
+        {"POSIX", ""},
+        {"C.UTF-8", ""},
+        {"", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Application::CultureFromLocale(c.Locale), c.Culture) << c.Locale;

@@ -434,12 +434,12 @@ public:
     static void ApplyOnBoardingSkipText(Ui::Text& text);
 
     // The store screen, the offer and tired-of-adverts popups, and the purchase stand-in's dialog.
-    static constexpr float STORE_HEADER_HEIGHT = 260.0f;  // above the scrolling content
-    static constexpr float STORE_PORTRAIT_SIZE = 112.0f;  // the player's portrait in the header
-    static constexpr float STORE_LINK_SIZE = 72.0f;       // the round achievement link
-    static constexpr float STORE_OFFER_HEIGHT = 192.0f;   // a one-time offer banner
-    static constexpr float STORE_PACK_HEIGHT = 208.0f;    // a gem pack card
-    static constexpr float STORE_NO_ADS_HEIGHT = 96.0f;   // the remove-adverts button
+    static constexpr float STORE_HEADER_HEIGHT = 260.0f; // above the scrolling content
+    static constexpr float STORE_PORTRAIT_SIZE = 112.0f; // the player's portrait in the header
+    static constexpr float STORE_LINK_SIZE = 72.0f;      // the round achievement link
+    static constexpr float STORE_OFFER_HEIGHT = 192.0f;  // a one-time offer banner
+    static constexpr float STORE_PACK_HEIGHT = 208.0f;   // a gem pack card
+    static constexpr float STORE_NO_ADS_HEIGHT = 96.0f;  // the remove-adverts button
     static constexpr float STORE_GAP = 16.0f;
     static constexpr float STORE_GEM_ICON_SIZE = 56.0f;
     static constexpr float STORE_PRICE_HEIGHT = 56.0f; // the price pill of a pack or banner
@@ -477,6 +477,11 @@ public:
     static void ApplyLockClock(Ui::Text& text);
     // A gem amount (a price or a reward): bold, in the currency's colour, at that size.
     static void ApplyGemAmount(Ui::Text& text, float size);
+
+    // The consent question and the rating card: centred cards over the OVERLAY veil.
+    static constexpr float CONSENT_CARD_WIDTH = 600.0f;
+    static constexpr float CONSENT_CARD_HEIGHT = 580.0f;
+    static constexpr float RATING_CARD_HEIGHT = 420.0f;
 };
 
 } // namespace Parlune::UI
