@@ -3,6 +3,7 @@
 #include "app/scenes/MainSceneAdvert.h"
 #include "app/scenes/MainSceneChat.h"
 #include "app/scenes/MainSceneDating.h"
+#include "app/scenes/MainSceneDevTools.h"
 #include "app/scenes/MainSceneGallery.h"
 #include "app/scenes/MainSceneMatches.h"
 #include "app/scenes/MainScenePopups.h"
@@ -180,6 +181,10 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     // The advert the mediation service shows, drawn over everything, in every mode (off screen and headless
     // the show runs on the game's own clock).
     BuildAdvertOverlay(scene, ::Services::AdsMediation::Instance());
+
+#ifdef PARLUNE_DEVTOOLS
+    BuildMainSceneDevTools(scene, canvas, context.Gems);
+#endif
 
     scene.CreateGameObject("MainScene").AddComponent<MainSceneStarted>(context.OnMainSceneFirstFrame);
 }
