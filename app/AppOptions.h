@@ -19,6 +19,8 @@ namespace Parlune::App {
 //   --data-dir PATH       the persistent data folder (default $XDG_DATA_HOME/parlune)
 //   --content-dir PATH    the read-only content folder (default: the content/ folder of this build's sources)
 //   --settings PATH       the settings file (default: app/settings.json of this build's sources)
+//   --developer-scene ADDRESS  (developer builds) open the developer scene instead of the game: the story
+//                         check's on-screen walk of the chat story at ADDRESS (a catalogue address)
 //   --help                print the usage
 // Without --fast the game runs in real time at the target frame rate.
 struct AppOptions {
@@ -30,6 +32,7 @@ struct AppOptions {
     std::filesystem::path ContentDir;
     std::filesystem::path SettingsFile;
     std::filesystem::path Screenshot; // empty: none
+    std::string DeveloperScene;       // empty: the game; else the story the developer scene walks
 
     // The options of the arguments (argv[0] excluded), or nullopt with `error` set to what is wrong.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& arguments, std::string& error);

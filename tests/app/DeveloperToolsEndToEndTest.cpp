@@ -40,5 +40,23 @@ TEST_F(DeveloperToolsEndToEndTest, TheGemPanelOpensOnF2AddsSavedGemsAndEscapeQui
     EXPECT_EQ(app->Context().Gems->Count(), gems + 1000);
 }
 
+// The developer scene walks a sample chapter on screen, a row a frame: the character's lines on white cards
+// to the left, the player's in blue to the right.
+TEST_F(DeveloperToolsEndToEndTest, TheDeveloperSceneWalksAChapterOnScreen) {
+    std::string error;
+    const auto parsed = Parlune::App::AppOptions::Parse({"--developer-scene", "MIRA-SOLLEN-CH1"}, error);
+    ASSERT_TRUE(parsed.has_value()) << error;
+    EXPECT_FALSE(Parlune::App::AppOptions::Parse({"--developer-scene"}, error).has_value());
+    options.DeveloperScene = parsed->DeveloperScene;
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(FramesUntil([] {
+        Engine::GameObject* content = FindNamed("Content");
+        return content != nullptr && content->ChildCount() >= 12;
+    }));
+    Frames(2);
+    const Testing::Picture picture = ShootAndKeep("story-check.png");
+    ASSERT_TRUE(picture.Loaded());
+}
+
 } // namespace
 #endif

@@ -404,6 +404,10 @@ public:
 
     // Every corner the same radius.
     static constexpr Ui::CornerRadii Round(float radius) { return {radius, radius, radius, radius}; }
+
+    // The developer scene (developer builds): its title bar and the recycling list's test strip at the bottom.
+    static constexpr float DEVELOPER_TITLE_HEIGHT = 120.0f;
+    static constexpr float DEVELOPER_TEST_LIST_HEIGHT = 200.0f;
 };
 
 } // namespace Parlune::UI
