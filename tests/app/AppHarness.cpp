@@ -3,6 +3,9 @@
 #include "characters/NpcListData.h"
 #include "characters/NpcModel.h"
 #include "characters/player/PlayerInfoService.h"
+#ifdef PARLUNE_DEVTOOLS
+#include "devtools/debug/FPSDisplay.h"
+#endif
 #include "foundation/save/SaveManager.h"
 #include "foundation/timers/TimeManager.h"
 #include "platform/desktop/DesktopRunner.h"
@@ -194,6 +197,12 @@ bool AppHarness::Drag(std::string_view name, Ui::Vector2 by, int steps) {
 
 Picture AppHarness::Shoot(const std::string& name) {
     const std::filesystem::path file = folder / name;
+#ifdef PARLUNE_DEVTOOLS
+    // A developer build's frame-time display would stand in the corner of every picture of the game.
+    for (Korvex::FPSDisplay* display : Engine::SceneManager::FindObjectsOfType<Korvex::FPSDisplay>()) {
+        display->SetEnabled(false);
+    }
+#endif
     EXPECT_NE(app->Desktop(), nullptr) << "a headless game takes no screenshot";
     if (app->Desktop() != nullptr) {
         EXPECT_TRUE(app->Desktop()->Screenshot(file));
