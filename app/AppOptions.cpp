@@ -30,6 +30,9 @@ const char* AppOptions::Usage() {
            "  --fast                run fixed 1/30 s frames back to back instead of in real time\n"
            "  --data-dir PATH       the folder of the saves\n"
            "  --content-dir PATH    the game's content folder\n"
+#ifdef PARLUNE_DEVTOOLS
+           "  --developer-scene ADDRESS  open the developer scene on the chat story at ADDRESS\n"
+#endif
            "  --settings PATH       the settings file\n"
            "  --culture NAME        the device culture (for example de-DE)\n";
 }
@@ -59,6 +62,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
         std::string text;
         if (arg == "--help") {
             options.Help = true;
+#ifdef PARLUNE_DEVTOOLS
+        } else if (arg == "--developer-scene") {
+            if (!value(options.DeveloperScene)) {
+                return std::nullopt;
+            }
+#endif
         } else if (arg == "--headless") {
             options.Headless = true;
         } else if (arg == "--fast") {

@@ -1,5 +1,6 @@
 #include "app/ParluneApp.h"
 
+#include "app/scenes/DeveloperScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
 #include "characters/photos/AvatarData.h"
@@ -55,6 +56,16 @@ ParluneApp::~ParluneApp() {
         Shutdown();
     }
 }
+
+#ifdef PARLUNE_DEVTOOLS
+bool ParluneApp::LoadDeveloperScene(const std::string& address) {
+    if (!BuildDeveloperScene(address)) {
+        return false;
+    }
+    Log::Info("Developer scene started");
+    return true;
+}
+#endif
 
 bool ParluneApp::Boot() {
     Engine::Settings::Current() = Engine::Settings::FromFile(Absolute(_options.SettingsFile));
@@ -112,6 +123,11 @@ bool ParluneApp::Boot() {
     _screenshotFailed = false;
     _finalSaveFailed = false;
     Log::Info(_desktop ? "Parlune started with a window" : "Parlune started headless");
+#ifdef PARLUNE_DEVTOOLS
+    if (!_options.DeveloperScene.empty()) {
+        return LoadDeveloperScene(_options.DeveloperScene);
+    }
+#endif
     if (Engine::SceneManager::LoadScene(LOADING_SCENE) == nullptr) {
         return false;
     }

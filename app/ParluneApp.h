@@ -66,6 +66,10 @@ public:
     static void WaitForRequestsInFlight();
 
 private:
+#ifdef PARLUNE_DEVTOOLS
+    // Developer builds: the developer scene in place of the game (--developer-scene).
+    bool LoadDeveloperScene(const std::string& address);
+#endif
     // False, with the error line, when another game holds the data folder.
     bool LockDataFolder();
     void RefreshReachability();

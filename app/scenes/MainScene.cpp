@@ -6,6 +6,7 @@
 #include "app/scenes/MainSceneConsent.h"
 #include "app/scenes/MainSceneDating.h"
 #include "app/scenes/MainSceneDeckLock.h"
+#include "app/scenes/MainSceneDevTools.h"
 #include "app/scenes/MainSceneGallery.h"
 #include "app/scenes/MainSceneMatches.h"
 #include "app/scenes/MainSceneOnBoarding.h"
@@ -201,6 +202,10 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     BuildPurchaseDialog(scene, ::Services::PurchasingService::Instance());
     BuildConsentOverlay(canvas);
     BuildRatingCard(scene);
+
+#ifdef PARLUNE_DEVTOOLS
+    BuildMainSceneDevTools(scene, canvas, context.Gems);
+#endif
 
     scene.CreateGameObject("MainScene").AddComponent<MainSceneStarted>(context.OnMainSceneFirstFrame);
 }

@@ -135,6 +135,16 @@ size_t AssetStore::CatalogueSize() const {
     return _catalogue.size();
 }
 
+std::vector<ResourceLocation> AssetStore::LocationsOfType(std::string_view typeName) const {
+    std::vector<ResourceLocation> found;
+    for (const auto& [address, location] : _catalogue) {
+        if (location.Type == typeName) {
+            found.push_back(location);
+        }
+    }
+    return found;
+}
+
 const ResourceLocation* AssetStore::FindLocation(std::string_view address, std::string_view typeName) const {
     auto [first, last] = _catalogue.equal_range(address);
     for (auto it = first; it != last; ++it) {

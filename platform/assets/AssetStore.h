@@ -82,6 +82,10 @@ public:
     // asynchronous queries above. The pointer lives until the catalogue is reloaded or reset.
     const ResourceLocation* FindLocation(std::string_view address, std::string_view typeName) const;
 
+    // Every catalogue entry of the type, by address: the listing of a content tool, which checks the whole
+    // catalogue (the game itself asks for addresses it knows).
+    std::vector<ResourceLocation> LocationsOfType(std::string_view typeName) const;
+
     // For tests and diagnostics.
     size_t CachedAssetCount() const;
     int ReferenceCount(std::string_view address, std::string_view typeName) const;

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/lists/ScrollList.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Input.h"
 
 namespace Desktop {
 
@@ -112,6 +113,8 @@ void InputMapper::Handle(const SDL_Event& event) {
             Ui::EventSystem::Backspace();
         } else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
             Ui::EventSystem::Submit();
+        } else if (event.key.repeat == 0) {
+            KeyDown(event.key.keysym.sym);
         }
         break;
     case SDL_WINDOWEVENT:
@@ -152,6 +155,17 @@ void InputMapper::Handle(const SDL_Event& event) {
         break;
     default:
         break;
+    }
+}
+
+// Held keys repeat: only the first press is a key going down.
+void InputMapper::KeyDown(SDL_Keycode key) {
+    static const std::map<SDL_Keycode, Ui::KeyCode> KEYS = {
+        {SDLK_ESCAPE, Ui::KeyCode::Escape}, {SDLK_AC_BACK, Ui::KeyCode::Escape}, {SDLK_F1, Ui::KeyCode::F1},
+        {SDLK_F2, Ui::KeyCode::F2},         {SDLK_F3, Ui::KeyCode::F3},          {SDLK_F4, Ui::KeyCode::F4},
+    };
+    if (auto found = KEYS.find(key); found != KEYS.end()) {
+        Ui::Input::KeyDown(found->second);
     }
 }
 

@@ -14,6 +14,8 @@ namespace Desktop {
 //   touch fingers          pointers FIRST_FINGER_POINTER_ID, +1, ... in the order they went down
 //   mouse wheel            scrolls the Lists::ScrollList under the mouse by WHEEL_STEP canvas units a notch
 //   typed text             EventSystem::TextInput; Backspace and Enter go to the selected input field
+//   Escape (and the back   Ui::Input::KeyDown of KeyCode::Escape; F1 to F4 likewise (key repeats ignored)
+//   button), F1 to F4
 //   focus lost / gained    Application::Focus(false / true)
 //   minimised / restored   Application::Pause(true / false) (so the game saves as it would going to the
 //                          background on a phone); the same for the background events of a touch device
@@ -44,6 +46,7 @@ private:
     void GoToBackground();
     void Quit();
     void Wheel(float x, float y);
+    void KeyDown(SDL_Keycode key);
     Ui::Vector2 FingerPosition(const SDL_TouchFingerEvent& finger) const;
     int FingerPointer(SDL_FingerID finger);
 

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/TextureCache.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ImmediateGui.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -154,6 +155,25 @@ void TextPainter::Draw(const Ui::Text& text, const Ui::Affine2D& toScreen, const
         }
         top -= line.Height;
     }
+}
+
+void TextPainter::Label(const Ui::GuiLabel& label, const Viewport& viewport) {
+    const int pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(label.FontSize) * viewport.Scale)));
+    TextPiece piece;
+    piece.Text = label.Text;
+    const SetString* set = piece.Text.empty() ? nullptr : Get(piece, pixelSize);
+    if (set == nullptr || set->Texture == nullptr) {
+        return;
+    }
+    const SDL_Color tint{Channel(label.TextColor.R), Channel(label.TextColor.G), Channel(label.TextColor.B),
+                         Channel(label.TextColor.A)};
+    SDL_SetTextureColorMod(set->Texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(set->Texture, tint.a);
+    const SDL_FRect target{static_cast<float>(viewport.X) + label.Area.X * viewport.Scale,
+                           static_cast<float>(viewport.Y) + label.Area.Y * viewport.Scale,
+                           static_cast<float>(set->Width), static_cast<float>(set->Height)};
+    SDL_RenderCopyF(_renderer, set->Texture, nullptr, &target);
 }
 
 void TextPainter::EndFrame() {

@@ -13,8 +13,9 @@
 #include <tuple>
 
 namespace Ui {
+struct GuiLabel;
 class Text;
-}
+} // namespace Ui
 
 namespace Desktop {
 
@@ -39,6 +40,8 @@ public:
 
     // Draws the text; toScreen maps the element's space to screen pixels (its canvas' scale included).
     void Draw(const Ui::Text& text, const Ui::Affine2D& toScreen, const Viewport& viewport);
+    // Draws an immediate-mode label: its text in one line at its area's top-left corner (screen pixels, y down).
+    void Label(const Ui::GuiLabel& label, const Viewport& viewport);
     void EndFrame();
     void Clear();
     size_t CachedStrings() const { return _strings.size(); }

@@ -6,6 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Gradient.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImmediateGui.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -75,6 +76,11 @@ void UiRenderer::Draw(const Viewport& viewport) {
     for (Ui::Canvas* canvas : Ui::Canvas::ActiveCanvases()) {
         const float scale = canvas->ScaleFactor();
         Visit(canvas->GetGameObject(), Ui::Affine2D{scale, 0.0f, 0.0f, scale, 0.0f, 0.0f}, true);
+    }
+    // The immediate-mode labels (developer overlays) go over the whole tree.
+    for (const Ui::GuiLabel& label : Ui::ImmediateGui::RunPass()) {
+        _text.Label(label, viewport);
+        ++_counts.Texts;
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     _textures.EndFrame();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,7 +21,12 @@ struct Finger {
     int64_t DownFor;  // the frame it went down in
 };
 std::vector<Finger> g_fingers;
-const Engine::ProcessState::Registrar fingersReset("Ui::Input", [] { g_fingers.clear(); });
+// The frame each key's latest press belongs to.
+std::map<KeyCode, int64_t> g_keysDown;
+const Engine::ProcessState::Registrar fingersReset("Ui::Input", [] {
+    g_fingers.clear();
+    g_keysDown.clear();
+});
 
 // Input fed now is seen by the next frame to run (or, inside a frame, the one after it).
 int64_t FrameOfNewInput() {
@@ -59,6 +65,15 @@ Touch Input::GetTouch(int index) {
         touch.Phase = touch.DeltaPosition == Vector2::Zero() ? TouchPhase::Stationary : TouchPhase::Moved;
     }
     return touch;
+}
+
+bool Input::GetKeyDown(KeyCode key) {
+    auto found = g_keysDown.find(key);
+    return found != g_keysDown.end() && found->second == FrameBeingRead();
+}
+
+void Input::KeyDown(KeyCode key) {
+    g_keysDown[key] = FrameOfNewInput();
 }
 
 void Input::Press(int fingerId, Vector2 screenPosition) {

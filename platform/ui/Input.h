@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/KeyCode.h"
 #include "platform/ui/Touch.h"
 
 namespace Ui {
@@ -17,6 +18,11 @@ public:
     static int TouchCount();
     // Touches in press order; index must be below TouchCount() (a programming error otherwise).
     static Touch GetTouch(int index);
+
+    // True in the frame whose input holds a press of the key (a key held down counts once, when it went down).
+    static bool GetKeyDown(KeyCode key);
+    // A key went down: seen by the next frame, as touches are. Fed by the desktop front end and by tests.
+    static void KeyDown(KeyCode key);
 
     // EventSystem only.
     static void Press(int fingerId, Vector2 screenPosition);

@@ -6,6 +6,9 @@
 #include "conversations/chat/ChatButton.h"
 #include "economy/gems/GemData.h"
 #include "economy/store/OfferPopup.h"
+#ifdef PARLUNE_DEVTOOLS
+#include "devtools/debug/FPSDisplay.h"
+#endif
 #include "foundation/save/SaveManager.h"
 #include "foundation/save/SaveStrings.h"
 #include "foundation/timers/TimeManager.h"
@@ -281,6 +284,12 @@ bool AppHarness::CollectTheChapterEndReward() {
 
 Picture AppHarness::Shoot(const std::string& name) {
     const std::filesystem::path file = folder / name;
+#ifdef PARLUNE_DEVTOOLS
+    // A developer build's frame-time display would stand in the corner of every picture of the game.
+    for (Korvex::FPSDisplay* display : Engine::SceneManager::FindObjectsOfType<Korvex::FPSDisplay>()) {
+        display->SetEnabled(false);
+    }
+#endif
     EXPECT_NE(app->Desktop(), nullptr) << "a headless game takes no screenshot";
     if (app->Desktop() != nullptr) {
         EXPECT_TRUE(app->Desktop()->Screenshot(file));

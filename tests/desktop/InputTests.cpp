@@ -156,6 +156,23 @@ TEST_F(DesktopTest, EventsPushedToSdlDriveDragsTextAndTheWheel) {
     EXPECT_NEAR(list.ScrollPosition(), 200.0f + Desktop::InputMapper::WHEEL_STEP, 1.0f);
 }
 
+TEST_F(DesktopTest, EscapeAndTheFunctionKeysGoDownAsKeysOnceAndRepeatsDoNot) {
+    auto key = [](SDL_Keycode code, Uint8 repeat) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = code;
+        event.key.repeat = repeat;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    };
+    key(SDLK_ESCAPE, 0);
+    key(SDLK_F2, 1); // held down since before: no key going down
+    runner->Frame(0.02);
+    EXPECT_TRUE(Ui::Input::GetKeyDown(Ui::KeyCode::Escape));
+    EXPECT_FALSE(Ui::Input::GetKeyDown(Ui::KeyCode::F2));
+    runner->Frame(0.02);
+    EXPECT_FALSE(Ui::Input::GetKeyDown(Ui::KeyCode::Escape));
+}
+
 TEST_F(DesktopTest, WindowEventsRaiseFocusAndPause) {
     SavingProbe& probe = scene->CreateGameObject("Probe").AddComponent<SavingProbe>();
     for (SDL_WindowEventID id : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,

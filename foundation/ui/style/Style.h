@@ -482,6 +482,10 @@ public:
     static constexpr float CONSENT_CARD_WIDTH = 600.0f;
     static constexpr float CONSENT_CARD_HEIGHT = 580.0f;
     static constexpr float RATING_CARD_HEIGHT = 420.0f;
+
+    // The developer scene (developer builds): its title bar and the recycling list's test strip at the bottom.
+    static constexpr float DEVELOPER_TITLE_HEIGHT = 120.0f;
+    static constexpr float DEVELOPER_TEST_LIST_HEIGHT = 200.0f;
 };
 
 } // namespace Parlune::UI
