@@ -1,7 +1,9 @@
 #include "app/scenes/MainScene.h"
 
+#include "app/scenes/MainSceneAchievements.h"
 #include "app/scenes/MainSceneAdvert.h"
 #include "app/scenes/MainSceneChat.h"
+#include "app/scenes/MainSceneChatMaster.h"
 #include "app/scenes/MainSceneDating.h"
 #include "app/scenes/MainSceneGallery.h"
 #include "app/scenes/MainSceneMatches.h"
@@ -165,6 +167,7 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     BuildMainSceneGallery(screens, context.SelectedNpc, context.Gems);
     const CharacterAssets characters;
     BuildMainSceneChat(screens, context.SelectedNpc, characters.MatchedNpc, context.Gems);
+    BuildChatMasterChallenge(canvas, screens, context.Gems);
     BuildMainScenePopups(canvas);
     BuildMainSceneProfile(screens, portraits);
     BuildSecretLikeScreen(screens);
@@ -173,6 +176,7 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     BuildMainSceneDating(screens, context.SelectedNpc, context.Gems, datingContainer);
     BuildDatingDataProvider(scene, context, datingContainer);
     BuildPurchaser(scene, context);
+    BuildMainSceneAchievements(scene, screens, context.Gems);
 
     BuildSelectScreen(screens, characters.ActiveCard, characters.BackgroundCard);
     BuildMainSceneMatches(screens, characters.MatchedNpc, context.SelectedNpc);

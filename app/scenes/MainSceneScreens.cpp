@@ -10,6 +10,7 @@
 #include "characters/secret/SecretLikeScreen.h"
 #include "conversations/chat/ChatScreen.h"
 #include "conversations/dating/DatingScreen.h"
+#include "economy/achievements/AchievementScreen.h"
 #include "economy/gems/GemData.h"
 #include "economy/gems/GemView.h"
 #include "economy/notifications/NotificationManager.h"
@@ -96,6 +97,8 @@ Screens::GameScreen& ScreenOf(Engine::GameObject& object, GameScreenId id) {
         return object.AddComponent<Screens::NpcProfileScreen>();
     case GameScreenId::Dating:
         return object.AddComponent<Screens::DatingScreen>(); // its contents come from BuildMainSceneDating
+    case GameScreenId::Achievement: // its contents come from BuildMainSceneAchievements
+        return object.AddComponent<Screens::AchievementScreen>();
     default:
         return object.AddComponent<Screens::PlaceholderScreen>(id);
     }

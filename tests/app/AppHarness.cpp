@@ -3,6 +3,7 @@
 #include "characters/NpcListData.h"
 #include "characters/NpcModel.h"
 #include "characters/player/PlayerInfoService.h"
+#include "economy/challenge/ChatMasterChallengePopup.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/timers/TimeManager.h"
 #include "platform/desktop/DesktopRunner.h"
@@ -139,6 +140,12 @@ void AppHarness::SavePlayerName(const std::string& name) {
     using Parlune::Services::PlayerInfoService;
     Parlune::Core::SaveManager::Save<std::string>(PlayerInfoService::PLAYER_NAME_KEY, name,
                                                   PlayerInfoService::FILE_NAME);
+    if (!keepChatMasterChallenge) {
+        using Parlune::Core::ChatMasterChallengePopup;
+        Parlune::Core::SaveManager::Save(ChatMasterChallengePopup::CHALLENGE_STATE_KEY,
+                                         Parlune::Core::ChatMasterChallengeState::Completed,
+                                         ChatMasterChallengePopup::FILE_NAME);
+    }
 }
 
 bool AppHarness::AdvanceGameTime(Engine::TimeSpan by) {

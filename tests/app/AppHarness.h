@@ -75,8 +75,9 @@ protected:
     bool BootReturningPlayer(const std::string& name);
 
     // Saves the player's name as a finished onboarding does, so the game starts as for a returning player.
-    // Call after Boot and before the main scene starts.
-    static void SavePlayerName(const std::string& name);
+    // Call after Boot and before the main scene starts. Unless `keepChatMasterChallenge` is set, the returning
+    // player has also finished the chat-master challenge, so its popup stays out of the test's way.
+    void SavePlayerName(const std::string& name);
     // Moves game time forward by moving the device clock the game clock measures against. Only once the game
     // clock is ready (its first time request answered), else the request would measure the jump away.
     bool AdvanceGameTime(Engine::TimeSpan by);
@@ -106,6 +107,8 @@ protected:
 
     Parlune::App::AppOptions options;
     std::unique_ptr<Parlune::App::ParluneApp> app;
+    // Set before SavePlayerName to meet the chat-master challenge as a returning player who has not finished it.
+    bool keepChatMasterChallenge = false;
     std::filesystem::path folder;
 
 private:
