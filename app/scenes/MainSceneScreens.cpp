@@ -97,8 +97,8 @@ Screens::GameScreen& ScreenOf(Engine::GameObject& object, GameScreenId id) {
         return object.AddComponent<Screens::NpcProfileScreen>();
     case GameScreenId::Dating:
         return object.AddComponent<Screens::DatingScreen>(); // its contents come from BuildMainSceneDating
-    case GameScreenId::Achievement: // its contents come from BuildMainSceneAchievements
-        return object.AddComponent<Screens::AchievementScreen>();
+    case GameScreenId::Achievement:
+        return object.AddComponent<Screens::AchievementScreen>(); // its rows come from BuildMainSceneAchievements
     default:
         return object.AddComponent<Screens::PlaceholderScreen>(id);
     }
