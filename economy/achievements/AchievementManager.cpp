@@ -64,14 +64,17 @@ std::string AchievementManager::FileName() const {
 }
 
 void AchievementManager::Save() {
+    // One replacement of the file for all its keys: a key at a time would rewrite the whole file forty times.
+    std::vector<std::pair<std::string, ::Save::SaveValue>> values;
     for (IAchievement* achievement : _achievementCollection) {
         const AchievementType type = achievement->GetAchievementType();
-        SaveManager::Save(TotalValueKey(type), achievement->TotalValue(), SaveStrings::Achievements);
+        values.push_back(SaveManager::Entry(TotalValueKey(type), achievement->TotalValue()));
         const std::vector<AchievementLevel>& levels = achievement->Levels();
         for (size_t i = 0; i < levels.size(); ++i) {
-            SaveManager::Save(LevelKey(type, i), levels[i].IsCollected(), SaveStrings::Achievements);
+            values.push_back(SaveManager::Entry(LevelKey(type, i), levels[i].IsCollected()));
         }
     }
+    SaveManager::SaveMany(SaveStrings::Achievements, std::move(values));
 }
 
 void AchievementManager::Load() {
