@@ -26,6 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/common/ExpectedErrors.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -286,6 +287,12 @@ TEST_F(AchievementTest, DatesPerCharacterSurviveARestart) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "no character selected"));
     EXPECT_EQ(manager->AchievementCollection()[0]->TotalValue(), 1);
     EXPECT_EQ(manager->AchievementCollection()[1]->TotalValue(), 2);
+}
+
+TEST_F(AchievementTest, AnAchievementWithoutLevelsIsRefusedByName) {
+    const Testing::ExpectedErrors expected({"The achievement BuyPhotos has no levels"});
+    Launch({Achievement(AchievementType::BuyPhotos, "Buy # photos", {})});
+    EXPECT_TRUE(manager->AchievementCollection().empty());
 }
 
 } // namespace
