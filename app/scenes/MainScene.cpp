@@ -1,9 +1,11 @@
 #include "app/scenes/MainScene.h"
 
+#include "app/scenes/MainSceneAchievements.h"
 #include "app/scenes/MainSceneAdvert.h"
 #include "app/scenes/MainSceneBanners.h"
 #include "app/scenes/MainSceneChat.h"
 #include "app/scenes/MainSceneConsent.h"
+#include "app/scenes/MainSceneChatMaster.h"
 #include "app/scenes/MainSceneDating.h"
 #include "app/scenes/MainSceneDeckLock.h"
 #include "app/scenes/MainSceneDevTools.h"
@@ -176,6 +178,7 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     BuildMainSceneGallery(screens, context.SelectedNpc, context.Gems);
     const CharacterAssets characters;
     BuildMainSceneChat(screens, context.SelectedNpc, characters.MatchedNpc, context.Gems);
+    BuildChatMasterChallenge(canvas, screens, context.Gems);
     BuildMainScenePopups(canvas);
     BuildMainSceneRewardPopups(canvas, context.Gems, context.SelectedNpc);
     BuildMainSceneProfile(screens, portraits);
@@ -191,6 +194,7 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
         BuildStoreBanners(*bannerSlot, context);
     }
     BuildStorePopups(canvas, products, context.SelectedNpc);
+    BuildMainSceneAchievements(scene, screens, context.Gems);
 
     BuildSelectScreen(screens, characters.ActiveCard, characters.BackgroundCard);
     BuildDeckLock(screens, context);

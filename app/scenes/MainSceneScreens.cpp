@@ -11,6 +11,7 @@
 #include "conversations/chat/ChatScreen.h"
 #include "conversations/dating/DatingScreen.h"
 #include "conversations/onboarding/OnBoardingScreen.h"
+#include "economy/achievements/AchievementScreen.h"
 #include "economy/gems/GemData.h"
 #include "economy/gems/GemView.h"
 #include "economy/notifications/NotificationManager.h"
@@ -102,6 +103,8 @@ Screens::GameScreen& ScreenOf(Engine::GameObject& object, GameScreenId id) {
         return object.AddComponent<Screens::OnBoardingScreen>(); // its contents come from BuildMainSceneOnBoarding
     case GameScreenId::Store:
         return object.AddComponent<Screens::StoreScreen>(); // its contents come from BuildStoreScreen
+    case GameScreenId::Achievement:
+        return object.AddComponent<Screens::AchievementScreen>(); // its rows come from BuildMainSceneAchievements
     default:
         return object.AddComponent<Screens::PlaceholderScreen>(id);
     }

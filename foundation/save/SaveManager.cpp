@@ -105,6 +105,17 @@ void SaveManager::Write(std::string_view key, ::Save::SaveValue value, std::stri
     }
 }
 
+void SaveManager::SaveMany(std::string_view filename, std::vector<std::pair<std::string, ::Save::SaveValue>> values) {
+    if (_disableSaveStatic || values.empty()) {
+        return;
+    }
+    const size_t count = values.size();
+    if (!Store().WriteMany(filename, std::move(values))) {
+        Engine::Log::Error(std::to_string(count) + " keys of file " + std::string(filename) + " were not saved");
+        NoteFailure(std::string(filename));
+    }
+}
+
 bool SaveManager::KeyExists(std::string_view key, std::string_view filename) {
     return Store().KeyExists(filename, key);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Parlune::Core {
@@ -54,6 +55,15 @@ public:
     // enumeration, std::vector of records with nlohmann to_json/from_json (see Save::SaveTraits).
     template <class T>
     static void Save(std::string_view key, const T& value, std::string_view filename);
+
+    // One key and value for SaveMany.
+    template <class T>
+    static std::pair<std::string, ::Save::SaveValue> Entry(std::string key, const T& value) {
+        return {std::move(key), ::Save::SaveTraits<T>::ToValue(value)};
+    }
+    // Writes several keys of one file in one replacement of the file: all or none, logged like Save (the keys'
+    // count and the file, never the values). Nothing while saving is disabled.
+    static void SaveMany(std::string_view filename, std::vector<std::pair<std::string, ::Save::SaveValue>> values);
 
     // The value under the key of the file, or T's default (0, false, the zero date-time, the enumeration
     // member 0, an empty text, map or list, an empty picture) when it cannot be read for any reason,

@@ -175,6 +175,67 @@ WriteResult SaveStore::Write(std::string_view file, std::string_view key, SaveVa
     }
 }
 
+WriteResult SaveStore::WriteMany(std::string_view file, std::vector<std::pair<std::string, SaveValue>> values) {
+    auto fail = [&](std::string reason) {
+        Engine::Log::Error("Save file '" + std::string(file) + "': " + std::to_string(values.size()) +
+                           " keys not written: " + reason);
+        return WriteResult{false, std::move(reason)};
+    };
+    if (!_cipher.HasPassPhrase()) {
+        return fail("no save pass phrase is configured");
+    }
+    if (!SafeFileName::IsValid(file)) {
+        return fail("not a valid save file name; derive one with SafeFileName::FromName");
+    }
+    FileState* state = State(file);
+    if (!state) {
+        return fail("the file cannot be opened");
+    }
+    if (state->Blocked) {
+        return fail("the file could not be read nor moved aside, so it is kept as it is");
+    }
+    try {
+        std::vector<std::pair<std::string, Entry>> entries;
+        for (auto& [key, value] : values) {
+            if (value.Type() == SaveType::Image) {
+                return fail("pictures are read only");
+            }
+            Quoted(key); // throws on a key that is not UTF-8, before anything changes
+            std::string encoded = value.Encode();
+            entries.emplace_back(key, Entry{std::move(value), std::move(encoded)});
+        }
+        // The whole map is kept to put back, so a failed write leaves memory equal to the disk.
+        const std::map<std::string, Entry, std::less<>> previous = state->Entries;
+        const bool hadKey = state->Key.has_value();
+        if (!hadKey) {
+            state->Key = _cipher.NewKey();
+        }
+        for (auto& [key, entry] : entries) {
+            state->Entries.insert_or_assign(std::move(key), std::move(entry));
+        }
+        std::string error;
+        bool written = false;
+        try {
+            const std::string payload = Payload(*state);
+            if (SaveCipher::HEADER_SIZE + payload.size() + SaveCipher::TAG_SIZE > SaveFolder::MAX_FILE_BYTES) {
+                error = "the file would be larger than " + std::to_string(SaveFolder::MAX_FILE_BYTES) + " bytes";
+            } else {
+                written = _folder.WriteAtomically(file, _cipher.Seal(*state->Key, payload), error);
+            }
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        if (!written) {
+            state->Entries = previous;
+            return fail(error);
+        }
+        state->Exists = true;
+        return {};
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+}
+
 const SaveValue* SaveStore::Find(std::string_view file, std::string_view key) {
     FileState* state = State(file);
     if (!state) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Save {
@@ -55,6 +56,9 @@ public:
 
     // Stores the value under the key. Pictures are read only and refused.
     WriteResult Write(std::string_view file, std::string_view key, SaveValue value);
+    // Stores several values of one file in one replacement of it: all of them are written, or none (the file
+    // and memory keep the old values). A key given twice keeps its last value.
+    WriteResult WriteMany(std::string_view file, std::vector<std::pair<std::string, SaveValue>> values);
     template <class T>
     WriteResult Set(std::string_view file, std::string_view key, const T& value) {
         return Write(file, key, SaveTraits<T>::ToValue(value));

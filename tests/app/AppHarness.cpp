@@ -9,6 +9,7 @@
 #ifdef PARLUNE_DEVTOOLS
 #include "devtools/debug/FPSDisplay.h"
 #endif
+#include "economy/challenge/ChatMasterChallengePopup.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/save/SaveStrings.h"
 #include "foundation/timers/TimeManager.h"
@@ -161,6 +162,12 @@ void AppHarness::SavePlayerName(const std::string& name) {
                                                   PlayerInfoService::FILE_NAME);
     Parlune::Core::SaveManager::Save(Parlune::UI::OfferPopup::WAS_MADE_PURCHASE_KEY, true,
                                      Parlune::SaveStrings::Application);
+    if (!keepChatMasterChallenge) {
+        using Parlune::Core::ChatMasterChallengePopup;
+        Parlune::Core::SaveManager::Save(ChatMasterChallengePopup::CHALLENGE_STATE_KEY,
+                                         Parlune::Core::ChatMasterChallengeState::Completed,
+                                         ChatMasterChallengePopup::FILE_NAME);
+    }
 }
 
 bool AppHarness::AdvanceGameTime(Engine::TimeSpan by) {

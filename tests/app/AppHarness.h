@@ -82,8 +82,9 @@ protected:
     // Saves the player's name as a finished onboarding does, so the game starts as for a returning player.
     // Call after Boot and before the main scene starts. The returning player has also taken the offer popup
     // already, so it never opens over the card deck of a later launch (a test of the popup saves
-    // UI::OfferPopup::WAS_MADE_PURCHASE_KEY false after this).
-    static void SavePlayerName(const std::string& name);
+    // UI::OfferPopup::WAS_MADE_PURCHASE_KEY false after this), and unless `keepChatMasterChallenge` is set has
+    // finished the chat-master challenge, so its popup stays out of the test's way.
+    void SavePlayerName(const std::string& name);
     // Saves the greeting bonus as taken, as its popup does, so that the popup stays off the card deck. Call
     // after Boot and before the main scene starts.
     static void SaveGreetingTaken();
@@ -129,6 +130,8 @@ protected:
 
     Parlune::App::AppOptions options;
     std::unique_ptr<Parlune::App::ParluneApp> app;
+    // Set before SavePlayerName to meet the chat-master challenge as a returning player who has not finished it.
+    bool keepChatMasterChallenge = false;
     std::filesystem::path folder;
 
 private:

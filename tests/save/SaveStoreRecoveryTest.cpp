@@ -14,6 +14,8 @@ namespace {
 
 using Engine::LogLevel;
 using Save::SaveStore;
+using Save::SaveTraits;
+using Save::SaveValue;
 
 class SaveStoreRecoveryTest : public SaveTestFolder {
 protected:
@@ -277,3 +279,28 @@ TEST_F(SaveStoreRecoveryTest, ALinkInTheFolderIsNeverFollowed) {
 }
 
 } // namespace
+
+// Several keys in one replacement of the file: all of them land, and a failed write lands none of them.
+TEST_F(SaveStoreRecoveryTest, AWriteOfSeveralKeysLandsWholeOrNotAtAll) {
+    const Testing::ExpectedErrors expectedErrors;
+    WriteKnownFile();
+    const auto values = [](int a) {
+        std::vector<std::pair<std::string, SaveValue>> entries;
+        entries.emplace_back("A", SaveTraits<int32_t>::ToValue(a));
+        entries.emplace_back("New", SaveTraits<bool>::ToValue(true));
+        return entries;
+    };
+    SaveStore store = NewStore();
+    std::filesystem::create_directory(_folder / "Application#tmp");
+    Engine::LogCapture log;
+    EXPECT_FALSE(store.WriteMany("Application", values(2)));
+    EXPECT_EQ(log.Count(LogLevel::Error, "2 keys not written"), 1u);
+    EXPECT_EQ(store.Get<int32_t>("Application", "A"), 1);
+    EXPECT_FALSE(store.KeyExists("Application", "New"));
+
+    std::filesystem::remove(_folder / "Application#tmp");
+    EXPECT_TRUE(store.WriteMany("Application", values(3)));
+    SaveStore reread = NewStore();
+    EXPECT_EQ(reread.Get<int32_t>("Application", "A"), 3);
+    EXPECT_EQ(reread.Get<bool>("Application", "New"), true);
+}

@@ -448,4 +448,38 @@ void Style::ApplyGemAmount(Ui::Text& text, float size) {
     text.SetColor(GEM);
 }
 
+// ---- The chat-master popup and the achievement screen ----
+
+void Style::ApplyChatMasterBand(Ui::Image& image) {
+    image.SetColor(CHAT_MASTER_BAND);
+    image.SetCornerRadii(Round(RADIUS_CARD));
+    image.SetRaycastTarget(false);
+}
+
+void Style::ApplyChatMasterDay(Ui::Image& image, int look) {
+    image.SetCornerRadii(Round(RADIUS_CARD * 0.75f));
+    image.SetRaycastTarget(false);
+    switch (look) {
+    case 0:
+        image.SetColor(SURFACE_MUTED);
+        image.SetOutline(DIVIDER, OUTLINE_WIDTH);
+        break;
+    case 1:
+        image.SetColor(SURFACE);
+        image.SetOutline(PRIMARY, CHAT_MASTER_FRAME_WIDTH);
+        break;
+    default:
+        image.SetColor(CHAT_MASTER_COLLECTED);
+        image.SetOutline(SUCCESS, OUTLINE_WIDTH);
+        break;
+    }
+}
+
+void Style::ApplyAchievementBlockedButton(Ui::Image& image) {
+    image.SetColor(SURFACE_MUTED);
+    image.SetCornerRadii(Round(ACHIEVEMENT_BUTTON_HEIGHT * 0.5f));
+    image.SetOutline(DIVIDER, OUTLINE_WIDTH);
+    image.SetRaycastTarget(false);
+}
+
 } // namespace Parlune::UI

@@ -486,6 +486,35 @@ public:
     // The developer scene (developer builds): its title bar and the recycling list's test strip at the bottom.
     static constexpr float DEVELOPER_TITLE_HEIGHT = 120.0f;
     static constexpr float DEVELOPER_TEST_LIST_HEIGHT = 200.0f;
+
+    // The chat-master popup and the achievement screen. The popup: a sheet rising from the bottom edge over the
+    // veil, a plum band at its top holding the title, the header and the countdown (the countdown's yellow and
+    // green are the challenge's own), and six day tiles in two rows of three: locked (muted, a small lock),
+    // collectable (white with a coral frame) and collected (pale green). The achievement screen: a title row,
+    // then one card per achievement, the trophy marking open levels, the collect pill on the right over its
+    // muted, disabled form.
+    static constexpr float CHAT_MASTER_SHEET_HEIGHT = 900.0f;
+    static constexpr float CHAT_MASTER_BAND_HEIGHT = 280.0f;
+    static constexpr float CHAT_MASTER_DAY_WIDTH = 192.0f;
+    static constexpr float CHAT_MASTER_DAY_HEIGHT = 210.0f;
+    static constexpr float CHAT_MASTER_DAY_GAP = 24.0f;
+    static constexpr float CHAT_MASTER_GEM_SIZE = 40.0f;
+    static constexpr float CHAT_MASTER_LOCK_SIZE = 36.0f;
+    static constexpr float CHAT_MASTER_FRAME_WIDTH = 4.0f;
+    static constexpr Ui::Color CHAT_MASTER_BAND = TEXT;
+    static constexpr Ui::Color CHAT_MASTER_COLLECTED = HexColor(0xDDF4EA);
+    static constexpr float ACHIEVEMENT_HEADER_HEIGHT = 128.0f;
+    static constexpr float ACHIEVEMENT_ROW_INSET = 8.0f; // between the cards of two rows, half on each
+    static constexpr float ACHIEVEMENT_ICON_SIZE = 56.0f;
+    static constexpr float ACHIEVEMENT_BUTTON_WIDTH = 190.0f;
+    static constexpr float ACHIEVEMENT_BUTTON_HEIGHT = 60.0f;
+
+    // The plum band of the chat-master popup.
+    static void ApplyChatMasterBand(Ui::Image& image);
+    // A day tile in one of its three looks (0 locked, 1 collectable, 2 collected).
+    static void ApplyChatMasterDay(Ui::Image& image, int look);
+    // The disabled form of an achievement's collect pill: muted, never tapped.
+    static void ApplyAchievementBlockedButton(Ui::Image& image);
 };
 
 } // namespace Parlune::UI

@@ -195,6 +195,30 @@ std::vector<Picture> Build() {
         },
         accent);
     add(
+        "Trophy", 96,
+        [](Canvas& c, float s, const Paint& ink) {
+            // The cup, its two handles, the stem and the base; a white star on the cup.
+            c.Fill(
+                {0, 0, s, s},
+                [s](float x, float y) { return SdBox(x, y, s * 0.5f, s * 0.3f, s * 0.22f, s * 0.16f, s * 0.04f); },
+                ink);
+            c.Fill(
+                {0, 0, s, s},
+                [s](float x, float y) {
+                    return std::max(SdCircle(x, y, s * 0.5f, s * 0.44f, s * 0.22f), y - s * 0.44f - s * 0.22f);
+                },
+                ink);
+            c.Arc(s * 0.26f, s * 0.34f, s * 0.09f, PI * 0.5f, PI * 1.5f, s * 0.05f, ink);
+            c.Arc(s * 0.74f, s * 0.34f, s * 0.09f, -PI * 0.5f, PI * 0.5f, s * 0.05f, ink);
+            c.RoundRect(s * 0.45f, s * 0.62f, s * 0.1f, s * 0.14f, s * 0.02f, ink);
+            c.RoundRect(s * 0.3f, s * 0.74f, s * 0.4f, s * 0.1f, s * 0.04f, ink);
+            c.Polygon({s * 0.5f,  s * 0.26f, s * 0.54f, s * 0.36f, s * 0.64f, s * 0.37f, s * 0.56f,
+                       s * 0.43f, s * 0.59f, s * 0.53f, s * 0.5f,  s * 0.47f, s * 0.41f, s * 0.53f,
+                       s * 0.44f, s * 0.43f, s * 0.36f, s * 0.37f, s * 0.46f, s * 0.36f},
+                      Solid(WHITE), 0.9f);
+        },
+        [](float s) { return Linear(0, 0, s, s, Hex(0xffd66b), Hex(0xf5a623)); });
+    add(
         "HeartFull", 64,
         [](Canvas& c, float s, const Paint& ink) {
             c.Fill(
