@@ -44,15 +44,16 @@ constexpr const char* TITLE = "Achievements";
 // One of each type, the thresholds and rewards rising level by level.
 std::vector<Achievement> SceneAchievements() {
     return {
-        Achievement(AchievementType::GetMactches, "Get # matches", {{1, 5}, {5, 15}, {15, 40}}),
-        Achievement(AchievementType::CompleteFirstChapters, "Finish # first chapters", {{1, 10}, {3, 25}, {5, 50}}),
-        Achievement(AchievementType::FillLoveScales, "Fill # hearts", {{1, 10}, {5, 25}, {15, 60}}),
-        Achievement(AchievementType::OpenFreePhotos, "Open # free photos", {{1, 5}, {5, 15}, {15, 40}}),
-        Achievement(AchievementType::BuyPhotos, "Buy # photos", {{1, 10}, {5, 30}, {15, 80}}),
-        Achievement(AchievementType::SelectPremiumOptions, "Pick # paid answers", {{1, 10}, {5, 30}, {20, 80}}),
-        Achievement(AchievementType::CompleteDate, "Finish # dates", {{1, 10}, {3, 25}, {10, 60}}),
-        Achievement(AchievementType::AttendDates, "Go on # dates", {{2, 15}, {5, 30}, {15, 80}}),
-        Achievement(AchievementType::CompleteTwoDatesWithOneNpc, "Date one match # times", {{2, 20}, {3, 40}, {5, 80}}),
+        Achievement(AchievementType::GetMactches, "Matches made: #", {{1, 5}, {5, 15}, {15, 40}}),
+        Achievement(AchievementType::CompleteFirstChapters, "First chapters finished: #", {{1, 10}, {3, 25}, {5, 50}}),
+        Achievement(AchievementType::FillLoveScales, "Hearts filled: #", {{1, 10}, {5, 25}, {15, 60}}),
+        Achievement(AchievementType::OpenFreePhotos, "Free photos opened: #", {{1, 5}, {5, 15}, {15, 40}}),
+        Achievement(AchievementType::BuyPhotos, "Photos bought: #", {{1, 10}, {5, 30}, {15, 80}}),
+        Achievement(AchievementType::SelectPremiumOptions, "Paid answers picked: #", {{1, 10}, {5, 30}, {20, 80}}),
+        Achievement(AchievementType::CompleteDate, "Dates finished: #", {{1, 10}, {3, 25}, {10, 60}}),
+        Achievement(AchievementType::AttendDates, "Dates gone on: #", {{2, 15}, {5, 30}, {15, 80}}),
+        Achievement(AchievementType::CompleteTwoDatesWithOneNpc, "Dates with one match: #",
+                    {{2, 20}, {3, 40}, {5, 80}}),
     };
 }
 

@@ -362,6 +362,7 @@ void BuildStoreScreen(const MainSceneScreens& screens, const StoreProducts& prod
     float y = 0.0f;
     Engine::GameObject& banners = content.CreateChild(STORE_BANNERS);
     Ui::RectTransform& bannersRect = SceneLayout::Strip(banners, 1.0f, Style::STORE_BANNERS_HEIGHT);
+    bannersRect.SetSizeDelta({-2.0f * Style::SCREEN_MARGIN, Style::STORE_BANNERS_HEIGHT}); // the packs' margins
     bannersRect.SetAnchoredPosition({0.0f, 0.0f});
     y += Style::STORE_BANNERS_HEIGHT + Style::STORE_GAP;
     parts.OfferBanner =

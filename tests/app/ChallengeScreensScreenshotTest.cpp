@@ -137,7 +137,7 @@ TEST_F(ChallengeScreensScreenshotTest, TheAchievementScreenListsEveryAchievement
     ASSERT_NE(list, nullptr);
     const auto row = [list](std::string_view name) { return FindUnder(*list, name); };
     ASSERT_NE(row("TxtCaption"), nullptr);
-    EXPECT_EQ(row("TxtCaption")->GetComponent<Ui::Text>()->GetText(), "Get 1 matches");
+    EXPECT_EQ(row("TxtCaption")->GetComponent<Ui::Text>()->GetText(), "Matches made: 1");
     EXPECT_EQ(row("TxtCounter")->GetComponent<Ui::Text>()->GetText(), "1/1");
     EXPECT_EQ(row("TxtCollectReward")->GetComponent<Ui::Text>()->GetText(), "Collect 5");
     EXPECT_TRUE(row("BtnGetReward")->ActiveInHierarchy());
@@ -152,7 +152,7 @@ TEST_F(ChallengeScreensScreenshotTest, TheAchievementScreenListsEveryAchievement
     Ui::EventSystem::PointerUp(point);
     Wait(0.5);
     EXPECT_EQ(app->Context().Gems->Count(), before + 5);
-    EXPECT_EQ(row("TxtCaption")->GetComponent<Ui::Text>()->GetText(), "Get 5 matches");
+    EXPECT_EQ(row("TxtCaption")->GetComponent<Ui::Text>()->GetText(), "Matches made: 5");
     EXPECT_FALSE(button->ActiveSelf());
     EXPECT_FALSE(Shown("Canvas/ControlPanel/BtnStore/NotifyStore")) << "no reward waits any more";
 }
