@@ -234,6 +234,22 @@ bool AppHarness::TapOn(const Engine::GameObject& object) {
     return true;
 }
 
+bool AppHarness::Reaches(const Engine::GameObject& object) {
+    Ui::Vector2 point;
+    if (!Ui::EventSystem::ScreenCenterOf(object, point)) {
+        ADD_FAILURE() << object.Name() << " is on no canvas";
+        return false;
+    }
+    for (const Engine::GameObject* hit = Ui::EventSystem::Raycast(point); hit != nullptr; hit = hit->Parent()) {
+        if (hit == &object) {
+            return true;
+        }
+    }
+    const Engine::GameObject* cover = Ui::EventSystem::Raycast(point);
+    ADD_FAILURE() << object.Name() << " is covered by " << (cover != nullptr ? cover->Name() : "nothing");
+    return false;
+}
+
 std::vector<Parlune::UI::ChatButton*> AppHarness::OfferedAnswers() {
     std::vector<Parlune::UI::ChatButton*> offered;
     for (int i = 0;; ++i) {
@@ -268,6 +284,9 @@ bool AppHarness::AnswerUntil(const std::function<bool()>& done, const std::vecto
         }
         if (chosen == nullptr) {
             ADD_FAILURE() << "no answer to take";
+            return false;
+        }
+        if (!Reaches(chosen->GetGameObject())) {
             return false;
         }
         if (!TapOn(chosen->GetGameObject())) {

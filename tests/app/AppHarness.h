@@ -105,6 +105,9 @@ protected:
     // tap); false when the object is on no canvas.
     bool TapOn(const Engine::GameObject& object);
 
+    // Whether a tap at the object's centre reaches it (or a child of it); else a failure naming what covers it.
+    static bool Reaches(const Engine::GameObject& object);
+
     // The open chat's answer buttons on offer now: shown, tappable and labelled.
     static std::vector<Parlune::UI::ChatButton*> OfferedAnswers();
     // Plays the open chat by taps until `done` holds: an answer labelled as one of `wanted` where one is offered,

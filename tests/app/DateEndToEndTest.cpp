@@ -36,7 +36,8 @@ constexpr const char* MIRA = "Mira Sollen"; // the front card of a first deck; h
 constexpr int GEMS = 200;
 
 // A returning player who matches Mira, plays her first chapter, waits out her five minutes and plays the
-// second up to its date answer: the date plays on its overlay over the chat, and the chat goes on after it.
+// second up to its date answer: the date plays on its overlay over the chat, and the chat goes on after it, on
+// to her third chapter, which closes her story.
 class DateEndToEndTest : public Testing::AppHarness {
 protected:
     void SetUp() override {
@@ -149,6 +150,23 @@ TEST_F(DateEndToEndTest, TheChatsDateAnswerPlaysTheDateOnItsOverlayAndTheChatGoe
     EXPECT_EQ(next.RawString.rfind("Mira:", 0), 0u) << next.RawString;
     ASSERT_TRUE(AnswerUntil([this] { return !mira->IsOnline(); }));
     EXPECT_EQ(mira->StoryProgress(), 2);
+
+    // Her arc closes in chapter 3, after her twenty minutes away.
+    ASSERT_TRUE(CollectTheChapterEndReward());
+    ASSERT_TRUE(AdvanceGameTime(Engine::TimeSpan::FromSeconds(21 * 60)));
+    ASSERT_TRUE(FramesUntil([this] { return mira->IsOnline(); }, 300));
+    // On the way a filled heart level brings its reward card up over the chat: taken as a player takes it.
+    GameObject* relationCard = FindNamed("RelationPopup")->Find("UiRoot");
+    const auto over = [this] { return !mira->IsOnline(); };
+    while (!over()) {
+        ASSERT_TRUE(AnswerUntil([&] { return over() || relationCard->ActiveSelf(); }));
+        if (relationCard->ActiveSelf()) {
+            Frames(30); // at rest
+            ASSERT_TRUE(TapOn(*relationCard->Find("Content/BtnCollect")));
+            ASSERT_TRUE(FramesUntil([&] { return !relationCard->ActiveSelf(); }, 60));
+        }
+    }
+    EXPECT_EQ(mira->StoryProgress(), 3);
 }
 
 } // namespace
