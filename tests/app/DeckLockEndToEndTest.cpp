@@ -1,6 +1,4 @@
 #include "app/ParluneApp.h"
-#include "app/scenes/MainSceneBanners.h"
-#include "app/scenes/SceneLayout.h"
 #include "characters/NpcModel.h"
 #include "characters/cards/Blocker.h"
 #include "characters/cards/Card.h"
@@ -11,7 +9,6 @@
 #include "foundation/timers/TimeManager.h"
 #include "foundation/types/IAvailableNpcProfileListener.h"
 #include "foundation/ui/ScreenManager.h"
-#include "foundation/ui/style/Style.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/EventSystem.h"
@@ -111,40 +108,33 @@ TEST_F(DeckLockEndToEndTest, AnEmptyDeckShowsTheOutOfProfilesPanel) {
     ShootAndKeep("deck-out-of-profiles.png");
 }
 
-// The store's banners in a container of the picture's own over a plain screen: ready on a fresh install, and
-// counting down once both were taken.
+// The store's banners above its packs: ready on a fresh install, and counting down once both were taken.
 TEST_F(DeckLockEndToEndTest, TheStoreBannersReadyAndCountingDown) {
-    ASSERT_TRUE(BootReturningPlayer("Robin"));
-    Frames(5);
-    const auto build = [this](const char* name) {
-        Engine::GameObject& screen = FindNamed("Canvas")->CreateChild(name);
-        Parlune::App::SceneLayout::Stretch(screen);
-        Style::ApplyBackground(screen.AddComponent<Ui::Image>());
-        Engine::GameObject& container = screen.CreateChild("StoreBanners");
-        Parlune::App::SceneLayout::TopCentred(container, {720.0f - 2.0f * Style::SCREEN_MARGIN, 316.0f}, 400.0f);
-        Parlune::App::BuildStoreBanners(container, app->Context());
+    const auto openStore = [this] {
+        ASSERT_TRUE(FramesUntil([] { return ScreenManager::Instance()->CurrentScreenId() == GameScreenId::Select; }));
+        Frames(5);
+        ASSERT_TRUE(Tap("BtnStore"));
+        ASSERT_TRUE(FramesUntil([] { return ScreenManager::Instance()->CurrentScreenId() == GameScreenId::Store; }));
         Frames(20);
-        return &screen;
     };
-    Engine::GameObject* ready = build("BannersReady");
-    EXPECT_TRUE(FindNamed("BannersReady")->Find("StoreBanners/DailyBanner/RewardGroup")->ActiveSelf());
+    ASSERT_TRUE(BootReturningPlayer("Robin"));
+    ASSERT_NO_FATAL_FAILURE(openStore());
+    EXPECT_TRUE(FindNamed("StoreBanners")->Find("DailyBanner/RewardGroup")->ActiveInHierarchy());
+    EXPECT_TRUE(FindNamed("StoreBanners")->Find("AdsBanner/RewardGroup")->ActiveInHierarchy());
     ShootAndKeep("store-banners.png");
-    Engine::Destroy(*ready);
-    Frames(2);
 
     using Parlune::Core::SaveManager;
     const Engine::DateTime now = Parlune::Timers::TimeManager::GetDateTime();
+    ASSERT_TRUE(Reboot()); // the saves go in after the first game's own save on its way out
     SaveManager::Save(Parlune::UI::DailyBanner::RESTART_TIME_KEY, now - Engine::TimeSpan(3, 20, 15), "Application");
     SaveManager::Save(Parlune::UI::AdsBanner::RESTART_TIME_KEY, now - Engine::TimeSpan(0, 4, 30), "Application");
-    build("BannersCounting");
-    EXPECT_TRUE(FindNamed("BannersCounting")->Find("StoreBanners/DailyBanner/Clock")->ActiveSelf());
+    ASSERT_TRUE(FramesUntilTheMainSceneStarts());
+    ASSERT_NO_FATAL_FAILURE(openStore());
+    EXPECT_TRUE(FindNamed("StoreBanners")->Find("DailyBanner/Clock")->ActiveInHierarchy());
     // 10:30 left of the 15 minutes, less what the frames since have ticked away.
-    EXPECT_EQ(FindNamed("BannersCounting")
-                  ->Find("StoreBanners/AdsBanner/Clock/TxtTime")
-                  ->GetComponent<Ui::Text>()
-                  ->GetText()
-                  .substr(0, 6),
-              "00:10:");
+    EXPECT_EQ(
+        FindNamed("StoreBanners")->Find("AdsBanner/Clock/TxtTime")->GetComponent<Ui::Text>()->GetText().substr(0, 6),
+        "00:10:");
     ShootAndKeep("store-banners-counting.png");
 }
 
