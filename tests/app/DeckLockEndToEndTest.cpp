@@ -25,7 +25,6 @@ namespace {
 using Parlune::Screens::GameScreenId;
 using Parlune::Screens::ScreenManager;
 using Parlune::UI::Blocker;
-using Parlune::UI::Style;
 
 // The assembled game of a returning player with the built-in remote values: the sample roster's deck locks at
 // the third distinct profile, for 600 s at 30 gems.
