@@ -136,6 +136,13 @@ void StoryLoader::Load(std::string_view json) {
         LoadLists(doc, *lists);
     _content._root = BuildContainer(doc, *root, nullptr, -1, 0);
     Resolve(_content._root);
+    // A divert target held as a value ends up in saved states, whose reader takes only paths of this story;
+    // the compiler writes only paths that exist, so one that names nothing is damaged content, refused here
+    // rather than in a save that then cannot be read again.
+    for (const ValueObject& value : _content._values) {
+        if (value.Value.Type == ValueType::DivertTarget && _content.PointerAtPath(*value.Value.Text).IsNull())
+            throw StoryException("Divert target value to unknown path \"" + *value.Value.Text + "\" in story JSON");
+    }
     if (auto* decl = _content._root->ChildNamed("global decl"); decl && decl->Kind == ObjectKind::Container)
         _content._globalDecl = static_cast<const Container*>(decl);
 }
