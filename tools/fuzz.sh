@@ -39,8 +39,10 @@ done
 
 tools/setup-deps.sh fuzz
 build_dir=${BUILD_DIR:-build-fuzz}
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DPARLUNE_FUZZ=ON -DPARLUNE_BUILD_TESTS=OFF -DPARLUNE_BUILD_BENCH=OFF \
-    -DPARLUNE_CONTENT_CHECKS=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
+    -DPARLUNE_CONTENT_CHECKS=OFF -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" >/dev/null
 cmake --build "$build_dir" -j "${PARLUNE_BUILD_JOBS:-$(nproc)}" --target fuzz_targets
 
 work=${PARLUNE_FUZZ_WORK:-${XDG_CACHE_HOME:-$HOME/.cache}/parlune-fuzz}

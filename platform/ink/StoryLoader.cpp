@@ -456,8 +456,12 @@ const Object* StoryLoader::ResolveRelative(const Object* from, std::string_view 
         } else if (ParseIndex(comp, idx)) {
             lastIsIndex = true;
             lastIndex = idx;
-            if (idx < 0 || static_cast<size_t>(idx) >= c->Content.size())
-                return i + 1 == comps.size() ? c : nullptr; // just past the end is still a position
+            // Just past the end is still a position; further out names nothing (and a pointer there could
+            // not be saved and read again).
+            if (idx < 0 || static_cast<size_t>(idx) > c->Content.size())
+                return nullptr;
+            if (static_cast<size_t>(idx) == c->Content.size())
+                return i + 1 == comps.size() ? c : nullptr;
             current = c->Content[static_cast<size_t>(idx)];
         } else {
             current = c->ChildNamed(comp);
