@@ -9,6 +9,14 @@ namespace Ink {
 
 namespace {
 
+// A container's name is one component of the paths that diverts and saved states use: a "." inside it, or
+// a name that is the parent step "^", would make its path name another place, so the content is damaged.
+std::string_view CheckedName(std::string_view name) {
+    if (name.find('.') != std::string_view::npos || name == "^")
+        throw StoryException("Container name \"" + std::string(name) + "\" is not one path component");
+    return name;
+}
+
 struct NamedCode {
     ObjectKind Kind;
     uint8_t Code;
@@ -206,12 +214,12 @@ Container* StoryLoader::BuildContainer(const JsonDocument& doc, const JsonDocume
                 } else if (key == "#n") {
                     if (v.Type != JsonDocument::Type::String)
                         throw StoryException("Container name must be a string");
-                    c->Name = std::string(v.text());
+                    c->Name = std::string(CheckedName(v.text()));
                 } else {
                     if (v.Type != JsonDocument::Type::Array)
                         throw StoryException("Named content \"" + std::string(key) + "\" must be a container");
                     Container* child = BuildContainer(doc, v, c, -1, depth + 1);
-                    child->Name = std::string(key);
+                    child->Name = std::string(CheckedName(key));
                     c->Named.emplace_back(child->Name, child);
                 }
             }
