@@ -92,7 +92,7 @@ for target in "${targets[@]}"; do
     dir=$work/$target
     inputs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/log" | tail -1)
     elapsed=$(cat "$dir/seconds")
-    cov=$(grep -o 'cov: [0-9]*' "$dir/log" | tail -1 | cut -d' ' -f2)
+    cov=$(grep -a -o 'cov: [0-9]*' "$dir/log" | tail -1 | cut -d' ' -f2)
     corpus=$(find "$dir/corpus" -type f | wc -l)
     printf '%-16s %12s %8s %10s %8s\n' "$target" "${inputs:-?}" "$elapsed" "${cov:-?}" "$corpus"
     for finding in "$dir"/findings/*; do
@@ -101,7 +101,7 @@ for target in "${targets[@]}"; do
         mkdir -p "tests/fuzz/regressions/$target"
         cp "$finding" "tests/fuzz/regressions/$target/"
         echo "FINDING $target: $(basename "$finding") (kept in tests/fuzz/regressions/$target/); the fuzzer's report:"
-        grep -E 'ERROR|SUMMARY|PROMISE BROKEN|==[0-9]+==' "$dir/log" | head -20 || true
+        grep -a -E 'ERROR|SUMMARY|PROMISE BROKEN|==[0-9]+==' "$dir/log" | head -20 || true
         echo "input (base64): $(base64 -w0 "$finding")"
     done
     if [[ $merge -eq 1 ]]; then
