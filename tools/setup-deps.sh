@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing Parlune need, when any is missing.
-# Usage: tools/setup-deps.sh [build|test|format]   (test adds the test and benchmark libraries; format is
-# only the formatter that CI checks the sources with)
+# Usage: tools/setup-deps.sh [build|test|format|fuzz]   (test adds the test and benchmark libraries; format is
+# only the formatter that CI checks the sources with; fuzz adds clang and its fuzzer runtime)
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
@@ -9,6 +9,7 @@ packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libssl-dev libcurl
 case "${1:-build}" in
     test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev python3) ;;
     format) packages=(clang-format) ;;
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
 esac
 
 missing=()

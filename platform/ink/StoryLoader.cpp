@@ -9,6 +9,14 @@ namespace Ink {
 
 namespace {
 
+// A container's name is one component of the paths that diverts and saved states use: a "." inside it, or
+// a name that is the parent step "^", would make its path name another place, so the content is damaged.
+std::string_view CheckedName(std::string_view name) {
+    if (name.find('.') != std::string_view::npos || name == "^")
+        throw StoryException("Container name \"" + std::string(name) + "\" is not one path component");
+    return name;
+}
+
 struct NamedCode {
     ObjectKind Kind;
     uint8_t Code;
@@ -136,6 +144,13 @@ void StoryLoader::Load(std::string_view json) {
         LoadLists(doc, *lists);
     _content._root = BuildContainer(doc, *root, nullptr, -1, 0);
     Resolve(_content._root);
+    // A divert target held as a value ends up in saved states, whose reader takes only paths of this story;
+    // the compiler writes only paths that exist, so one that names nothing is damaged content, refused here
+    // rather than in a save that then cannot be read again.
+    for (const ValueObject& value : _content._values) {
+        if (value.Value.Type == ValueType::DivertTarget && _content.PointerAtPath(*value.Value.Text).IsNull())
+            throw StoryException("Divert target value to unknown path \"" + *value.Value.Text + "\" in story JSON");
+    }
     if (auto* decl = _content._root->ChildNamed("global decl"); decl && decl->Kind == ObjectKind::Container)
         _content._globalDecl = static_cast<const Container*>(decl);
 }
@@ -199,12 +214,12 @@ Container* StoryLoader::BuildContainer(const JsonDocument& doc, const JsonDocume
                 } else if (key == "#n") {
                     if (v.Type != JsonDocument::Type::String)
                         throw StoryException("Container name must be a string");
-                    c->Name = std::string(v.text());
+                    c->Name = std::string(CheckedName(v.text()));
                 } else {
                     if (v.Type != JsonDocument::Type::Array)
                         throw StoryException("Named content \"" + std::string(key) + "\" must be a container");
                     Container* child = BuildContainer(doc, v, c, -1, depth + 1);
-                    child->Name = std::string(key);
+                    child->Name = std::string(CheckedName(key));
                     c->Named.emplace_back(child->Name, child);
                 }
             }
@@ -449,8 +464,12 @@ const Object* StoryLoader::ResolveRelative(const Object* from, std::string_view 
         } else if (ParseIndex(comp, idx)) {
             lastIsIndex = true;
             lastIndex = idx;
-            if (idx < 0 || static_cast<size_t>(idx) >= c->Content.size())
-                return i + 1 == comps.size() ? c : nullptr; // just past the end is still a position
+            // Just past the end is still a position; further out names nothing (and a pointer there could
+            // not be saved and read again).
+            if (idx < 0 || static_cast<size_t>(idx) > c->Content.size())
+                return nullptr;
+            if (static_cast<size_t>(idx) == c->Content.size())
+                return i + 1 == comps.size() ? c : nullptr;
             current = c->Content[static_cast<size_t>(idx)];
         } else {
             current = c->ChildNamed(comp);
