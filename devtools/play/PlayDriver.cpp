@@ -1,5 +1,6 @@
 #include "devtools/play/PlayDriver.h"
 
+#include "conversations/chat/InkStoryView.h"
 #include "devtools/play/IPlayHost.h"
 #include "foundation/timers/TimeManager.h"
 #include "foundation/ui/ScreenManager.h"
@@ -11,6 +12,7 @@
 #include "platform/files/AtomicWriter.h"
 #include "platform/services/LocalTimeEndpoint.h"
 #include "platform/services/ads/AdsMediation.h"
+#include "platform/services/notifications/LocalNotificationCenter.h"
 #include "platform/services/purchases/PurchasingService.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Canvas.h"
@@ -119,6 +121,10 @@ void PlayDriver::InstallClock() {
     std::shared_ptr<Engine::DateTime> clock = _clock;
     Timers::TimeManager::SetDeviceClockForTests([clock] { return *clock; });
     ::Services::LocalTimeEndpoint::SetClockForTests([clock] { return *clock; });
+    ::Services::LocalNotificationCenter::SetClockForTests([clock] { return *clock; });
+    ::Services::PurchasingService::SetClockForTests([clock] { return *clock; });
+    ::Services::PurchasingService::SeedTransactionIdsForTests(_options.Seed);
+    Chat::InkStoryView::SeedRandomForTests(_options.Seed);
 }
 
 bool PlayDriver::Play(const PlayScript& script) {
@@ -156,7 +162,7 @@ bool PlayDriver::Run(const PlayScript::Step& step, std::string& error) {
         if (!Seconds(step.Arguments[0], seconds, error)) {
             return false;
         }
-        WaitFor(seconds, {});
+        WaitFor(seconds, {}, true);
         return true;
     }
     if (verb == "until") {
@@ -314,7 +320,7 @@ bool PlayDriver::Until(const PlayScript::Step& step, std::string& error) {
         Engine::GameObject* object = Resolve(path, ignored);
         return (object != nullptr && IsShown(*object)) == wantShown;
     };
-    if (!WaitFor(limit, holds)) {
+    if (!WaitFor(limit, holds, false)) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%g", limit);
         error = path + " was not " + state + " within " + seconds + " s";
@@ -452,7 +458,8 @@ bool PlayDriver::Advert(const PlayScript::Step& step, std::string& error) {
         return false;
     }
     // The advert comes up a little after the tap that asked for it (it may still be loading).
-    WaitFor(DEFAULT_UNTIL_SECONDS, [&] { return ads.Showing().has_value(); });
+    WaitFor(
+        DEFAULT_UNTIL_SECONDS, [&] { return ads.Showing().has_value(); }, false);
     if (!ads.Showing()) {
         error = "no advert is shown";
         return false;
@@ -467,7 +474,8 @@ bool PlayDriver::Advert(const PlayScript::Step& step, std::string& error) {
         return false;
     }
     const double limit = ads.Showing()->SecondsLeft + DEFAULT_UNTIL_SECONDS;
-    WaitFor(limit, [&] { return !ads.Showing().has_value(); });
+    WaitFor(
+        limit, [&] { return !ads.Showing().has_value(); }, false);
     if (ads.Showing()) {
         error = "the advert did not end";
         return false;
@@ -502,24 +510,27 @@ void PlayDriver::Frame(double seconds) {
     *_clock += Engine::TimeSpan::FromSeconds(seconds);
 }
 
-bool PlayDriver::WaitFor(double seconds, const std::function<bool()>& done) {
-    double left = seconds;
+bool PlayDriver::WaitFor(double seconds, const std::function<bool()>& done, bool mayJump) {
     const bool watched = _host.RealTime();
-    if (watched && seconds > MAX_REAL_WAIT_SECONDS) {
+    const bool realSpeed = watched && seconds <= MAX_REAL_WAIT_SECONDS;
+    if (watched && !realSpeed) {
         _host.Show("jumping " + std::to_string(static_cast<long long>(seconds)) + " s of game time", 0.0);
     }
-    while (left > 1e-9) {
+    double waited = 0.0;
+    while (seconds - waited > 1e-9) {
         if (done && done()) {
             return true;
         }
-        const bool longFrame =
-            left >= LONG_FRAME_SECONDS && !AnyTweenRuns() && !(watched && seconds <= MAX_REAL_WAIT_SECONDS);
-        const double step = longFrame ? LONG_FRAME_SECONDS : std::min(FRAME_SECONDS, left);
+        // The first second of a wait goes frame by frame, so what the last step started (a fade, a load that
+        // counts frames) gets its frames; then, while nothing animates, a second at a time.
+        const bool longFrame = mayJump && !realSpeed && waited >= LONG_FRAME_SECONDS &&
+                               seconds - waited >= LONG_FRAME_SECONDS && !AnyTweenRuns();
+        const double step = longFrame ? LONG_FRAME_SECONDS : std::min(FRAME_SECONDS, seconds - waited);
         Frame(step);
-        if (watched && seconds <= MAX_REAL_WAIT_SECONDS) {
+        if (realSpeed) {
             _host.Show({}, step);
         }
-        left -= step;
+        waited += step;
     }
     return done && done();
 }

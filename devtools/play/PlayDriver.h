@@ -3,6 +3,7 @@
 #include "devtools/play/PlayScript.h"
 #include "platform/engine/DateTime.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -45,8 +46,11 @@ class IPlayHost;
 // several elements match, the one shown is taken; more than one shown is an error.
 //
 // Time: one clock, the driver's, is the device clock of everything in the game that reads one (the game clock,
-// the internet-time stand-in); it starts at Options::Start and moves only with the frames and `away`. Frames are
-// 1/60 s of game time; during a wait, once no tween runs, frames of one second are taken, so hours cost little.
+// the internet-time, notification and purchase stand-ins); it starts at Options::Start and moves only with the
+// frames and `away`. The random sources that reach the saves (the relation's, the purchase stand-in's
+// transaction ids) are seeded from Options::Seed, so two runs of one script give the same dumps and saves. Frames are
+// 1/60 s of game time; a `wait` takes its first second frame by frame and then, while no tween runs, frames of one
+// second, so hours cost little (`until` and the advert's wait always go frame by frame: they wait for a moment).
 // Nothing sleeps unless a person watches (IPlayHost::RealTime): then each step is shown for Options::Pace real
 // seconds, and game-time waits play at real speed up to MAX_REAL_WAIT_SECONDS, longer ones jumped.
 class PlayDriver {
@@ -61,6 +65,7 @@ public:
         std::filesystem::path ShotFolder;
         // The device clock's first moment: fixed, so two runs of one script see the same times.
         Engine::DateTime Start = Engine::DateTime::FromUnixMilliseconds(1'767'261'600'000); // 2026-01-01 10:00 UTC
+        uint32_t Seed = 1;
         double Pace = 0.0; // real seconds each step is shown for in the window
     };
 
@@ -69,7 +74,8 @@ public:
     PlayDriver(const PlayDriver&) = delete;
     PlayDriver& operator=(const PlayDriver&) = delete;
 
-    // Makes the driver's clock the device clock of the game. Call after the game booted, before its first frame.
+    // Makes the driver's clock the device clock of the game and seeds its random sources. Call before the game's
+    // first frame (before Boot, so that no stand-in is built with another clock).
     void InstallClock();
     // Plays the steps in order; false at the first that fails, with Failure() saying which and why.
     bool Play(const PlayScript& script);
@@ -97,8 +103,8 @@ private:
     // what is there, when hit testing at the centre does not reach the element.
     bool Gesture(Engine::GameObject& object, float byX, float byY, int frames, std::string& error);
     void Frame(double seconds);
-    // Steps game time; `done` ends the wait early (checked before each frame).
-    bool WaitFor(double seconds, const std::function<bool()>& done);
+    // Steps game time; `done` ends the wait early (checked before each frame); `mayJump` allows the long frames.
+    bool WaitFor(double seconds, const std::function<bool()>& done, bool mayJump);
 
     IPlayHost& _host;
     Options _options;
