@@ -41,7 +41,8 @@ struct AppOptions {
     std::filesystem::path Screenshot;   // empty: none
     std::optional<std::string> Culture; // the device culture; none: the setting, then the locale
     std::string DeveloperScene;         // empty: the game; else the story the developer scene walks
-    // Draw off screen without a picture at the exit time (a play run without a display, for its shots).
+    // Draw off screen without a picture at the exit time (a play run's shots: without a display, or in tests
+    // that want the pictures whatever the machine has).
     bool Offscreen = false;
 #ifdef PARLUNE_DEVTOOLS
     std::filesystem::path PlayScript; // empty: no play run

@@ -49,7 +49,7 @@ int PlayRun::Play(AppOptions options) {
         std::fprintf(stderr, "parlune: %s: %s\n", options.PlayScript.c_str(), error.c_str());
         return 2;
     }
-    const bool window = !options.Headless && ::Desktop::Window::DisplayNamed();
+    const bool window = !options.Headless && !options.Offscreen && ::Desktop::Window::DisplayNamed();
     options.Offscreen = !options.Headless && !window;
     options.Fast = !window;
     ParluneApp app(options);
