@@ -54,10 +54,10 @@ public:
 
     struct Options {
         PurchaseCatalogue Catalogue;
-        std::string ReceiptKey;                  // a secret; never logged
-        std::filesystem::path DataFolder;        // where the pending purchases and the record are kept
-        std::function<Engine::DateTime()> Clock; // stamps the purchase times; empty: the system clock
-        std::optional<uint64_t> TransactionSeed; // set: the transaction ids are drawn from it, the same each run
+        std::string ReceiptKey;                    // a secret; never logged
+        std::filesystem::path DataFolder;          // where the pending purchases and the record are kept
+        std::function<Engine::DateTime()> Clock{}; // stamps the purchase times; empty: the system clock
+        std::optional<uint64_t> TransactionSeed{}; // set: the transaction ids are drawn from it, the same each run
     };
 
     // One purchase paid and not confirmed yet (or, for `owned`, a non-consumable the player keeps).
