@@ -32,6 +32,9 @@ const char* AppOptions::Usage() {
            "  --content-dir PATH    the game's content folder\n"
 #ifdef PARLUNE_DEVTOOLS
            "  --developer-scene ADDRESS  open the developer scene on the chat story at ADDRESS\n"
+           "  --play FILE           play the play script FILE (headless, in the window, or off screen)\n"
+           "  --pace SECONDS        with --play in the window: real seconds each step is shown for\n"
+           "  --shots DIR           with --play: where the shots go (default: the data folder's play-shots)\n"
 #endif
            "  --settings PATH       the settings file\n"
            "  --culture NAME        the device culture (for example de-DE)\n";
@@ -67,6 +70,23 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
             if (!value(options.DeveloperScene)) {
                 return std::nullopt;
             }
+        } else if (arg == "--play" || arg == "--shots") {
+            if (!value(text)) {
+                return std::nullopt;
+            }
+            (arg == "--play" ? options.PlayScript : options.ShotFolder) = text;
+        } else if (arg == "--pace") {
+            if (!value(text)) {
+                return std::nullopt;
+            }
+            double seconds = 0.0;
+            const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+            if (status != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) || seconds < 0.0 ||
+                seconds > 60.0) {
+                error = "--pace needs a number of seconds from 0 to 60, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.PaceSeconds = seconds;
 #endif
         } else if (arg == "--headless") {
             options.Headless = true;

@@ -22,6 +22,12 @@ namespace Parlune::App {
 //   --culture NAME        the device culture ("de-DE"), over the setting "app.culture" and the locale
 //   --developer-scene ADDRESS  (developer builds) open the developer scene instead of the game: the story
 //                         check's on-screen walk of the chat story at ADDRESS (a catalogue address)
+//   --play FILE           (developer builds) play the play script FILE (see Tools::PlayDriver) on fast frames:
+//                         headless with --headless, in the window when there is a display, else off screen (the
+//                         script's shots are drawn then); exit code 0 when every step went as written, 1 when one
+//                         failed (named on the error output), 2 when the script cannot be read
+//   --pace SECONDS        (developer builds, with --play in the window) real seconds each step is shown for
+//   --shots DIR           (developer builds, with --play) where the shots go (default: DATA_DIR/play-shots)
 //   --help                print the usage
 // Without --fast the game runs in real time at the target frame rate.
 struct AppOptions {
@@ -35,6 +41,14 @@ struct AppOptions {
     std::filesystem::path Screenshot;   // empty: none
     std::optional<std::string> Culture; // the device culture; none: the setting, then the locale
     std::string DeveloperScene;         // empty: the game; else the story the developer scene walks
+    // Draw off screen without a picture at the exit time (a play run's shots: without a display, or in tests
+    // that want the pictures whatever the machine has).
+    bool Offscreen = false;
+#ifdef PARLUNE_DEVTOOLS
+    std::filesystem::path PlayScript; // empty: no play run
+    double PaceSeconds = 0.0;
+    std::filesystem::path ShotFolder; // empty: DataDir/play-shots
+#endif
 
     // The options of the arguments (argv[0] excluded), or nullopt with `error` set to what is wrong.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& arguments, std::string& error);

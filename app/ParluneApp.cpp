@@ -1,5 +1,6 @@
 #include "app/ParluneApp.h"
 
+#include "app/PlayRun.h"
 #include "app/scenes/DeveloperScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
@@ -159,7 +160,7 @@ void ParluneApp::OpenWindow() {
     if (_options.Headless) {
         return;
     }
-    const bool offscreen = !_options.Screenshot.empty();
+    const bool offscreen = !_options.Screenshot.empty() || _options.Offscreen;
     if (!offscreen && !::Desktop::Window::DisplayNamed()) {
         Log::Info("No display found (DISPLAY and WAYLAND_DISPLAY are not set): running --headless");
         return;
@@ -321,6 +322,11 @@ int RunParlune(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
     }
+#ifdef PARLUNE_DEVTOOLS
+    if (!options->PlayScript.empty()) {
+        return PlayRun::Play(*options);
+    }
+#endif
     ParluneApp app(*options);
     if (!app.Boot()) {
         app.Shutdown();

@@ -50,7 +50,19 @@ size_t Utf16Length(const std::string& text) {
 
 } // namespace
 
+std::optional<uint32_t> InkStoryView::_seed;
+const Engine::ProcessState::Registrar InkStoryView::_processStateReset("Chat::InkStoryView seed",
+                                                                       [] { _seed.reset(); });
+
 InkStoryView::InkStoryView(std::shared_ptr<StoryController> storyController) : StoryView(std::move(storyController)) {}
+
+void InkStoryView::SeedRandomForTests(std::optional<uint32_t> seed) {
+    _seed = seed;
+}
+
+uint32_t InkStoryView::NewSeed() {
+    return _seed ? *_seed : std::random_device{}();
+}
 
 void InkStoryView::Start() {
     StoryView::Start();

@@ -7,10 +7,12 @@
 #include "foundation/services/LazyService.h"
 #include "foundation/types/IDateStateListener.h"
 #include "foundation/types/IUnblurImageListener.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/ui/Color.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -77,6 +79,9 @@ public:
     };
 
     explicit InkStoryView(std::shared_ptr<StoryController> storyController);
+    // The seed of the relation's random source in the views made from now on (a play run's, so that two runs
+    // of one script change the relation alike); nullopt: a random seed. Forgotten with the process state.
+    static void SeedRandomForTests(std::optional<uint32_t> seed);
 
     void SetParts(Parts parts) { _parts = std::move(parts); }
     void SetMinimumChatDecreaseHours(float hours) { _parts.MinimumChatDecreaseHours = hours; }
@@ -142,7 +147,11 @@ private:
     Core::LazyService<Advertisement::IAdsService> _ads;
     Engine::WeakRef<Advertisement::IAdsService> _rewardService;
     Advertisement::IAdsService::SubscriptionId _rewardSubscription = 0;
-    std::mt19937 _random{std::random_device{}()};
+    std::mt19937 _random{NewSeed()};
+
+    static uint32_t NewSeed();
+    static std::optional<uint32_t> _seed;
+    static const Engine::ProcessState::Registrar _processStateReset;
 };
 
 } // namespace Parlune::Chat

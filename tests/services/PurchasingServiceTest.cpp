@@ -320,3 +320,34 @@ TEST_F(PurchasingServiceTest, TheGameServiceReadsItsSettings) {
 }
 
 } // namespace
+
+namespace {
+
+// A play run gives the stand-in one clock and a seed: the same payment in two fresh folders gets the same
+// transaction, time and receipt; without the seed the transactions still differ.
+TEST_F(PurchasingServiceTest, ASeedAndAClockMakeTwoRunsPayAlike) {
+    const Engine::DateTime moment = Engine::DateTime::FromUnixMilliseconds(1'767'261'600'000);
+    auto payOnce = [&](const std::string& folder, std::optional<uint64_t> seed) {
+        std::filesystem::create_directories(_folder / folder);
+        PurchasingService::Options options{Catalogue(), KEY, _folder / folder};
+        options.Clock = [moment] { return moment; };
+        options.TransactionSeed = seed;
+        _store = std::make_unique<PurchasingService>(options);
+        _journal = {};
+        _journal.Answer = PurchaseProcessingResult::Pending;
+        Services::ConfigurationBuilder builder;
+        builder.AddProduct("gems_100", Services::ProductType::Consumable);
+        _store->Initialize(_journal, builder);
+        Drain();
+        Pay("gems_100");
+        EXPECT_EQ(_store->PendingPurchases().at(0).PurchaseTime, moment.ToIso8601());
+        return _journal.Delivered.at(0);
+    };
+    const Product first = payOnce("first", 7);
+    const Product second = payOnce("second", 7);
+    EXPECT_EQ(first.TransactionID, second.TransactionID);
+    EXPECT_EQ(first.Receipt, second.Receipt);
+    EXPECT_NE(payOnce("third", std::nullopt).TransactionID, payOnce("fourth", std::nullopt).TransactionID);
+}
+
+} // namespace

@@ -23,6 +23,14 @@ std::unique_ptr<LocalNotificationCenter>& GameInstance() {
     return instance;
 }
 
+std::function<Engine::DateTime()>& ClockOfTheGame() {
+    static std::function<Engine::DateTime()> clock;
+    static const bool registered =
+        Engine::ProcessState::Register("Services::LocalNotificationCenter clock", [] { clock = nullptr; });
+    (void)registered;
+    return clock;
+}
+
 nlohmann::ordered_json ToJson(const NotificationChannel& channel) {
     return {{"id", channel.Id},
             {"name", channel.Name},
@@ -99,7 +107,12 @@ LocalNotificationCenter::Options LocalNotificationCenter::OptionsFromSettings(co
     Options options;
     options.DataFolder = Engine::Application::PersistentDataPath();
     options.PermissionGranted = settings.GetBool(PERMISSION_SETTING, true);
+    options.Clock = ClockOfTheGame();
     return options;
+}
+
+void LocalNotificationCenter::SetClockForTests(std::function<Engine::DateTime()> clock) {
+    ClockOfTheGame() = std::move(clock);
 }
 
 LocalNotificationCenter& LocalNotificationCenter::Instance() {

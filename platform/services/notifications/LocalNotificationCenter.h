@@ -47,8 +47,12 @@ public:
         std::function<Engine::DateTime()> Clock; // the device clock; empty: the system clock
     };
 
-    // The setting "notifications.permissionGranted" and the persistent data folder.
+    // The setting "notifications.permissionGranted", the persistent data folder, and the clock set with
+    // SetClockForTests.
     static Options OptionsFromSettings(const Engine::Settings& settings);
+    // The device clock of the centres built from the settings from now on (a play run's one clock); empty: the
+    // system clock. Forgotten with the process state.
+    static void SetClockForTests(std::function<Engine::DateTime()> clock);
     // The centre the game uses, built from the current settings on first use.
     static LocalNotificationCenter& Instance();
 

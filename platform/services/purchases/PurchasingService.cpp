@@ -17,6 +17,19 @@ namespace Services {
 
 namespace {
 
+struct ClockAndSeed {
+    std::function<Engine::DateTime()> Clock;
+    std::optional<uint64_t> Seed;
+};
+
+ClockAndSeed& PlayClockAndSeed() {
+    static ClockAndSeed values;
+    static const bool registered =
+        Engine::ProcessState::Register("Services::PurchasingService clock and seed", [] { values = {}; });
+    (void)registered;
+    return values;
+}
+
 std::unique_ptr<PurchasingService>& GameInstance() {
     static std::unique_ptr<PurchasingService> instance;
     // Ends the game's instance as the end of the process would (the files stay); the next Instance() builds a
@@ -101,7 +114,17 @@ PurchasingService::Options PurchasingService::OptionsFromSettings(const Engine::
     if (!keyError.empty()) {
         Engine::Log::Warning("Purchasing has no receipt key: " + keyError);
     }
+    options.Clock = PlayClockAndSeed().Clock;
+    options.TransactionSeed = PlayClockAndSeed().Seed;
     return options;
+}
+
+void PurchasingService::SetClockForTests(std::function<Engine::DateTime()> clock) {
+    PlayClockAndSeed().Clock = std::move(clock);
+}
+
+void PurchasingService::SeedTransactionIdsForTests(std::optional<uint64_t> seed) {
+    PlayClockAndSeed().Seed = seed;
 }
 
 PurchasingService& PurchasingService::Instance() {
@@ -117,6 +140,9 @@ PurchasingService::PurchasingService(Options options)
       _recorder(_options.DataFolder / RECORD_FILENAME, "purchase"),
       _stateFile(_options.DataFolder / STATE_FILENAME, "pending purchases file",
                  "the purchases in it wait there to be repaired") {
+    if (_options.TransactionSeed) {
+        _transactionRandom.emplace(*_options.TransactionSeed);
+    }
     LoadState();
 }
 
@@ -295,7 +321,7 @@ void PurchasingService::Settle(std::string productId, ScriptedOutcome outcome) {
     StoredPurchase purchase;
     purchase.ProductId = productId;
     purchase.TransactionId = NewTransactionId();
-    purchase.PurchaseTime = Engine::DateTime::SystemUtcNow().ToIso8601();
+    purchase.PurchaseTime = (_options.Clock ? _options.Clock() : Engine::DateTime::SystemUtcNow()).ToIso8601();
     purchase.Receipt = _signer.Sign(purchase.ProductId, purchase.TransactionId, purchase.PurchaseTime);
     // Kept before the game hears of it: whatever happens from here on, the purchase is delivered again.
     _pending.push_back(purchase);
@@ -424,7 +450,12 @@ void PurchasingService::SaveState() const {
 
 std::string PurchasingService::NewTransactionId() {
     std::array<unsigned char, 8> random{};
-    if (RAND_bytes(random.data(), static_cast<int>(random.size())) != 1) {
+    if (_transactionRandom) {
+        const uint64_t drawn = (*_transactionRandom)();
+        for (size_t i = 0; i < random.size(); ++i) {
+            random[i] = static_cast<unsigned char>(drawn >> (8 * i));
+        }
+    } else if (RAND_bytes(random.data(), static_cast<int>(random.size())) != 1) {
         // Unique within this run even so; the time keeps it apart from earlier runs.
         const int64_t ticks = Engine::DateTime::SystemUtcNow().Ticks();
         for (size_t i = 0; i < random.size(); ++i) {

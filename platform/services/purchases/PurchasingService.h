@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/DateTime.h"
 #include "platform/services/ActivityRecorder.h"
 #include "platform/services/JsonStateFile.h"
 #include "platform/services/purchases/ConfigurationBuilder.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,8 +54,10 @@ public:
 
     struct Options {
         PurchaseCatalogue Catalogue;
-        std::string ReceiptKey;           // a secret; never logged
-        std::filesystem::path DataFolder; // where the pending purchases and the record are kept
+        std::string ReceiptKey;                    // a secret; never logged
+        std::filesystem::path DataFolder;          // where the pending purchases and the record are kept
+        std::function<Engine::DateTime()> Clock{}; // stamps the purchase times; empty: the system clock
+        std::optional<uint64_t> TransactionSeed{}; // set: the transaction ids are drawn from it, the same each run
     };
 
     // One purchase paid and not confirmed yet (or, for `owned`, a non-consumable the player keeps).
@@ -66,7 +70,12 @@ public:
 
     // Setting "purchases.catalogue" and the receipt key (ReceiptKeyFile: the setting "purchases.receiptKey", else
     // the data folder's own key); the files go to the persistent data folder.
+    // (With the clock and the seed set below.)
     static Options OptionsFromSettings(const Engine::Settings& settings);
+    // The clock and the transaction-id seed of the services built from the settings from now on (a play run's
+    // one clock and seed). Forgotten with the process state.
+    static void SetClockForTests(std::function<Engine::DateTime()> clock);
+    static void SeedTransactionIdsForTests(std::optional<uint64_t> seed);
     // The service the game uses, built from the current settings on first use.
     static PurchasingService& Instance();
 
@@ -143,6 +152,7 @@ private:
     std::deque<ScriptedOutcome> _script;
     std::optional<InitFailure> _initFailure;
     uint64_t _transactionCounter = 0;
+    std::optional<std::mt19937_64> _transactionRandom; // with a seed only
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

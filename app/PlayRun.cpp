@@ -1,0 +1,131 @@
+#include "app/PlayRun.h"
+
+#ifdef PARLUNE_DEVTOOLS
+
+#include "app/ParluneApp.h"
+#include "devtools/debug/FPSDisplay.h"
+#include "devtools/play/PlayDriver.h"
+#include "devtools/play/PlayScript.h"
+#include "foundation/save/SaveManager.h"
+#include "foundation/timers/TimeManager.h"
+#include "platform/desktop/DesktopRunner.h"
+#include "platform/desktop/Window.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/files/RegularFile.h"
+#include "platform/services/LocalTimeEndpoint.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace Parlune::App {
+
+namespace {
+
+// After the script, the person plays on: the driver's clock goes on in real time from where the script left it.
+void FollowRealTime(Engine::DateTime from) {
+    const auto start = std::chrono::steady_clock::now();
+    auto clock = [from, start] {
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        return from + Engine::TimeSpan::FromSeconds(elapsed.count());
+    };
+    Timers::TimeManager::SetDeviceClockForTests(clock);
+    ::Services::LocalTimeEndpoint::SetClockForTests(clock);
+}
+
+} // namespace
+
+int PlayRun::Play(AppOptions options) {
+    const Files::RegularFile::Result read = Files::RegularFile::Read(options.PlayScript, MAX_SCRIPT_BYTES);
+    if (!read.Text) {
+        std::fprintf(stderr, "parlune: the play script cannot be read: %s\n", read.Error.c_str());
+        return 2;
+    }
+    std::string error;
+    const std::optional<Tools::PlayScript> script = Tools::PlayScript::Parse(*read.Text, error);
+    if (!script) {
+        std::fprintf(stderr, "parlune: %s: %s\n", options.PlayScript.c_str(), error.c_str());
+        return 2;
+    }
+    const bool window = !options.Headless && !options.Offscreen && ::Desktop::Window::DisplayNamed();
+    options.Offscreen = !options.Headless && !window;
+    options.Fast = !window;
+    ParluneApp app(options);
+    if (!app.Boot()) {
+        app.Shutdown();
+        return 1;
+    }
+    PlayRun host(app, window && app.Desktop() != nullptr);
+    Tools::PlayDriver::Options play;
+    play.ShotFolder =
+        !options.ShotFolder.empty() ? options.ShotFolder : Engine::Application::PersistentDataPath() / "play-shots";
+    play.Pace = options.PaceSeconds;
+    Tools::PlayDriver driver(host, play);
+    driver.InstallClock();
+    if (!driver.Play(*script)) {
+        std::fprintf(stderr, "parlune: the play script failed at %s\n", driver.Failure().c_str());
+        app.Shutdown();
+        return 1;
+    }
+    if (host.RealTime() && !driver.Quit()) {
+        host.Show("played to the end: play on", 0.0);
+        FollowRealTime(driver.Now());
+        return app.Run();
+    }
+    app.Shutdown();
+    return Core::SaveManager::LastSaveAllSucceeded() ? 0 : 1;
+}
+
+void PlayRun::Frame(double deltaSeconds) {
+    ParluneApp::WaitForRequestsInFlight();
+    auto step = [this](double delta) {
+        if (!Engine::FrameLoop::StopRequested()) {
+            _app.Step(delta);
+        }
+    };
+    // Off screen nothing is drawn between shots; in the window every frame is.
+    if (_watched) {
+        _app.Desktop()->Frame(deltaSeconds, step);
+    } else {
+        step(deltaSeconds);
+    }
+}
+
+bool PlayRun::CanShoot() const {
+    return _app.Desktop() != nullptr;
+}
+
+bool PlayRun::Shoot(const std::filesystem::path& png) {
+    // The frame-time display of a developer build would stand in the corner of every picture.
+    for (Korvex::FPSDisplay* display : Engine::SceneManager::FindObjectsOfType<Korvex::FPSDisplay>()) {
+        display->SetEnabled(false);
+    }
+    return _app.Desktop()->Screenshot(png);
+}
+
+int PlayRun::Balance() const {
+    return _app.Context().Gems->Count();
+}
+
+void PlayRun::Show(const std::string& step, double realSeconds) {
+    if (!_watched) {
+        return;
+    }
+    if (!step.empty()) {
+        SDL_SetWindowTitle(_app.Desktop()->GetWindow().Handle(), ("Parlune: " + step).c_str());
+    }
+    // The window stays drawn and answers its events; the game's time stands still.
+    using Clock = std::chrono::steady_clock;
+    const auto end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(realSeconds));
+    while (Clock::now() < end && !Engine::FrameLoop::StopRequested()) {
+        _app.Desktop()->Frame(0.0, [](double) {});
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+}
+
+} // namespace Parlune::App
+
+#endif

@@ -1,0 +1,538 @@
+#include "devtools/play/PlayDriver.h"
+
+#include "conversations/chat/InkStoryView.h"
+#include "devtools/play/IPlayHost.h"
+#include "foundation/timers/TimeManager.h"
+#include "foundation/ui/ScreenManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/files/AtomicWriter.h"
+#include "platform/services/LocalTimeEndpoint.h"
+#include "platform/services/ads/AdsMediation.h"
+#include "platform/services/notifications/LocalNotificationCenter.h"
+#include "platform/services/purchases/PurchasingService.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTreeDump.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace Parlune::Tools {
+
+namespace {
+
+void Collect(Engine::GameObject& object, std::vector<Engine::GameObject*>& out) {
+    out.push_back(&object);
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        Collect(object.Child(i), out);
+    }
+}
+
+std::vector<Engine::GameObject*> AllObjects() {
+    std::vector<Engine::GameObject*> objects;
+    for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
+        for (Engine::GameObject* root : scene->RootGameObjects()) {
+            Collect(*root, objects);
+        }
+    }
+    return objects;
+}
+
+bool IsShown(const Engine::GameObject& object) {
+    return object.ActiveInHierarchy() && Ui::CanvasGroup::EffectiveAlpha(object) > 0.0f;
+}
+
+bool IsInside(const Engine::GameObject* inner, const Engine::GameObject& outer) {
+    for (; inner != nullptr; inner = inner->Parent()) {
+        if (inner == &outer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<double> Number(const std::string& text) {
+    double value = 0.0;
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (problem != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool Seconds(const std::string& text, double& seconds, std::string& error) {
+    const std::optional<double> value = Number(text);
+    if (!value || *value < 0.0) {
+        error = "\"" + text + "\" is not a number of seconds";
+        return false;
+    }
+    seconds = *value;
+    return true;
+}
+
+// A shot's name becomes a file name: nothing that could climb out of the shot folder or hide a file.
+bool IsSafeName(const std::string& name) {
+    return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+}
+
+std::optional<Screens::GameScreenId> ScreenId(const std::string& name) {
+    for (Screens::GameScreenId id : Screens::ALL_GAME_SCREEN_IDS) {
+        if (Screens::ToString(id) == name) {
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string TextOf(const Engine::GameObject& object) {
+    if (const Ui::Text* text = object.GetComponent<Ui::Text>()) {
+        return text->PlainText();
+    }
+    const Ui::Text* text = object.GetComponentInChildren<Ui::Text>();
+    return text != nullptr ? text->PlainText() : std::string();
+}
+
+bool AnyTweenRuns() {
+    const std::vector<Tween::TweenRunner*>& runners = Tween::TweenRunner::All();
+    return std::any_of(runners.begin(), runners.end(), [](const Tween::TweenRunner* runner) {
+        return runner->ActiveCount() > 0 && runner->GetGameObject().ActiveInHierarchy();
+    });
+}
+
+} // namespace
+
+PlayDriver::PlayDriver(IPlayHost& host, Options options)
+    : _host(host), _options(std::move(options)), _clock(std::make_shared<Engine::DateTime>(_options.Start)) {}
+
+PlayDriver::~PlayDriver() = default;
+
+void PlayDriver::InstallClock() {
+    std::shared_ptr<Engine::DateTime> clock = _clock;
+    Timers::TimeManager::SetDeviceClockForTests([clock] { return *clock; });
+    ::Services::LocalTimeEndpoint::SetClockForTests([clock] { return *clock; });
+    ::Services::LocalNotificationCenter::SetClockForTests([clock] { return *clock; });
+    ::Services::PurchasingService::SetClockForTests([clock] { return *clock; });
+    ::Services::PurchasingService::SeedTransactionIdsForTests(_options.Seed);
+    Chat::InkStoryView::SeedRandomForTests(_options.Seed);
+}
+
+bool PlayDriver::Play(const PlayScript& script) {
+    _failure.clear();
+    for (const PlayScript::Step& step : script.Steps()) {
+        std::string error;
+        if (_quit) {
+            error = "the game has quit";
+        } else {
+            Engine::Log::Info("Play line " + std::to_string(step.Line) + ": " + step.Source);
+            _host.Show(step.Source, _options.Pace);
+        }
+        if (!error.empty() || !Run(step, error)) {
+            _failure = "line " + std::to_string(step.Line) + " (" + step.Source + "): " + error;
+            Engine::Log::Error("Play failed at " + _failure);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PlayDriver::Run(const PlayScript::Step& step, std::string& error) {
+    const std::string& verb = step.Verb;
+    if (verb == "tap") {
+        return Tap(step, error);
+    }
+    if (verb == "drag") {
+        return Drag(step, error);
+    }
+    if (verb == "type") {
+        return Type(step, error);
+    }
+    if (verb == "wait") {
+        double seconds = 0.0;
+        if (!Seconds(step.Arguments[0], seconds, error)) {
+            return false;
+        }
+        WaitFor(seconds, {}, true);
+        return true;
+    }
+    if (verb == "until") {
+        return Until(step, error);
+    }
+    if (verb == "away") {
+        return Away(step, error);
+    }
+    if (verb == "quit") {
+        Engine::Application::Quit();
+        _quit = true;
+        return true;
+    }
+    if (verb == "shot") {
+        return Shot(step, error);
+    }
+    if (verb == "expect") {
+        return Expect(step, error);
+    }
+    if (verb == "advert") {
+        return Advert(step, error);
+    }
+    return Purchase(step, error);
+}
+
+Engine::GameObject* PlayDriver::Resolve(const std::string& path, std::string& error) const {
+    std::vector<Engine::GameObject*> matches;
+    for (Engine::GameObject* object : AllObjects()) {
+        const std::string full = Ui::UiTreeDump::PathOf(*object);
+        if (full == path ||
+            (full.size() > path.size() && full.ends_with(path) && full[full.size() - path.size() - 1] == '/')) {
+            matches.push_back(object);
+        }
+    }
+    if (matches.empty()) {
+        error = "no element " + path;
+        return nullptr;
+    }
+    if (matches.size() == 1) {
+        return matches.front();
+    }
+    std::vector<Engine::GameObject*> shown;
+    std::copy_if(matches.begin(), matches.end(), std::back_inserter(shown), [](auto* o) { return IsShown(*o); });
+    if (shown.size() == 1) {
+        return shown.front();
+    }
+    if (shown.empty()) {
+        return matches.front(); // none shown: the step says so
+    }
+    error = std::to_string(shown.size()) + " shown elements match " + path + ": " + Ui::UiTreeDump::PathOf(*shown[0]) +
+            ", " + Ui::UiTreeDump::PathOf(*shown[1]) + ", ...";
+    return nullptr;
+}
+
+bool PlayDriver::Tap(const PlayScript::Step& step, std::string& error) {
+    Engine::GameObject* target = nullptr;
+    if (step.Arguments.size() == 2) {
+        if (step.Arguments[0] != "text") {
+            error = "write tap PATH or tap text \"SHOWN TEXT\"";
+            return false;
+        }
+        std::vector<Engine::GameObject*> found;
+        for (Engine::GameObject* object : AllObjects()) {
+            const Ui::Text* text = object->GetComponent<Ui::Text>();
+            if (text != nullptr && IsShown(*object) && text->PlainText() == step.Arguments[1]) {
+                found.push_back(object);
+            }
+        }
+        if (found.size() != 1) {
+            error = found.empty() ? "no shown text reads \"" + step.Arguments[1] + "\""
+                                  : std::to_string(found.size()) + " shown texts read \"" + step.Arguments[1] + "\"";
+            return false;
+        }
+        target = found.front();
+    } else if ((target = Resolve(step.Arguments[0], error)) == nullptr) {
+        return false;
+    }
+    return Gesture(*target, 0.0f, 0.0f, 0, error);
+}
+
+bool PlayDriver::Drag(const PlayScript::Step& step, std::string& error) {
+    Engine::GameObject* target = Resolve(step.Arguments[0], error);
+    if (target == nullptr) {
+        return false;
+    }
+    const std::optional<double> dx = Number(step.Arguments[1]);
+    const std::optional<double> dy = Number(step.Arguments[2]);
+    const std::optional<double> frames =
+        step.Arguments.size() > 3 ? Number(step.Arguments[3]) : std::optional<double>(DEFAULT_DRAG_FRAMES);
+    if (!dx || !dy || !frames || *frames < 1.0 || *frames > 600.0 || std::floor(*frames) != *frames) {
+        error = "write drag PATH DX DY [FRAMES] with numbers (FRAMES 1 to 600)";
+        return false;
+    }
+    const Ui::Canvas* canvas = target->GetComponentInParent<Ui::Canvas>();
+    const float scale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
+    return Gesture(*target, static_cast<float>(*dx) * scale, static_cast<float>(*dy) * scale, static_cast<int>(*frames),
+                   error);
+}
+
+bool PlayDriver::Gesture(Engine::GameObject& object, float byX, float byY, int frames, std::string& error) {
+    const std::string path = Ui::UiTreeDump::PathOf(object);
+    Ui::Vector2 start;
+    if (!IsShown(object) || !Ui::EventSystem::ScreenCenterOf(object, start)) {
+        error = path + " is not shown";
+        return false;
+    }
+    // What lies on top at the centre gets the press; a label inside a button, or a button inside a panel
+    // that takes the tap for it, reach the element.
+    const Engine::GameObject* hit = Ui::EventSystem::Raycast(start);
+    if (hit == nullptr || !(IsInside(hit, object) || IsInside(&object, *hit))) {
+        error = hit == nullptr
+                    ? "nothing at the centre of " + path + " takes a tap"
+                    : "the tap on " + path + " reaches " + Ui::UiTreeDump::PathOf(*hit) + ", which covers it";
+        return false;
+    }
+    // Each part of the gesture in a frame of its own, as a finger on the phone gives it.
+    Ui::EventSystem::PointerDown(start);
+    Frame(FRAME_SECONDS);
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        Ui::EventSystem::PointerMove({start.X + byX * t, start.Y + byY * t});
+        Frame(FRAME_SECONDS);
+    }
+    Ui::EventSystem::PointerUp({start.X + byX, start.Y + byY});
+    Frame(FRAME_SECONDS);
+    return true;
+}
+
+bool PlayDriver::Type(const PlayScript::Step& step, std::string& error) {
+    if (Ui::EventSystem::Selected() == nullptr) {
+        error = "no field is being edited (tap it first)";
+        return false;
+    }
+    Ui::EventSystem::TextInput(step.Arguments[0]);
+    Frame(FRAME_SECONDS);
+    Ui::EventSystem::Submit();
+    Frame(FRAME_SECONDS);
+    return true;
+}
+
+bool PlayDriver::Until(const PlayScript::Step& step, std::string& error) {
+    const std::string& path = step.Arguments[0];
+    const std::string& state = step.Arguments[1];
+    double limit = DEFAULT_UNTIL_SECONDS;
+    if ((state != "shown" && state != "hidden") ||
+        (step.Arguments.size() > 2 && !Seconds(step.Arguments[2], limit, error))) {
+        if (error.empty()) {
+            error = "write until PATH shown|hidden [SECONDS]";
+        }
+        return false;
+    }
+    const bool wantShown = state == "shown";
+    std::string ignored;
+    auto holds = [&] {
+        Engine::GameObject* object = Resolve(path, ignored);
+        return (object != nullptr && IsShown(*object)) == wantShown;
+    };
+    if (!WaitFor(limit, holds, false)) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", limit);
+        error = path + " was not " + state + " within " + seconds + " s";
+        return false;
+    }
+    return true;
+}
+
+bool PlayDriver::Away(const PlayScript::Step& step, std::string& error) {
+    double seconds = 0.0;
+    if (!Seconds(step.Arguments[0], seconds, error)) {
+        return false;
+    }
+    Engine::Application::Pause(true);
+    Frame(FRAME_SECONDS);
+    *_clock += Engine::TimeSpan::FromSeconds(seconds);
+    Engine::Application::Pause(false);
+    Frame(FRAME_SECONDS);
+    return true;
+}
+
+bool PlayDriver::Shot(const PlayScript::Step& step, std::string& error) {
+    const std::string& name = step.Arguments[0];
+    if (!IsSafeName(name)) {
+        error = "a shot's name is 1 to 64 letters, digits, \"-\" or \"_\"";
+        return false;
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(_options.ShotFolder, ignored);
+    std::string problem;
+    if (!Files::AtomicWriter::Write(_options.ShotFolder / (name + ".json"), Ui::UiTreeDump::Json(), problem)) {
+        error = "the dump could not be written: " + problem;
+        return false;
+    }
+    if (_host.CanShoot() && !_host.Shoot(_options.ShotFolder / (name + ".png"))) {
+        error = "the picture could not be written";
+        return false;
+    }
+    return true;
+}
+
+bool PlayDriver::Expect(const PlayScript::Step& step, std::string& error) {
+    const std::string& what = step.Arguments[0];
+    const size_t count = step.Arguments.size();
+    if (what == "screen") {
+        return ExpectScreen(step, error);
+    }
+    if ((what == "shown" || what == "hidden") && count == 2) {
+        std::string missing;
+        Engine::GameObject* object = Resolve(step.Arguments[1], missing);
+        if (object == nullptr && !missing.starts_with("no element")) {
+            error = missing;
+            return false;
+        }
+        const bool shown = object != nullptr && IsShown(*object);
+        if (shown != (what == "shown")) {
+            error = step.Arguments[1] + (shown ? " is shown" : " is not shown");
+            return false;
+        }
+        return true;
+    }
+    if (what == "text" && count == 3) {
+        Engine::GameObject* object = Resolve(step.Arguments[1], error);
+        if (object == nullptr) {
+            return false;
+        }
+        const std::string text = TextOf(*object);
+        if (text != step.Arguments[2]) {
+            error = step.Arguments[1] + " reads \"" + text + "\"";
+            return false;
+        }
+        return true;
+    }
+    if (what == "balance" && count == 2) {
+        const std::optional<double> wanted = Number(step.Arguments[1]);
+        if (!wanted) {
+            error = "\"" + step.Arguments[1] + "\" is not a number of gems";
+            return false;
+        }
+        if (_host.Balance() != *wanted) {
+            error = "the balance is " + std::to_string(_host.Balance());
+            return false;
+        }
+        return true;
+    }
+    error = "write expect screen ID [overlay ID ...], expect shown|hidden PATH, expect text PATH \"TEXT\" or "
+            "expect balance N";
+    return false;
+}
+
+bool PlayDriver::ExpectScreen(const PlayScript::Step& step, std::string& error) {
+    const std::optional<Screens::GameScreenId> base = ScreenId(step.Arguments[1]);
+    std::vector<Screens::GameScreenId> overlays;
+    bool readable = base.has_value();
+    for (size_t i = 2; readable && i < step.Arguments.size(); i += 2) {
+        const std::optional<Screens::GameScreenId> overlay =
+            i + 1 < step.Arguments.size() && step.Arguments[i] == "overlay" ? ScreenId(step.Arguments[i + 1])
+                                                                            : std::nullopt;
+        readable = overlay.has_value();
+        if (overlay) {
+            overlays.push_back(*overlay);
+        }
+    }
+    if (!readable) {
+        error = "write expect screen ID [overlay ID ...] with screen ids such as Select or Chat";
+        return false;
+    }
+    const Screens::ScreenManager* manager = Screens::ScreenManager::Instance();
+    if (manager == nullptr) {
+        error = "no screens yet";
+        return false;
+    }
+    const Screens::ScreenManager& screens = *manager;
+    std::string shown = Screens::ToString(screens.CurrentScreenId());
+    bool same = screens.CurrentScreenId() == *base;
+    for (Screens::GameScreenId id : Screens::ALL_GAME_SCREEN_IDS) {
+        const bool over = screens.IsScreenOverlay(id);
+        if (over) {
+            shown += " overlay " + Screens::ToString(id);
+        }
+        same = same && over == (std::find(overlays.begin(), overlays.end(), id) != overlays.end());
+    }
+    if (!same) {
+        error = "the screen is " + shown;
+        return false;
+    }
+    return true;
+}
+
+bool PlayDriver::Advert(const PlayScript::Step& step, std::string& error) {
+    ::Services::AdsMediation& ads = ::Services::AdsMediation::Instance();
+    const std::string& what = step.Arguments[0];
+    if (what != "watch" && what != "close") {
+        error = "write advert watch or advert close";
+        return false;
+    }
+    // The advert comes up a little after the tap that asked for it (it may still be loading).
+    WaitFor(
+        DEFAULT_UNTIL_SECONDS, [&] { return ads.Showing().has_value(); }, false);
+    if (!ads.Showing()) {
+        error = "no advert is shown";
+        return false;
+    }
+    if (what == "close") {
+        ads.Close();
+        Frame(FRAME_SECONDS);
+        return true;
+    }
+    if (ads.Showing()->Kind != ::Services::AdKind::Rewarded) {
+        error = "the advert shown is not a rewarded one";
+        return false;
+    }
+    const double limit = ads.Showing()->SecondsLeft + DEFAULT_UNTIL_SECONDS;
+    WaitFor(
+        limit, [&] { return !ads.Showing().has_value(); }, false);
+    if (ads.Showing()) {
+        error = "the advert did not end";
+        return false;
+    }
+    Frame(FRAME_SECONDS);
+    return true;
+}
+
+bool PlayDriver::Purchase(const PlayScript::Step& step, std::string& error) {
+    const std::string& what = step.Arguments[0];
+    ::Services::PaymentOutcome outcome = ::Services::PaymentOutcome::Succeed;
+    if (what == "cancel") {
+        outcome = ::Services::PaymentOutcome::Cancel;
+    } else if (what == "fail") {
+        outcome = ::Services::PaymentOutcome::Fail;
+    } else if (what != "succeed") {
+        error = "write purchase succeed, cancel or fail";
+        return false;
+    }
+    ::Services::PurchasingService& store = ::Services::PurchasingService::Instance();
+    if (!store.AwaitingDecision().empty()) {
+        store.Decide(outcome);
+    } else {
+        store.QueueOutcome(outcome);
+    }
+    Frame(FRAME_SECONDS);
+    return true;
+}
+
+void PlayDriver::Frame(double seconds) {
+    _host.Frame(seconds);
+    *_clock += Engine::TimeSpan::FromSeconds(seconds);
+}
+
+bool PlayDriver::WaitFor(double seconds, const std::function<bool()>& done, bool mayJump) {
+    const bool watched = _host.RealTime();
+    const bool realSpeed = watched && seconds <= MAX_REAL_WAIT_SECONDS;
+    if (watched && !realSpeed) {
+        _host.Show("jumping " + std::to_string(static_cast<long long>(seconds)) + " s of game time", 0.0);
+    }
+    double waited = 0.0;
+    while (seconds - waited > 1e-9) {
+        if (done && done()) {
+            return true;
+        }
+        // The first second of a wait goes frame by frame, so what the last step started (a fade, a load that
+        // counts frames) gets its frames; then, while nothing animates, a second at a time.
+        const bool longFrame = mayJump && !realSpeed && waited >= LONG_FRAME_SECONDS &&
+                               seconds - waited >= LONG_FRAME_SECONDS && !AnyTweenRuns();
+        const double step = longFrame ? LONG_FRAME_SECONDS : std::min(FRAME_SECONDS, seconds - waited);
+        Frame(step);
+        if (realSpeed) {
+            _host.Show({}, step);
+        }
+        waited += step;
+    }
+    return done && done();
+}
+
+} // namespace Parlune::Tools

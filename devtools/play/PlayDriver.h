@@ -1,0 +1,117 @@
+#pragma once
+
+#include "devtools/play/PlayScript.h"
+#include "platform/engine/DateTime.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Parlune::Tools {
+
+class IPlayHost;
+
+// Plays a play script on the running game the way a player's finger would, and stops at the first step that
+// does not go as written, naming it. The game is driven through the UI toolkit's pointer path only
+// (Ui::EventSystem): what hit testing finds at the element's centre receives the tap, so blocked input is caught,
+// never driven around.
+//
+// The grammar (one step a line, "#" comments, arguments separated by spaces, texts in double quotes):
+//   tap PATH                       press and release at the element's centre; fails when the element is not
+//                                  shown or when hit testing there finds something else (the step names it)
+//   tap text "SHOWN TEXT"          the same on the one shown text element that reads so
+//   drag PATH DX DY [FRAMES]       press at the centre, move by DX, DY canvas units (y up) over FRAMES frames
+//                                  (10 by default), release
+//   type "TEXT"                    types into the field being edited, then Enter
+//   wait SECONDS                   steps game time
+//   until PATH shown|hidden [S]    steps game time until it holds, at most S seconds (10 by default)
+//   away SECONDS                   pauses the application, moves the clock on, resumes
+//   quit                           the application's quit (pause first, so everything saves); ends the script
+//   shot NAME                      writes NAME.json (the UI tree dump) and, with a picture to take, NAME.png into
+//                                  the shot folder; NAME is letters, digits, "-" and "_"
+//   expect screen ID [overlay ID ...]  the base screen and exactly these overlay screens (ids as GameScreenId)
+//   expect shown PATH | expect hidden PATH
+//   expect text PATH "TEXT"        the element's text (or its first shown text inside it) reads so
+//   expect balance N               the wallet holds N gems
+//   advert watch                   the rewarded advert on screen plays to its reward and hides
+//   advert close                   closes the advert on screen
+//   purchase succeed|cancel|fail   answers the payment waiting for a decision, else the next payment
+// PATH is an element's name path in the scene, matched from its end ("ChatHeader/BtnChatBack"), or a name. When
+// several elements match, the one shown is taken; more than one shown is an error.
+//
+// Time: one clock, the driver's, is the device clock of everything in the game that reads one (the game clock,
+// the internet-time, notification and purchase stand-ins); it starts at Options::Start and moves only with the
+// frames and `away`. The random sources that reach the saves (the relation's, the purchase stand-in's
+// transaction ids) are seeded from Options::Seed, so two runs of one script give the same dumps and saves. Frames are
+// 1/60 s of game time; a `wait` takes its first second frame by frame and then, while no tween runs, frames of one
+// second, so hours cost little (`until` and the advert's wait always go frame by frame: they wait for a moment).
+// Nothing sleeps unless a person watches (IPlayHost::RealTime): then each step is shown for Options::Pace real
+// seconds, and game-time waits play at real speed up to MAX_REAL_WAIT_SECONDS, longer ones jumped.
+class PlayDriver {
+public:
+    static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+    static constexpr double LONG_FRAME_SECONDS = 1.0;
+    static constexpr double MAX_REAL_WAIT_SECONDS = 10.0;
+    static constexpr double DEFAULT_UNTIL_SECONDS = 10.0;
+    static constexpr int DEFAULT_DRAG_FRAMES = 10;
+
+    struct Options {
+        std::filesystem::path ShotFolder;
+        // The device clock's first moment: fixed, so two runs of one script see the same times.
+        Engine::DateTime Start = Engine::DateTime::FromUnixMilliseconds(1'767'261'600'000); // 2026-01-01 10:00 UTC
+        uint32_t Seed = 1;
+        double Pace = 0.0; // real seconds each step is shown for in the window
+    };
+
+    PlayDriver(IPlayHost& host, Options options);
+    ~PlayDriver();
+    PlayDriver(const PlayDriver&) = delete;
+    PlayDriver& operator=(const PlayDriver&) = delete;
+
+    // Makes the driver's clock the device clock of the game and seeds its random sources. Call before the game's
+    // first frame (before Boot, so that no stand-in is built with another clock).
+    void InstallClock();
+    // Plays the steps in order; false at the first that fails, with Failure() saying which and why.
+    bool Play(const PlayScript& script);
+    // "line N (STEP): what went wrong"; empty while nothing failed.
+    const std::string& Failure() const { return _failure; }
+    bool Quit() const { return _quit; }
+    Engine::DateTime Now() const { return *_clock; }
+
+private:
+    bool Run(const PlayScript::Step& step, std::string& error);
+    bool Tap(const PlayScript::Step& step, std::string& error);
+    bool Drag(const PlayScript::Step& step, std::string& error);
+    bool Type(const PlayScript::Step& step, std::string& error);
+    bool Until(const PlayScript::Step& step, std::string& error);
+    bool Away(const PlayScript::Step& step, std::string& error);
+    bool Shot(const PlayScript::Step& step, std::string& error);
+    bool Expect(const PlayScript::Step& step, std::string& error);
+    bool ExpectScreen(const PlayScript::Step& step, std::string& error);
+    bool Advert(const PlayScript::Step& step, std::string& error);
+    bool Purchase(const PlayScript::Step& step, std::string& error);
+
+    // The element a PATH names (see the header), or nullptr with `error` set.
+    Engine::GameObject* Resolve(const std::string& path, std::string& error) const;
+    // Presses at the element's centre, moves by `by` screen pixels over `frames` frames, releases; fails, naming
+    // what is there, when hit testing at the centre does not reach the element.
+    bool Gesture(Engine::GameObject& object, float byX, float byY, int frames, std::string& error);
+    void Frame(double seconds);
+    // Steps game time; `done` ends the wait early (checked before each frame); `mayJump` allows the long frames.
+    bool WaitFor(double seconds, const std::function<bool()>& done, bool mayJump);
+
+    IPlayHost& _host;
+    Options _options;
+    // Shared with the clock functions the game holds, which may outlive the driver.
+    std::shared_ptr<Engine::DateTime> _clock;
+    std::string _failure;
+    bool _quit = false;
+};
+
+} // namespace Parlune::Tools
