@@ -334,7 +334,7 @@ bool AppHarness::PlayRandomly(uint32_t seed, double gameSeconds) {
             tick(1);
             Ui::EventSystem::PointerUp(point);
         }
-        tick(std::uniform_int_distribution<int>(1, 20)(random));
+        tick(std::uniform_int_distribution<int>(1, 6)(random));
     }
     return true;
 }
