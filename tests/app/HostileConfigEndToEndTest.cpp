@@ -254,6 +254,12 @@ TEST_P(HostileConfigTest, PlaysThroughAndLeavesAFolderTheNextStartPlaysOn) {
     app.reset(); // saves, as a player's quit does
     ExpectEverySaveFileReads();
     EXPECT_EQ(_home->FilesWritten(), std::vector<std::string>{}) << "written outside the data folder";
+    for (const auto& entry : fs::recursive_directory_iterator(Folder())) {
+        const fs::path relative = fs::relative(entry.path(), Folder());
+        const std::string top = relative.begin()->string();
+        EXPECT_TRUE(entry.is_directory() || top == "data" || relative == source.filename())
+            << relative << " was written outside the data folder";
+    }
 
     // The sample key set served to the next start on the same folder.
     const fs::path sample = Parlune::App::AppOptions::DefaultContentDir() / "RemoteConfig.json";
