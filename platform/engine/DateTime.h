@@ -58,16 +58,28 @@ public:
     // "2026-12-26T07:12:43.0000000Z" (round-trip form).
     std::string ToIso8601() const;
 
-    constexpr DateTime operator+(TimeSpan span) const { return DateTime(_ticks + span.Ticks()); }
-    constexpr DateTime operator-(TimeSpan span) const { return DateTime(_ticks - span.Ticks()); }
+    // A moment moved by a span stays between MinValue and MaxValue: a countdown from a remote timer that would
+    // end after the last representable moment ends at MaxValue instead of wrapping into the past.
+    constexpr DateTime operator+(TimeSpan span) const { return DateTime(Clamped(_ticks, span.Ticks())); }
+    constexpr DateTime operator-(TimeSpan span) const {
+        return span.Ticks() == INT64_MIN ? MaxValue() : *this + (-span);
+    }
     constexpr TimeSpan operator-(DateTime other) const { return TimeSpan(_ticks - other._ticks); }
     constexpr DateTime& operator+=(TimeSpan span) {
-        _ticks += span.Ticks();
+        _ticks = Clamped(_ticks, span.Ticks());
         return *this;
     }
     constexpr auto operator<=>(const DateTime&) const = default;
 
 private:
+    static constexpr int64_t Clamped(int64_t ticks, int64_t by) {
+        int64_t sum = 0;
+        if (__builtin_add_overflow(ticks, by, &sum)) {
+            return by < 0 ? 0 : MAX_TICKS;
+        }
+        return sum < 0 ? 0 : (sum > MAX_TICKS ? MAX_TICKS : sum);
+    }
+
     struct Civil {
         int Year, Month, Day;
     };

@@ -19,6 +19,7 @@ public:
     constexpr TimeSpan(int hours, int minutes, int seconds)
         : _ticks(hours * TICKS_PER_HOUR + minutes * TICKS_PER_MINUTE + seconds * TICKS_PER_SECOND) {}
 
+    // Out-of-range and infinite amounts clamp to the longest span of their sign; NaN gives Zero.
     static constexpr TimeSpan FromMilliseconds(double ms) { return TimeSpan(Round(ms * TICKS_PER_MILLISECOND)); }
     static constexpr TimeSpan FromSeconds(double s) { return TimeSpan(Round(s * TICKS_PER_SECOND)); }
     static constexpr TimeSpan FromMinutes(double m) { return TimeSpan(Round(m * TICKS_PER_MINUTE)); }
@@ -54,7 +55,24 @@ public:
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:
-    static constexpr int64_t Round(double ticks) { return int64_t(ticks < 0 ? ticks - 0.5 : ticks + 0.5); }
+    // Rounded to the nearest tick and held inside what a tick count can hold: a duration read from outside (a
+    // remote timer of 1e308 seconds, say) becomes the longest span there is, never an overflowed one. NaN is
+    // no duration at all.
+    static constexpr int64_t Round(double ticks) {
+        // 2^63 as a double; every double below it converts to int64_t exactly enough.
+        constexpr double LIMIT = 9223372036854775808.0;
+        if (ticks != ticks) {
+            return 0;
+        }
+        const double rounded = ticks < 0 ? ticks - 0.5 : ticks + 0.5;
+        if (rounded >= LIMIT) {
+            return INT64_MAX;
+        }
+        if (rounded <= -LIMIT) {
+            return INT64_MIN;
+        }
+        return int64_t(rounded);
+    }
 
     int64_t _ticks = 0;
 };

@@ -21,11 +21,13 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
 #include <SDL_image.h>
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 
 namespace Testing {
 
@@ -306,6 +308,61 @@ bool AppHarness::CollectTheChapterEndReward() {
     }
     Frames(30); // at rest
     return Tap("BtnCollectNew") && FramesUntil([root] { return !root->ActiveSelf(); }, 60);
+}
+
+bool AppHarness::PlayRandomly(uint32_t seed, double gameSeconds) {
+    std::mt19937 random(seed);
+    const auto chance = [&random](int percent) {
+        return std::uniform_int_distribution<int>(1, 100)(random) <= percent;
+    };
+    const auto shows = [](std::string_view name) {
+        const Engine::GameObject* object = FindNamed(name);
+        return object != nullptr && object->ActiveInHierarchy();
+    };
+    double played = 0.0;
+    // Ticks as long as half a second, so that a minute of game time takes a few hundred frames.
+    const auto tick = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            const double delta =
+                std::uniform_real_distribution<double>(Parlune::App::ParluneApp::FAST_STEP_SECONDS, 0.5)(random);
+            Parlune::App::ParluneApp::WaitForRequestsInFlight();
+            if (Parlune::Timers::TimeManager::IsInitialized()) {
+                _deviceNow += Engine::TimeSpan::FromSeconds(delta);
+            }
+            if (app->Desktop() != nullptr) {
+                app->Desktop()->Frame(delta, [this](double step) { app->Step(step); });
+            } else {
+                app->Step(delta);
+            }
+            played += delta;
+        }
+    };
+    const Ui::Vector2 screen{static_cast<float>(Ui::Screen::Width()), static_cast<float>(Ui::Screen::Height())};
+    while (played < gameSeconds) {
+        if (shows("ActiveCard") && chance(30)) {
+            const float way = chance(50) ? 1.0f : -1.0f;
+            if (!Drag("ActiveCard", {way * 0.45f * screen.X, 0.0f})) {
+                return false;
+            }
+        } else if (shows("BtnMatch") && chance(60)) {
+            if (!Tap("BtnMatch")) {
+                return false;
+            }
+        } else if (const auto answers = OfferedAnswers(); !answers.empty() && chance(50)) {
+            const size_t index = std::uniform_int_distribution<size_t>(0, answers.size() - 1)(random);
+            if (!TapOn(answers[index]->GetGameObject())) {
+                return false;
+            }
+        } else if (chance(50)) {
+            const Ui::Vector2 point{std::uniform_real_distribution<float>(0.0f, screen.X)(random),
+                                    std::uniform_real_distribution<float>(0.0f, screen.Y)(random)};
+            Ui::EventSystem::PointerDown(point);
+            tick(1);
+            Ui::EventSystem::PointerUp(point);
+        }
+        tick(std::uniform_int_distribution<int>(1, 6)(random));
+    }
+    return true;
 }
 
 Picture AppHarness::Shoot(const std::string& name) {

@@ -117,6 +117,13 @@ protected:
     // or it did not close.
     bool CollectTheChapterEndReward();
 
+    // A player who knows nothing of the game, for `gameSeconds` of game time: taps at random screen points
+    // (whatever hit testing reaches there gets them), drags of the front card either way, the chat opened from a
+    // new match and its answers tapped, and ticks of random length, with game time moved along with the frames
+    // once the game clock is ready. The same seed plays the same game. False (with a failure recorded) when the
+    // game stops, or when hit testing itself would not answer.
+    bool PlayRandomly(uint32_t seed, double gameSeconds);
+
     // Draws the screen as it is now into the test's folder and reads it back (off screen only).
     Picture Shoot(const std::string& name);
     // Shoot, and with PARLUNE_SCREENSHOT_DIR set also keeps a copy of the picture there (the docs' pictures
