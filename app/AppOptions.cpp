@@ -31,7 +31,7 @@ const char* AppOptions::Usage() {
            "  --data-dir PATH       the folder of the saves\n"
            "  --content-dir PATH    the game's content folder\n"
 #ifdef PARLUNE_DEVTOOLS
-           "  --developer-scene ADDRESS  open the developer scene on the chat story at ADDRESS\n"
+           "  --developer-scene ADDRESS  open the developer scene on the chat story or date at ADDRESS\n"
 #endif
            "  --settings PATH       the settings file\n"
            "  --culture NAME        the device culture (for example de-DE)\n";

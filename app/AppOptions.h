@@ -21,7 +21,8 @@ namespace Parlune::App {
 //   --settings PATH       the settings file (default: app/settings.json of this build's sources)
 //   --culture NAME        the device culture ("de-DE"), over the setting "app.culture" and the locale
 //   --developer-scene ADDRESS  (developer builds) open the developer scene instead of the game: the story
-//                         check's on-screen walk of the chat story at ADDRESS (a catalogue address)
+//                         check's on-screen walk of the chat story at ADDRESS (a catalogue address), or the
+//                         date at ADDRESS played on the date view
 //   --help                print the usage
 // Without --fast the game runs in real time at the target frame rate.
 struct AppOptions {
@@ -34,7 +35,7 @@ struct AppOptions {
     std::filesystem::path SettingsFile;
     std::filesystem::path Screenshot;   // empty: none
     std::optional<std::string> Culture; // the device culture; none: the setting, then the locale
-    std::string DeveloperScene;         // empty: the game; else the story the developer scene walks
+    std::string DeveloperScene;         // empty: the game; else the story or date the developer scene plays
 
     // The options of the arguments (argv[0] excluded), or nullopt with `error` set to what is wrong.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& arguments, std::string& error);
