@@ -31,7 +31,7 @@ const char* AppOptions::Usage() {
            "  --data-dir PATH       the folder of the saves\n"
            "  --content-dir PATH    the game's content folder\n"
 #ifdef PARLUNE_DEVTOOLS
-           "  --developer-scene ADDRESS  open the developer scene on the chat story at ADDRESS\n"
+           "  --developer-scene ADDRESS  open the developer scene on the chat story or date at ADDRESS\n"
            "  --play FILE           play the play script FILE (headless, in the window, or off screen)\n"
            "  --pace SECONDS        with --play in the window: real seconds each step is shown for\n"
            "  --shots DIR           with --play: where the shots go (default: the data folder's play-shots)\n"

@@ -21,7 +21,8 @@ namespace Parlune::App {
 //   --settings PATH       the settings file (default: app/settings.json of this build's sources)
 //   --culture NAME        the device culture ("de-DE"), over the setting "app.culture" and the locale
 //   --developer-scene ADDRESS  (developer builds) open the developer scene instead of the game: the story
-//                         check's on-screen walk of the chat story at ADDRESS (a catalogue address)
+//                         check's on-screen walk of the chat story at ADDRESS (a catalogue address), or the
+//                         date at ADDRESS played on the date view
 //   --play FILE           (developer builds) play the play script FILE (see Tools::PlayDriver) on fast frames:
 //                         headless with --headless, in the window when there is a display, else off screen (the
 //                         script's shots are drawn then); exit code 0 when every step went as written, 1 when one
@@ -40,7 +41,7 @@ struct AppOptions {
     std::filesystem::path SettingsFile;
     std::filesystem::path Screenshot;   // empty: none
     std::optional<std::string> Culture; // the device culture; none: the setting, then the locale
-    std::string DeveloperScene;         // empty: the game; else the story the developer scene walks
+    std::string DeveloperScene;         // empty: the game; else the story or date the developer scene plays
     // Draw off screen without a picture at the exit time (a play run's shots: without a display, or in tests
     // that want the pictures whatever the machine has).
     bool Offscreen = false;

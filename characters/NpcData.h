@@ -57,6 +57,8 @@ public:
     Types::NotifyOnlineStatus NotifyOnOnline() const override { return Record().NotifyOnOnline(); }
     Types::Gender Gender() const override { return Record().Gender(); }
     const NpcColorSet& NpcColor() const override { return Record().NpcColor(); }
+    // Recolours the wrapped record (read before the first fill: the same error as a read).
+    void SetNpcColor(const NpcColorSet& color) { Record().SetNpcColor(color); }
     const Types::ChapterList& Chapters() const override { return Record().Chapters(); }
     Types::PhotoList& Photos() override { return Record().Photos(); }
     const Types::PhotoList& Photos() const override { return Record().Photos(); }

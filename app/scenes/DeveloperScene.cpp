@@ -2,15 +2,26 @@
 
 // A release build has no developer scene: nothing of it is compiled.
 #ifdef PARLUNE_DEVTOOLS
+#include "app/scenes/MainSceneDating.h"
 #include "app/scenes/SceneLayout.h"
+#include "characters/NpcData.h"
+#include "characters/assembly/NpcDataAssignTool.h"
+#include "conversations/DatingContainer.h"
+#include "conversations/DatingData.h"
 #include "devtools/check/CheckMessage.h"
+#include "devtools/check/DatingCheck.h"
+#include "devtools/check/FakeRemoteConfig.h"
 #include "devtools/check/StoryCheck.h"
 #include "devtools/debug/MultiPurposeScript.h"
 #include "devtools/lists/TestCellView.h"
 #include "devtools/lists/TestController.h"
+#include "economy/gems/GemData.h"
+#include "foundation/remote/RemoteConfig.h"
+#include "foundation/remote/RemoteData.h"
 #include "foundation/ui/style/Style.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/ContentFiles.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -22,6 +33,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+
+#include <optional>
 #endif
 
 namespace Parlune::App {
@@ -45,6 +58,16 @@ public:
 
 private:
     Check::StoryCheck* _check;
+};
+
+// Starts the test date on the scene's first frame, when the game runs.
+class DeveloperDateStart : public Engine::Component {
+public:
+    explicit DeveloperDateStart(Check::DatingCheck& check) : _check(&check) {}
+    void Start() override { _check->StartDate(); }
+
+private:
+    Check::DatingCheck* _check;
 };
 
 // A row: a bubble (background and text) that the row's vertical group places; a character's row keeps room on
@@ -148,13 +171,83 @@ void Build(Engine::Scene& scene, std::shared_ptr<const Assets::TextAsset> story)
     scene.CreateGameObject("MultiPurposeScript").AddComponent<MultiPurposeScript>();
 }
 
+// The date on the game's own date view, full screen, with the date's character as the selected one. The
+// paid answers draw on a wallet of the scene's own, so a test date never spends the player's gems, and take
+// their price from the build's default configuration, as the scene skips the start-up that fetches it.
+void BuildDate(Engine::Scene& scene, std::shared_ptr<const Chat::DatingData> date,
+               std::shared_ptr<Npc::NpcData> selectedNpc) {
+    scene.CreateGameObject("FakeRemoteConfig").AddComponent<Check::FakeRemoteConfig>();
+    Engine::GameObject& canvas = scene.CreateGameObject("Canvas");
+    canvas.AddComponent<Ui::Canvas>();
+    const auto container = std::make_shared<Chat::DatingContainer>();
+    BuildDatingView(canvas, selectedNpc, std::make_shared<Store::GemData>(), container);
+
+    Engine::GameObject& checks = scene.CreateGameObject("DatingCheck");
+    auto& check = checks.AddComponent<Check::DatingCheck>();
+    const std::string storyName = date->DatingText() ? date->DatingText()->Name : std::string();
+    check.SetTestDate(std::move(date), storyName);
+    check.SetContainer(container.get());
+    check.SetSelectedNpc(std::move(selectedNpc));
+    checks.AddComponent<DeveloperDateStart>(check);
+    scene.CreateGameObject("MultiPurposeScript").AddComponent<MultiPurposeScript>();
+}
+
+// The roster's record of the character a date belongs to: a date's address is "<NpcName> Date <number>", and
+// the roster is the game's default character list of the content folder. Null, with an error line, when the
+// list cannot be read or has nobody of that name.
+std::shared_ptr<Npc::NpcModel> RosterRecordOf(const std::string& dateAddress) {
+    const size_t date = dateAddress.rfind(" Date ");
+    const std::string name = date == std::string::npos ? dateAddress : dateAddress.substr(0, date);
+    const std::filesystem::path roster =
+        Engine::Application::StreamingAssetsPath() / Remote::RemoteConfig::DEFAULT_NPC_CONFIG_FILENAME;
+    std::optional<Remote::RemoteData> list;
+    try {
+        list = Remote::RemoteData::FromListJson(Assets::ContentFiles::ReadText(roster));
+    } catch (const std::exception& exception) {
+        Engine::Log::Error(std::string("The developer scene cannot read the roster: ") + exception.what());
+        return nullptr;
+    }
+    for (const Remote::RemoteNpcData& character : list->Data) {
+        if (character.Name == name) {
+            return Tools::NpcDataAssignTool::MakeRecord(character);
+        }
+    }
+    Engine::Log::Error("The developer scene plays a date of a character of the roster: nobody is called '" + name +
+                       "' for the date '" + dateAddress + "'");
+    return nullptr;
+}
+
+bool BuildDeveloperDate(const std::string& dateAddress, const Assets::ResourceLocation& location) {
+    std::shared_ptr<const Chat::DatingData> date;
+    try {
+        date = Chat::DatingData::FromManifest(location, Engine::Application::StreamingAssetsPath());
+    } catch (const std::exception& exception) {
+        Engine::Log::Error(std::string("The developer scene cannot read its date: ") + exception.what());
+        return false;
+    }
+    const std::shared_ptr<Npc::NpcModel> record = RosterRecordOf(dateAddress);
+    if (!record) {
+        return false;
+    }
+    auto selectedNpc = std::make_shared<Npc::NpcData>("DeveloperSelectedNpc");
+    selectedNpc->FillData(record);
+    Engine::SceneManager::RegisterScene(
+        SCENE_NAME, [date, selectedNpc](Engine::Scene& scene) { BuildDate(scene, date, selectedNpc); });
+    return Engine::SceneManager::LoadScene(SCENE_NAME) != nullptr;
+}
+
 } // namespace
 
 bool BuildDeveloperScene(const std::string& storyAddress) {
-    const Assets::ResourceLocation* location =
-        Assets::AssetStore::Instance().FindLocation(storyAddress, Assets::TextAsset::ASSET_TYPE);
+    const Assets::AssetStore& store = Assets::AssetStore::Instance();
+    // A date's address also holds its story text: the date asset tells a date from a chat story.
+    if (const Assets::ResourceLocation* date = store.FindLocation(storyAddress, Chat::DatingData::ASSET_TYPE)) {
+        return BuildDeveloperDate(storyAddress, *date);
+    }
+    const Assets::ResourceLocation* location = store.FindLocation(storyAddress, Assets::TextAsset::ASSET_TYPE);
     if (location == nullptr) {
-        Engine::Log::Error("The developer scene needs a chat story: no story at the address '" + storyAddress + "'");
+        Engine::Log::Error("The developer scene needs a chat story or a date: nothing to play at the address '" +
+                           storyAddress + "'");
         return false;
     }
     auto story = std::make_shared<Assets::TextAsset>();

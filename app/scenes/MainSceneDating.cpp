@@ -228,10 +228,19 @@ Chat::DatingView* BuildMainSceneDating(const MainSceneScreens& screens, std::sha
         return nullptr;
     }
     Engine::GameObject& screenObject = screen->GetGameObject();
-    auto controller = std::make_shared<Chat::DatingController>();
-    screenObject.CreateChild("DatingModel").AddComponent<Chat::DatingModel>(controller, container);
+    Chat::DatingView& datingView =
+        BuildDatingView(screenObject, std::move(selectedNpc), std::move(wallet), std::move(container));
+    screen->SetParts({&datingView, &LoadingSpinner(screenObject)});
+    return &datingView;
+}
 
-    Engine::GameObject& view = screenObject.CreateChild("DatingView");
+Chat::DatingView& BuildDatingView(Engine::GameObject& parent, std::shared_ptr<Npc::NpcData> selectedNpc,
+                                  std::shared_ptr<Store::GemData> wallet,
+                                  std::shared_ptr<Chat::DatingContainer> container) {
+    auto controller = std::make_shared<Chat::DatingController>();
+    parent.CreateChild("DatingModel").AddComponent<Chat::DatingModel>(controller, container);
+
+    Engine::GameObject& view = parent.CreateChild("DatingView");
     Stretch(view);
     const DateStage stage = BuildDateStage(view, true);
     Chat::DatingView::Parts parts;
@@ -252,9 +261,7 @@ Chat::DatingView* BuildMainSceneDating(const MainSceneScreens& screens, std::sha
     parts.SelectedNpc = std::move(selectedNpc);
     Chat::DatingView& datingView = view.AddComponent<Chat::DatingView>(controller);
     datingView.SetParts(std::move(parts));
-
-    screen->SetParts({&datingView, &LoadingSpinner(screenObject)});
-    return &datingView;
+    return datingView;
 }
 
 } // namespace Parlune::App

@@ -64,5 +64,10 @@ Ui::Image& BuildDateCover(Engine::GameObject& view);
 Chat::DatingView* BuildMainSceneDating(const MainSceneScreens& screens, std::shared_ptr<Npc::NpcData> selectedNpc,
                                        std::shared_ptr<Store::GemData> wallet,
                                        std::shared_ptr<Chat::DatingContainer> container);
+// The date's story model "DatingModel" and its full-screen view "DatingView" (as above) under `parent`, on one
+// channel, reading the date from `container`: the Dating screen's contents, and the developer scene's date.
+Chat::DatingView& BuildDatingView(Engine::GameObject& parent, std::shared_ptr<Npc::NpcData> selectedNpc,
+                                  std::shared_ptr<Store::GemData> wallet,
+                                  std::shared_ptr<Chat::DatingContainer> container);
 
 } // namespace Parlune::App

@@ -125,20 +125,24 @@ void NpcDataAssignTool::BuildRoster(const Remote::IRemoteConfigData& config) {
     }
     _allNpc->Clear();
     for (const Remote::RemoteNpcData* remote : ordered) {
-        auto model = std::make_shared<Npc::NpcModel>();
-        model->SetNpcName(remote->Name);
-        model->SetAge(static_cast<float>(remote->Age));
-        model->SetId(remote->Id);
-        model->SetDescription(remote->Description);
-        model->SetIsMatchable(remote->IsMatchable);
-        model->SetIsSecret(remote->IsSecret);
-        model->SetHashTags(SplitHashTags(remote->HashTags));
-        model->SetTimers(remote->Timers);
-        model->SetPhotoPrices(remote->PhotoPrices);
-        model->SetGender(remote->Gender);
-        _allNpc->Add(std::move(model));
+        _allNpc->Add(MakeRecord(*remote));
     }
     _allNpc->SortById();
+}
+
+std::shared_ptr<Npc::NpcModel> NpcDataAssignTool::MakeRecord(const Remote::RemoteNpcData& remote) {
+    auto model = std::make_shared<Npc::NpcModel>();
+    model->SetNpcName(remote.Name);
+    model->SetAge(static_cast<float>(remote.Age));
+    model->SetId(remote.Id);
+    model->SetDescription(remote.Description);
+    model->SetIsMatchable(remote.IsMatchable);
+    model->SetIsSecret(remote.IsSecret);
+    model->SetHashTags(SplitHashTags(remote.HashTags));
+    model->SetTimers(remote.Timers);
+    model->SetPhotoPrices(remote.PhotoPrices);
+    model->SetGender(remote.Gender);
+    return model;
 }
 
 void NpcDataAssignTool::AssignDeliveryOrder(const Remote::IRemoteConfigData& config) {

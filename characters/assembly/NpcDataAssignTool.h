@@ -7,6 +7,7 @@
 #include "foundation/loading/IAsyncDataLoader.h"
 #include "foundation/remote/ConfigInitResult.h"
 #include "foundation/remote/IRemoteConfig.h"
+#include "foundation/remote/RemoteNpcData.h"
 #include "foundation/utils/MulticastEvent.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/WeakRef.h"
@@ -60,6 +61,8 @@ public:
 
     // The hashtags of a remote text: split at every ',' without trimming, empty pieces kept; no text, none.
     static std::vector<std::string> SplitHashTags(const std::string& hashTags);
+    // The roster record of one character of the list, before chapters, photos and colours are given to it.
+    static std::shared_ptr<Npc::NpcModel> MakeRecord(const Remote::RemoteNpcData& remote);
 
 private:
     void BuildRoster(const Remote::IRemoteConfigData& config);

@@ -1,5 +1,6 @@
 #include "devtools/check/DatingCheck.h"
 
+#include "characters/NpcData.h"
 #include "conversations/DatingContainer.h"
 #include "conversations/DatingData.h"
 #include "devtools/check/StoryCheck.h"
@@ -126,6 +127,12 @@ void DatingCheck::StartDate() {
     if (_container == nullptr || !_testDate) {
         Engine::Log::Error("No date to start");
         return;
+    }
+    if (_selectedNpc && _selectedNpc->Model()) {
+        Npc::NpcColorSet colors = _selectedNpc->NpcColor();
+        colors.ColorA = COLOR_A;
+        colors.ColorB = COLOR_B;
+        _selectedNpc->SetNpcColor(colors);
     }
     _container->FillContainer(*_testDate);
 }
