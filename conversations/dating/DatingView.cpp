@@ -17,9 +17,14 @@ namespace Parlune::Chat {
 using Core::Events::EventBus;
 
 DatingView::DatingView(std::shared_ptr<DatingController> datingController)
-    : StoryView(datingController), _datingController(std::move(datingController)),
-      _stage(*this, {.NextLine = [this] { LoadMessage(MessageRequest::CONTINUE); },
-                     .BeforeChoices = [this](const Message& message) { PriceChoices(message); }}) {}
+    : StoryView(datingController), _datingController(std::move(datingController)), _stage(*this, StageHooks()) {}
+
+DateStage::Hooks DatingView::StageHooks() {
+    DateStage::Hooks hooks;
+    hooks.NextLine = [this] { LoadMessage(MessageRequest::CONTINUE); };
+    hooks.BeforeChoices = [this](const Message& message) { PriceChoices(message); };
+    return hooks;
+}
 
 void DatingView::SetParts(Parts parts) {
     _parts = std::move(parts);

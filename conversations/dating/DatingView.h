@@ -95,6 +95,7 @@ public:
     int CachedChoice() const { return _cachedChoice; }
 
 private:
+    DateStage::Hooks StageHooks();
     void StartDate();
     void PriceChoices(const Message& message);
     void OnChoiceClicked(int index);

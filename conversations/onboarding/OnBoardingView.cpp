@@ -30,27 +30,34 @@ void Raise(Types::OnboardingState state) {
 } // namespace
 
 OnBoardingView::OnBoardingView(std::shared_ptr<Chat::DatingController> datingController)
-    : StoryView(datingController), _datingController(std::move(datingController)),
-      _stage(*this, {.NextLine = [this] { LoadMessage(MessageRequest::CONTINUE); },
-                     .FurtherShown = [this] { PulseFurther(); },
-                     .NpcSpriteFound = [this](const Chat::SpriteRef& sprite) { PickCompanion(sprite->Name); }}) {}
+    : StoryView(datingController), _datingController(std::move(datingController)), _stage(*this, StageHooks()) {}
+
+Chat::DateStage::Hooks OnBoardingView::StageHooks() {
+    Chat::DateStage::Hooks hooks;
+    hooks.NextLine = [this] { LoadMessage(MessageRequest::CONTINUE); };
+    hooks.FurtherShown = [this] { PulseFurther(); };
+    hooks.NpcSpriteFound = [this](const Chat::SpriteRef& sprite) { PickCompanion(sprite->Name); };
+    return hooks;
+}
 
 void OnBoardingView::SetParts(Parts parts) {
     _parts = std::move(parts);
+    Chat::DateStage::Parts stage;
+    stage.PlayerMessage = _parts.PlayerMessage;
+    stage.NpcMessage = _parts.NpcMessage;
+    stage.NarratorMessage = _parts.NarratorMessage;
+    stage.OtherMessage = _parts.OtherMessage;
+    stage.BtnFuther = _parts.BtnFuther;
+    stage.BtnFirstChoice = _parts.BtnFirstChoice;
+    stage.BtnSecondChoice = _parts.BtnSecondChoice;
+    stage.Background = _parts.Background;
+    stage.NpcSprite = _parts.NpcSprite;
     // No NextNpcSprite: the companion's happy face answers the pick at once, without a cross-fade.
-    _stage.SetParts({.PlayerMessage = _parts.PlayerMessage,
-                     .NpcMessage = _parts.NpcMessage,
-                     .NarratorMessage = _parts.NarratorMessage,
-                     .OtherMessage = _parts.OtherMessage,
-                     .BtnFuther = _parts.BtnFuther,
-                     .BtnFirstChoice = _parts.BtnFirstChoice,
-                     .BtnSecondChoice = _parts.BtnSecondChoice,
-                     .Background = _parts.Background,
-                     .NpcSprite = _parts.NpcSprite,
-                     .FadeImage = _parts.FadeImage,
-                     .BackgroundBlack = _parts.BackgroundBlack,
-                     .Backgrounds = _parts.DatingData ? &_parts.DatingData->Backgrounds() : nullptr,
-                     .NpcSprites = _parts.DatingData ? &_parts.DatingData->Npc() : nullptr});
+    stage.FadeImage = _parts.FadeImage;
+    stage.BackgroundBlack = _parts.BackgroundBlack;
+    stage.Backgrounds = _parts.DatingData ? &_parts.DatingData->Backgrounds() : nullptr;
+    stage.NpcSprites = _parts.DatingData ? &_parts.DatingData->Npc() : nullptr;
+    _stage.SetParts(std::move(stage));
 }
 
 void OnBoardingView::Start() {

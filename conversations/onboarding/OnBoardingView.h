@@ -99,6 +99,7 @@ public:
     bool HasEnded() const { return _ended; }
 
 private:
+    Chat::DateStage::Hooks StageHooks();
     void StartDate();
     void PulseFurther();
     void EndOnBoarding(Types::OnboardingState state);
