@@ -1,6 +1,7 @@
 #include "app/scenes/ChatHeartAnimation.h"
 
 #include "foundation/ui/widgets/AnimationCallback.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
@@ -8,12 +9,9 @@
 
 namespace Parlune::App {
 
-namespace {
+using Engine::WeakRefs::WeakOf;
 
-template <class T>
-Engine::WeakRef<T> WeakOf(T* pointer) {
-    return pointer != nullptr ? Engine::WeakRef<T>(*pointer) : Engine::WeakRef<T>();
-}
+namespace {
 
 constexpr float DROP = 60.0f; // how far the dislike heart sinks, in pixels
 

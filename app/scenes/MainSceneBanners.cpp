@@ -2,6 +2,7 @@
 
 #include "app/scenes/SceneContext.h"
 #include "app/scenes/SceneLayout.h"
+#include "app/scenes/SceneWidgets.h"
 #include "economy/notifications/PushScheduler.h"
 #include "economy/rewards/AdsBanner.h"
 #include "economy/rewards/DailyBanner.h"
@@ -24,6 +25,8 @@ namespace {
 
 using SceneLayout::Placed;
 using SceneLayout::Stretch;
+using SceneWidgets::Icon;
+using SceneWidgets::Label;
 using UI::Style;
 
 constexpr float TEXT_LEFT = Style::SPACE_M + Style::BANNER_ICON_SIZE + Style::SPACE_M;
@@ -31,23 +34,6 @@ constexpr float TEXT_WIDTH = 260.0f;
 constexpr float LINE_HEIGHT = 48.0f;
 constexpr float GROUP_WIDTH = Style::BANNER_BUTTON_WIDTH + 2.0f * Style::SPACE_M;
 constexpr float WARN_ME_HEIGHT = 56.0f;
-
-Ui::Text& Label(Engine::GameObject& object, Style::TextRole role, const std::string& caption,
-                Ui::TextAnchor alignment) {
-    Ui::Text& text = object.AddComponent<Ui::Text>();
-    Style::ApplyText(text, role);
-    text.SetAlignment(alignment);
-    text.SetRaycastTarget(false);
-    text.SetText(caption);
-    return text;
-}
-
-Ui::Image& Icon(Engine::GameObject& object, const char* sprite) {
-    Ui::Image& image = object.AddComponent<Ui::Image>();
-    image.SetRaycastTarget(false);
-    image.LoadSprite(sprite);
-    return image;
-}
 
 // A pill button of that size, centred in its parent and moved by `position`.
 Ui::Button& Pill(Engine::GameObject& parent, const char* name, const std::string& caption, Ui::Vector2 size,

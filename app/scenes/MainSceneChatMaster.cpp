@@ -1,6 +1,7 @@
 #include "app/scenes/MainSceneChatMaster.h"
 
 #include "app/scenes/SceneLayout.h"
+#include "app/scenes/SceneWidgets.h"
 #include "economy/challenge/ChatMasterButton.h"
 #include "economy/challenge/ChatMasterChallengePopup.h"
 #include "foundation/ui/style/Style.h"
@@ -22,6 +23,8 @@ using Core::ChatMasterChallengePopup;
 using SceneLayout::Placed;
 using SceneLayout::Stretch;
 using SceneLayout::TopCentred;
+using SceneWidgets::Icon;
+using SceneWidgets::Label;
 
 using UI::Style;
 
@@ -34,22 +37,6 @@ constexpr const char* COLLECT_MARK = "Collect!";
 constexpr int DAY_COUNT = 6;
 constexpr int DAY_COLUMNS = 3;
 
-Ui::Text& Label(Engine::GameObject& object, Style::TextRole role, Ui::TextAnchor anchor, const std::string& text) {
-    Ui::Text& label = object.AddComponent<Ui::Text>();
-    Style::ApplyText(label, role);
-    label.SetAlignment(anchor);
-    label.SetText(text);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-Ui::Image& Icon(Engine::GameObject& object, const char* sprite) {
-    Ui::Image& image = object.AddComponent<Ui::Image>();
-    image.LoadSprite(sprite);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 // The band at the sheet's top: the title, the header and the countdown, light on plum; the close cross in the
 // sheet's corner above it.
 void BuildBand(Engine::GameObject& content, ChatMasterChallengePopup::Parts& parts) {
@@ -61,17 +48,16 @@ void BuildBand(Engine::GameObject& content, ChatMasterChallengePopup::Parts& par
 
     Engine::GameObject& title = band.CreateChild("TxtTitle");
     TopCentred(title, {bandWidth, 60.0f}, Style::SPACE_L);
-    Label(title, Style::TextRole::Title, Ui::TextAnchor::MiddleCenter, Style::Bold(TITLE)).SetColor(Style::GEM);
+    Label(title, Style::TextRole::Title, Style::Bold(TITLE)).SetColor(Style::GEM);
 
     Engine::GameObject& header = band.CreateChild("TxtHeader");
     TopCentred(header, {bandWidth, 44.0f}, Style::SPACE_L + 76.0f);
-    parts.TxtHeader = &Label(header, Style::TextRole::Body, Ui::TextAnchor::MiddleCenter,
-                             ChatMasterChallengePopup::COLLECT_YOUR_GEMS);
+    parts.TxtHeader = &Label(header, Style::TextRole::Body, ChatMasterChallengePopup::COLLECT_YOUR_GEMS);
     parts.TxtHeader->SetColor(Style::TEXT_ON_PRIMARY);
 
     Engine::GameObject& timer = band.CreateChild("TxtTimer");
     TopCentred(timer, {bandWidth, 84.0f}, Style::SPACE_L + 160.0f);
-    parts.TxtTimer = &Label(timer, Style::TextRole::Display, Ui::TextAnchor::MiddleCenter, "00:00:00");
+    parts.TxtTimer = &Label(timer, Style::TextRole::Display, "00:00:00");
     parts.TxtTimer->SetColor(ChatMasterChallengePopup::TIMER_READY);
 
     // The cross on a white disc, so it reads on the plum band.
@@ -101,8 +87,7 @@ Engine::GameObject& BuildLook(Engine::GameObject& day, const char* name, int loo
     } else {
         Engine::GameObject& line = object.CreateChild("TxtLook");
         Placed(line, {0.5f, 0.0f}, {Style::CHAT_MASTER_DAY_WIDTH, 44.0f}, {0.0f, Style::SPACE_S});
-        Label(line, Style::TextRole::Caption, Ui::TextAnchor::MiddleCenter,
-              Style::Bold(look == 1 ? COLLECT_MARK : COLLECTED_MARK))
+        Label(line, Style::TextRole::Caption, Style::Bold(look == 1 ? COLLECT_MARK : COLLECTED_MARK))
             .SetColor(look == 1 ? Style::PRIMARY : Style::SUCCESS);
     }
     object.SetActive(look == 0);
@@ -128,7 +113,7 @@ UI::ChatMasterButton& BuildDay(Engine::GameObject& content, int index) {
 
     Engine::GameObject& label = day.CreateChild("TxtDay");
     TopCentred(label, {Style::CHAT_MASTER_DAY_WIDTH, 44.0f}, Style::SPACE_M + 22.0f);
-    looks.TxtDay = &Label(label, Style::TextRole::Heading, Ui::TextAnchor::MiddleCenter, "");
+    looks.TxtDay = &Label(label, Style::TextRole::Heading, "");
     looks.TxtDay->SetColor(Style::TEXT);
 
     Engine::GameObject& gem = day.CreateChild("Gem");
@@ -138,7 +123,7 @@ UI::ChatMasterButton& BuildDay(Engine::GameObject& content, int index) {
     Icon(gem, GEM_SPRITE);
     Engine::GameObject& count = day.CreateChild("TxtGemCount");
     Placed(count, {0.5f, 0.5f}, {96.0f, 48.0f}, {30.0f, -4.0f});
-    looks.TxtGemCount = &Label(count, Style::TextRole::Heading, Ui::TextAnchor::MiddleLeft, "0");
+    looks.TxtGemCount = &Label(count, Style::TextRole::Heading, "0", Ui::TextAnchor::MiddleLeft);
     looks.TxtGemCount->SetColor(Style::TEXT);
 
     // The whole tile is the button; its looks and texts let the tap through.
@@ -154,14 +139,12 @@ UI::ChatMasterButton& BuildDay(Engine::GameObject& content, int index) {
 
 void BuildChatMasterChallenge(Engine::GameObject& canvas, const MainSceneScreens& screens,
                               std::shared_ptr<Store::GemData> wallet) {
-    Engine::GameObject& object = canvas.CreateChild("ChatMasterChallengePopup");
-    Stretch(object);
-    Engine::GameObject& root = object.CreateChild("UiRoot");
-    Stretch(root);
+    const SceneWidgets::PopupRoot shell = SceneWidgets::BuildPopupRoot(canvas, "ChatMasterChallengePopup");
+    Engine::GameObject& object = *shell.Object;
+    Engine::GameObject& root = *shell.Root;
     ChatMasterChallengePopup::Parts parts;
     // The veil starts clear and fades in as the sheet rises.
-    Ui::Image& veil = root.AddComponent<Ui::Image>();
-    Style::ApplyOverlay(veil);
+    Ui::Image& veil = *shell.Veil;
     Ui::Color clear = Style::OVERLAY;
     clear.A = 0.0f;
     veil.SetColor(clear);

@@ -3,6 +3,7 @@
 #include "app/scenes/MainSceneScreens.h"
 #include "app/scenes/SceneContext.h"
 #include "app/scenes/SceneLayout.h"
+#include "app/scenes/SceneWidgets.h"
 #include "characters/cards/Blocker.h"
 #include "foundation/ui/GameScreen.h"
 #include "foundation/ui/style/Style.h"
@@ -22,6 +23,8 @@ using SceneLayout::Centred;
 using SceneLayout::Placed;
 using SceneLayout::Stretch;
 using SceneLayout::TopCentred;
+using SceneWidgets::Icon;
+using SceneWidgets::Label;
 using UI::Style;
 
 // The deck's centre above the screen's centre, as the swipe screen places it.
@@ -35,27 +38,11 @@ constexpr float FIRST_BUTTON_TOP = 424.0f;
 constexpr float LABEL_HEIGHT = 64.0f;
 constexpr float PRICE_WIDTH = 120.0f;
 
-Ui::Text& Label(Engine::GameObject& object, Style::TextRole role, const std::string& caption) {
-    Ui::Text& text = object.AddComponent<Ui::Text>();
-    Style::ApplyText(text, role);
-    text.SetAlignment(Ui::TextAnchor::MiddleCenter);
-    text.SetRaycastTarget(false);
-    text.SetText(caption);
-    return text;
-}
-
 Ui::Text& Row(Engine::GameObject& card, const char* name, Style::TextRole role, const std::string& caption,
               float fromTop) {
     Engine::GameObject& object = card.CreateChild(name);
     TopCentred(object, {Style::DECK_LOCK_CARD_WIDTH - 2.0f * Style::SPACE_L, LABEL_HEIGHT}, fromTop);
     return Label(object, role, caption);
-}
-
-Ui::Image& Icon(Engine::GameObject& object, const char* sprite) {
-    Ui::Image& image = object.AddComponent<Ui::Image>();
-    image.SetRaycastTarget(false);
-    image.LoadSprite(sprite);
-    return image;
 }
 
 Ui::Button& Pill(Engine::GameObject& card, const char* name, const std::string& caption, float fromTop, bool primary) {

@@ -2,6 +2,7 @@
 
 #ifdef PARLUNE_DEVTOOLS
 #include "app/scenes/SceneLayout.h"
+#include "app/scenes/SceneWidgets.h"
 #include "devtools/debug/FPSDisplay.h"
 #include "devtools/debug/QuitGameOnKeypress.h"
 #include "devtools/screens/CheatScreen.h"
@@ -21,25 +22,8 @@ namespace Parlune::App {
 namespace {
 
 using SceneLayout::Centred;
-using SceneLayout::Stretch;
-using SceneLayout::TopCentred;
+using SceneWidgets::PillButton;
 using UI::Style;
-
-Ui::Button& PanelButton(Engine::GameObject& card, const char* name, const char* caption, bool primary, float fromTop) {
-    Engine::GameObject& object = card.CreateChild(name);
-    TopCentred(object, {Style::BUTTON_WIDTH, Style::BUTTON_HEIGHT}, fromTop);
-    Ui::Image& image = object.AddComponent<Ui::Image>();
-    primary ? Style::ApplyPrimaryButton(image) : Style::ApplySecondaryButton(image);
-    Ui::Button& button = object.AddComponent<Ui::Button>();
-    Engine::GameObject& text = object.CreateChild("Caption");
-    Stretch(text);
-    Ui::Text& label = text.AddComponent<Ui::Text>();
-    Style::ApplyText(label, Style::TextRole::Button);
-    label.SetAlignment(Ui::TextAnchor::MiddleCenter);
-    label.SetText(Style::Bold(caption));
-    label.SetColor(primary ? Style::TEXT_ON_PRIMARY : Style::TEXT);
-    return button;
-}
 
 } // namespace
 
@@ -50,10 +34,10 @@ void BuildMainSceneDevTools(Engine::Scene& scene, Engine::GameObject& canvas, st
     auto& cheats = panel.AddComponent<Screens::CheatScreen>();
     cheats.SetGemData(std::move(gems));
     const float first = Style::SPACE_L + Style::BUTTON_HEIGHT * 0.5f + Style::SPACE_L;
-    PanelButton(panel, "BtnCheatAddGems", "Add 1000 gems", true, first).OnClick().AddListener(panel, [&cheats] {
+    PillButton(panel, "BtnCheatAddGems", "Add 1000 gems", true, first).OnClick().AddListener(panel, [&cheats] {
         cheats.AddGems();
     });
-    PanelButton(panel, "BtnCheatClose", "Close", false, first + Style::BUTTON_HEIGHT + Style::SPACE_L)
+    PillButton(panel, "BtnCheatClose", "Close", false, first + Style::BUTTON_HEIGHT + Style::SPACE_L)
         .OnClick()
         .AddListener(panel, [&cheats] { cheats.Close(); });
     panel.SetActive(false);

@@ -1,6 +1,7 @@
 #include "app/scenes/MainScenePopups.h"
 
 #include "app/scenes/SceneLayout.h"
+#include "app/scenes/SceneWidgets.h"
 #include "characters/popups/UnmatchPopup.h"
 #include "foundation/popups/DatingLoadFailedPopup.h"
 #include "foundation/popups/PhotoBuyGameErrorPopup.h"
@@ -26,6 +27,8 @@ namespace {
 using SceneLayout::Centred;
 using SceneLayout::Stretch;
 using SceneLayout::TopCentred;
+using SceneWidgets::Label;
+using SceneWidgets::PillButton;
 
 using UI::Style;
 
@@ -33,36 +36,12 @@ constexpr const char* CLOSE_SPRITE = "ButtonClose";
 constexpr const char* DATE_LOAD_FAILED_TEXT = "This date could not be loaded.\nPlease try again in a moment.";
 constexpr const char* PHOTO_ERROR_TEXT = "This photo is not available.\nPlease try again later.";
 
-Ui::Text& Label(Engine::GameObject& object, Style::TextRole role, const std::string& text) {
-    Ui::Text& label = object.AddComponent<Ui::Text>();
-    Style::ApplyText(label, role);
-    label.SetAlignment(Ui::TextAnchor::MiddleCenter);
-    label.SetText(text);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-// A pill button with its caption; `primary` is the coral call to action, otherwise the quiet white one.
-Ui::Button& PillButton(Engine::GameObject& parent, const char* name, const char* caption, bool primary, float fromTop) {
-    Engine::GameObject& object = parent.CreateChild(name);
-    TopCentred(object, {Style::BUTTON_WIDTH, Style::BUTTON_HEIGHT}, fromTop);
-    Ui::Image& image = object.AddComponent<Ui::Image>();
-    primary ? Style::ApplyPrimaryButton(image) : Style::ApplySecondaryButton(image);
-    Ui::Button& button = object.AddComponent<Ui::Button>();
-    Engine::GameObject& text = object.CreateChild("Caption");
-    Stretch(text);
-    Label(text, Style::TextRole::Button, Style::Bold(caption)).SetColor(primary ? Style::TEXT_ON_PRIMARY : Style::TEXT);
-    return button;
-}
-
 // A message popup: the dimmed screen under a centred card with the message and OK, hidden until shown.
 template <class P>
 P& BuildMessagePopup(Engine::GameObject& parent, const char* name, const char* message) {
-    Engine::GameObject& object = parent.CreateChild(name);
-    Stretch(object);
-    Engine::GameObject& root = object.CreateChild("UiRoot");
-    Stretch(root);
-    Style::ApplyOverlay(root.AddComponent<Ui::Image>());
+    const SceneWidgets::PopupRoot shell = SceneWidgets::BuildPopupRoot(parent, name);
+    Engine::GameObject& object = *shell.Object;
+    Engine::GameObject& root = *shell.Root;
 
     Engine::GameObject& card = root.CreateChild("Card");
     Ui::RectTransform& cardRect = card.AddComponent<Ui::RectTransform>();

@@ -1,6 +1,7 @@
 #include "app/scenes/MainSceneRewardPopups.h"
 
 #include "app/scenes/SceneLayout.h"
+#include "app/scenes/SceneWidgets.h"
 #include "economy/popups/ChapterEndPopup.h"
 #include "economy/popups/PopupSlide.h"
 #include "economy/popups/RelationPopup.h"
@@ -21,6 +22,9 @@ namespace {
 using SceneLayout::Placed;
 using SceneLayout::Stretch;
 using SceneLayout::TopCentred;
+using SceneWidgets::Icon;
+using SceneWidgets::Label;
+using SceneWidgets::PillButton;
 using UI::Style;
 
 constexpr const char* GIFT_SPRITE = "Gift";
@@ -31,27 +35,6 @@ constexpr const char* RELATION_TITLE = "Closer than ever!";
 constexpr const char* CHAPTER_END_TITLE = "Chapter complete!";
 constexpr const char* COLLECT_CAPTION = "Collect";
 constexpr const char* GET_MORE_CAPTION = "Watch an advert for more";
-
-Ui::Text& Label(Engine::GameObject& object, Style::TextRole role, const std::string& text) {
-    Ui::Text& label = object.AddComponent<Ui::Text>();
-    Style::ApplyText(label, role);
-    label.SetAlignment(Ui::TextAnchor::MiddleCenter);
-    label.SetText(text);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-Ui::Button& PillButton(Engine::GameObject& parent, const char* name, const char* caption, bool primary, float fromTop) {
-    Engine::GameObject& object = parent.CreateChild(name);
-    TopCentred(object, {Style::BUTTON_WIDTH, Style::BUTTON_HEIGHT}, fromTop);
-    Ui::Image& image = object.AddComponent<Ui::Image>();
-    primary ? Style::ApplyPrimaryButton(image) : Style::ApplySecondaryButton(image);
-    Ui::Button& button = object.AddComponent<Ui::Button>();
-    Engine::GameObject& text = object.CreateChild("Caption");
-    Stretch(text);
-    Label(text, Style::TextRole::Button, Style::Bold(caption)).SetColor(primary ? Style::TEXT_ON_PRIMARY : Style::TEXT);
-    return button;
-}
 
 // The parts every reward card has.
 struct Card {
@@ -70,11 +53,9 @@ struct Card {
 Card BuildCard(Engine::GameObject& layer, const char* name, const char* title, const char* countName, float height,
                const char* header = nullptr) {
     Card card;
-    card.Object = &layer.CreateChild(name);
-    Stretch(*card.Object);
-    card.Root = &card.Object->CreateChild("UiRoot");
-    Stretch(*card.Root);
-    Style::ApplyOverlay(card.Root->AddComponent<Ui::Image>());
+    const SceneWidgets::PopupRoot shell = SceneWidgets::BuildPopupRoot(layer, name);
+    card.Object = shell.Object;
+    card.Root = shell.Root;
 
     Engine::GameObject& content = card.Root->CreateChild("Content");
     card.Content = &content.AddComponent<Ui::RectTransform>();
@@ -85,9 +66,7 @@ Card BuildCard(Engine::GameObject& layer, const char* name, const char* title, c
     float y = Style::SPACE_L + Style::REWARD_GIFT_SIZE * 0.5f;
     Engine::GameObject& gift = content.CreateChild("Gift");
     TopCentred(gift, {Style::REWARD_GIFT_SIZE, Style::REWARD_GIFT_SIZE}, y);
-    Ui::Image& giftImage = gift.AddComponent<Ui::Image>();
-    giftImage.LoadSprite(GIFT_SPRITE);
-    giftImage.SetRaycastTarget(false);
+    Icon(gift, GIFT_SPRITE);
 
     y += Style::REWARD_GIFT_SIZE * 0.5f + Style::SPACE_M + Style::FONT_TITLE * 0.75f;
     const Ui::Vector2 lineSize{Style::REWARD_POPUP_WIDTH - 2.0f * Style::SPACE_L, Style::FONT_TITLE * 1.5f};
@@ -118,9 +97,7 @@ Card BuildCard(Engine::GameObject& layer, const char* name, const char* title, c
     Style::ApplyRewardCount(*card.Count);
     Engine::GameObject& gem = row.CreateChild("Gem");
     Placed(gem, {1.0f, 0.5f}, {Style::REWARD_GEM_SIZE, Style::REWARD_GEM_SIZE}, {0.0f, 0.0f});
-    Ui::Image& gemImage = gem.AddComponent<Ui::Image>();
-    gemImage.LoadSprite(GEM_SPRITE);
-    gemImage.SetRaycastTarget(false);
+    Icon(gem, GEM_SPRITE);
 
     card.Below = y + Style::REWARD_GEM_SIZE * 0.5f + Style::SPACE_L;
     card.Collect = &PillButton(content, "BtnCollect", COLLECT_CAPTION, true, card.Below + Style::BUTTON_HEIGHT * 0.5f);

@@ -2,6 +2,7 @@
 
 #include "app/scenes/PurchaseDialogOverlay.h"
 #include "app/scenes/SceneLayout.h"
+#include "app/scenes/SceneWidgets.h"
 #include "characters/NpcData.h"
 #include "characters/popups/TiredOfAdsPopup.h"
 #include "economy/purchases/NoAdsItem.h"
@@ -34,6 +35,8 @@ using SceneLayout::Centred;
 using SceneLayout::Placed;
 using SceneLayout::Stretch;
 using SceneLayout::TopCentred;
+using SceneWidgets::Icon;
+using SceneWidgets::Label;
 using Screens::GameScreenId;
 using UI::Style;
 
@@ -51,22 +54,6 @@ constexpr float PACK_WIDTH = (CONTENT_WIDTH - (PACKS_PER_ROW - 1) * Style::STORE
 constexpr float OFFER_WIDTH = (CONTENT_WIDTH - Style::STORE_GAP) * 0.5f;
 // The gem counter's pill (BuildGemCounter) at the header's right; the achievement link sits left of it.
 constexpr float GEM_COUNTER_WIDTH = 240.0f;
-
-Ui::Text& Label(Engine::GameObject& object, Style::TextRole role, const std::string& text) {
-    Ui::Text& label = object.AddComponent<Ui::Text>();
-    Style::ApplyText(label, role);
-    label.SetAlignment(Ui::TextAnchor::MiddleCenter);
-    label.SetText(text);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-Ui::Image& Icon(Engine::GameObject& object, const char* sprite) {
-    Ui::Image& image = object.AddComponent<Ui::Image>();
-    image.LoadSprite(sprite);
-    image.SetRaycastTarget(false);
-    return image;
-}
 
 // A pill button whose caption is the label a store view writes its price into ("TxtPrice").
 struct PriceButton {
@@ -210,11 +197,8 @@ struct PopupShell {
     Ui::Button* Close;
 };
 PopupShell BuildPopupShell(Engine::GameObject& layer, const char* name, const char* closeName, const char* title) {
-    Engine::GameObject& object = layer.CreateChild(name);
-    Stretch(object);
-    Engine::GameObject& root = object.CreateChild("UiRoot");
-    Stretch(root);
-    Style::ApplyOverlay(root.AddComponent<Ui::Image>());
+    const SceneWidgets::PopupRoot shell = SceneWidgets::BuildPopupRoot(layer, name);
+    Engine::GameObject& root = *shell.Root;
     Engine::GameObject& underlay = root.CreateChild("Underlay");
     Centred(underlay, {Style::OFFER_POPUP_WIDTH, Style::OFFER_POPUP_HEIGHT});
     Style::ApplyCard(underlay.AddComponent<Ui::Image>());
@@ -230,7 +214,7 @@ PopupShell BuildPopupShell(Engine::GameObject& layer, const char* name, const ch
     TopCentred(heading, {Style::OFFER_POPUP_WIDTH - 2.0f * Style::SPACE_L, Style::FONT_TITLE * 1.5f},
                Style::SPACE_M + Style::CLOSE_BUTTON_SIZE + Style::SPACE_XS + Style::FONT_TITLE * 0.5f);
     Label(heading, Style::TextRole::Title, Style::Bold(title));
-    return {&object, &root, &underlay, &btnClose};
+    return {shell.Object, &root, &underlay, &btnClose};
 }
 
 void BodyText(Engine::GameObject& card, float fromTop, const char* text) {

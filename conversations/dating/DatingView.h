@@ -3,6 +3,7 @@
 #include "conversations/DatingContainer.h"
 #include "conversations/DatingController.h"
 #include "conversations/StoryView.h"
+#include "conversations/dating/DateStage.h"
 #include "conversations/dating/DialogAnswerType.h"
 #include "foundation/remote/IRemoteConfig.h"
 #include "foundation/services/LazyService.h"
@@ -45,14 +46,10 @@ namespace Parlune::Chat {
 // end of the story fades to black over 0.33 s and raises DateState::End on the event bus.
 class DatingView : public StoryView {
 public:
-    static constexpr const char* BACKGROUND_BLACK = "Background-black";
-    static constexpr float OPENING_FADE_SECONDS = 2.0f;
-    static constexpr float NPC_FADE_SECONDS = 0.1f;      // hide, and the first step of show
-    static constexpr float NPC_SHOW_REST_SECONDS = 0.9f; // the rest of show
-    static constexpr float NPC_SHOW_FIRST_ALPHA = 0.99f;
-    static constexpr float COVER_FADE_SECONDS = 0.33f; // each way through black, and the closing fade
-    static constexpr float LOCATION_PAUSE_SECONDS = 1.0f;
-    static constexpr float DEFAULT_CROSSFADE_SECONDS = 0.25f;
+    static constexpr const char* BACKGROUND_BLACK = DateStage::BACKGROUND_BLACK;
+    static constexpr float OPENING_FADE_SECONDS = DateStage::OPENING_FADE_SECONDS;
+    static constexpr float COVER_FADE_SECONDS = DateStage::COVER_FADE_SECONDS; // the closing fade
+    static constexpr float DEFAULT_CROSSFADE_SECONDS = DateStage::DEFAULT_CROSSFADE_SECONDS;
 
     // Scene data, set by the builder before the view's first frame.
     struct Parts {
@@ -76,7 +73,7 @@ public:
 
     explicit DatingView(std::shared_ptr<DatingController> datingController);
 
-    void SetParts(Parts parts) { _parts = std::move(parts); }
+    void SetParts(Parts parts);
 
     // Raised when a loaded date has been set up (the loading indicator goes).
     Engine::Event<> OnDatingReady;
@@ -94,34 +91,21 @@ public:
     // The kind of a line: Choice for two or more answers, else by its first answer's speaker prefix.
     static DialogAnswerType KindOf(const Message& message);
 
-    DialogAnswerType PrevAnswerType() const { return _prevAnswerType; }
+    DialogAnswerType PrevAnswerType() const { return _stage.PrevAnswerType(); }
     int CachedChoice() const { return _cachedChoice; }
 
 private:
-    void HideAll();
+    DateStage::Hooks StageHooks();
     void StartDate();
-    void HideForNextLine(DialogAnswerType kind);
-    void ShowChoices(const Message& message);
+    void PriceChoices(const Message& message);
     void OnChoiceClicked(int index);
     int DatingAnswerPrice();
 
-    // Stage commands: each acting command calls TransitionDone once when it has finished; the next line is
-    // asked for when the last of them has.
-    void RunCommands(const std::string& line);
-    void HideNpc();
-    void ShowNpc();
-    void SetLocation(const std::string& line);
-    void SwapBackground(const std::string& line);
-    void SetNpcSprite(const std::string& line);
-    void TransitionDone(uint64_t action);
-
     std::shared_ptr<DatingController> _datingController;
     Parts _parts;
+    DateStage _stage; // the bubbles and the stage commands; a new date makes older transitions stale
     int _cachedChoice = -1;
-    DialogAnswerType _prevAnswerType = DialogAnswerType::Other;
     Core::LazyService<Remote::IRemoteConfig> _remoteConfig;
-    uint64_t _action = 0; // the action line running; a new date or line makes older transitions stale
-    int _pendingTransitions = 0;
     uint64_t _filledSubscription = 0;
     uint64_t _noNextSubscription = 0;
 };

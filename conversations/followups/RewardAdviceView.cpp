@@ -4,6 +4,7 @@
 #include "foundation/save/SaveManager.h"
 #include "foundation/save/SaveStrings.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -15,6 +16,8 @@ namespace Parlune::Chat {
 
 using Core::SaveManager;
 
+using Engine::WeakRefs::WeakOf;
+
 namespace {
 
 std::string ReplaceAll(std::string text, std::string_view what, std::string_view with) {
@@ -22,11 +25,6 @@ std::string ReplaceAll(std::string text, std::string_view what, std::string_view
         text.replace(at, what.size(), with);
     }
     return text;
-}
-
-template <class T>
-Engine::WeakRef<T> WeakOf(T* pointer) {
-    return pointer != nullptr ? Engine::WeakRef<T>(*pointer) : Engine::WeakRef<T>();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "conversations/DatingController.h"
 #include "conversations/DatingData.h"
 #include "conversations/StoryView.h"
+#include "conversations/dating/DateStage.h"
 #include "conversations/dating/DialogAnswerType.h"
 #include "foundation/types/OnboardingState.h"
 #include "platform/engine/Event.h"
@@ -42,15 +43,11 @@ class ScaleAnimation;
 // together and the next line is asked for once, when the last has finished.
 class OnBoardingView : public Chat::StoryView {
 public:
-    static constexpr const char* BACKGROUND_BLACK = "Background-black";
+    static constexpr const char* BACKGROUND_BLACK = Chat::DateStage::BACKGROUND_BLACK;
     static constexpr const char* PICK_MAN_SPRITE = "HappyTorvo";
     static constexpr const char* PICK_WOMAN_SPRITE = "HappyVelna";
-    static constexpr float OPENING_FADE_SECONDS = 2.0f;
-    static constexpr float NPC_FADE_SECONDS = 0.1f;      // hide, and the first step of show
-    static constexpr float NPC_SHOW_REST_SECONDS = 0.9f; // the rest of show
-    static constexpr float NPC_SHOW_FIRST_ALPHA = 0.99f;
-    static constexpr float COVER_FADE_SECONDS = 0.33f; // each way through black, and the closing fade
-    static constexpr float LOCATION_PAUSE_SECONDS = 1.0f;
+    static constexpr float OPENING_FADE_SECONDS = Chat::DateStage::OPENING_FADE_SECONDS;
+    static constexpr float COVER_FADE_SECONDS = Chat::DateStage::COVER_FADE_SECONDS; // the closing fade
     static constexpr Ui::Color PLAYER_MESSAGE_COLOR_A{0.662f, 0.49f, 1.0f, 1.0f};
     static constexpr Ui::Color PLAYER_MESSAGE_COLOR_B{0.45f, 0.427f, 1.0f, 1.0f};
 
@@ -77,7 +74,7 @@ public:
 
     explicit OnBoardingView(std::shared_ptr<Chat::DatingController> datingController);
 
-    void SetParts(Parts parts) { _parts = std::move(parts); }
+    void SetParts(Parts parts);
 
     // Raised once, when the closing fade has finished.
     Engine::Event<> OnOnBoardingEnd;
@@ -102,31 +99,18 @@ public:
     bool HasEnded() const { return _ended; }
 
 private:
-    void HideAll();
+    Chat::DateStage::Hooks StageHooks();
     void StartDate();
-    void HideForNextLine(Chat::DialogAnswerType kind);
-    void ShowChoices(const Chat::Message& message);
+    void PulseFurther();
     void EndOnBoarding(Types::OnboardingState state);
-
-    // Stage commands, as in a date: each acting command calls TransitionDone once when it has finished; the
-    // next line is asked for when the last of them has.
-    void RunCommands(const std::string& line);
-    void HideNpc();
-    void ShowNpc();
-    void SetLocation(const std::string& line);
-    void SwapBackground(const std::string& line);
-    void SetNpcSprite(const std::string& line);
     void PickCompanion(const std::string& spriteName);
-    void TransitionDone(uint64_t action);
 
     std::shared_ptr<Chat::DatingController> _datingController;
     Parts _parts;
+    Chat::DateStage _stage; // the bubbles and the stage commands, as in a date; the end makes them stale
     bool _companionWasPicked = false;
     bool _shouldShowClickHand = true;
     bool _ended = false;
-    Chat::DialogAnswerType _prevAnswerType = Chat::DialogAnswerType::Other;
-    uint64_t _action = 0; // the action line running; the end makes older transitions stale
-    int _pendingTransitions = 0;
     uint64_t _noNextSubscription = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "economy/achievements/IAchievement.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -10,12 +11,9 @@
 
 namespace Parlune::UI {
 
-namespace {
+using Engine::WeakRefs::WeakOf;
 
-template <class T>
-Engine::WeakRef<T> WeakOf(T* object) {
-    return object != nullptr ? Engine::WeakRef<T>(*object) : Engine::WeakRef<T>();
-}
+namespace {
 
 std::string ReplaceAll(std::string text, char from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -9,14 +10,7 @@
 
 namespace Parlune::UI {
 
-namespace {
-
-template <class T>
-Engine::WeakRef<T> WeakOf(T* object) {
-    return object != nullptr ? Engine::WeakRef<T>(*object) : Engine::WeakRef<T>();
-}
-
-} // namespace
+using Engine::WeakRefs::WeakOf;
 
 void ChatMasterButton::SetParts(const Parts& parts) {
     _index = parts.Index;

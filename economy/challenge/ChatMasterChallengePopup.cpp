@@ -13,6 +13,7 @@
 #include "foundation/ui/widgets/TextTimeProgressView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -27,14 +28,7 @@ using Screens::GameScreenId;
 using UI::ChatMasterButton;
 using UI::ChatMasterButtonState;
 
-namespace {
-
-template <class T>
-Engine::WeakRef<T> WeakOf(T* object) {
-    return object != nullptr ? Engine::WeakRef<T>(*object) : Engine::WeakRef<T>();
-}
-
-} // namespace
+using Engine::WeakRefs::WeakOf;
 
 void ChatMasterChallengePopup::SetParts(const Parts& parts) {
     _collectPeriod = parts.CollectPeriod;

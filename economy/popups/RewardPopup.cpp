@@ -2,6 +2,7 @@
 
 #include "economy/gems/GemData.h"
 #include "economy/popups/PopupSlide.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -10,14 +11,7 @@
 
 namespace Parlune::Core {
 
-namespace {
-
-template <class T>
-Engine::WeakRef<T> WeakOf(T* object) {
-    return object != nullptr ? Engine::WeakRef<T>(*object) : Engine::WeakRef<T>();
-}
-
-} // namespace
+using Engine::WeakRefs::WeakOf;
 
 void RewardPopup::SetParts(const Parts& parts) {
     _txtRewardCount = WeakOf(parts.TxtRewardCount);

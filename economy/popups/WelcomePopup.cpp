@@ -8,6 +8,7 @@
 #include "foundation/services/IPlayerInfoService.h"
 #include "foundation/ui/ScreenManager.h"
 #include "foundation/utils/StringExtentions.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -16,14 +17,7 @@
 
 namespace Parlune::Core {
 
-namespace {
-
-template <class T>
-Engine::WeakRef<T> WeakOf(T* object) {
-    return object != nullptr ? Engine::WeakRef<T>(*object) : Engine::WeakRef<T>();
-}
-
-} // namespace
+using Engine::WeakRefs::WeakOf;
 
 void WelcomePopup::SetParts(const Parts& parts) {
     _texCount = WeakOf(parts.TexCount);

@@ -9,6 +9,7 @@
 #include "foundation/stats/ApplicationStatsData.h"
 #include "foundation/ui/ScreenManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -17,12 +18,9 @@ namespace Parlune::Screens {
 
 using Core::SaveManager;
 
-namespace {
+using Engine::WeakRefs::WeakOf;
 
-template <class T>
-Engine::WeakRef<T> WeakOf(T* object) {
-    return object != nullptr ? Engine::WeakRef<T>(*object) : Engine::WeakRef<T>();
-}
+namespace {
 
 void SetActive(const Engine::WeakRef<Engine::GameObject>& object, bool active) {
     if (Engine::GameObject* target = object.Get()) {

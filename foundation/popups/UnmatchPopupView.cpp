@@ -1,6 +1,7 @@
 #include "foundation/popups/UnmatchPopupView.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Gradient.h"
@@ -13,12 +14,9 @@
 
 namespace Parlune::Core::Popups {
 
-namespace {
+using Engine::WeakRefs::WeakOf;
 
-template <class T>
-Engine::WeakRef<T> WeakOf(T* object) {
-    return object != nullptr ? Engine::WeakRef<T>(*object) : Engine::WeakRef<T>();
-}
+namespace {
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {

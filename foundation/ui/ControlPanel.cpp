@@ -6,6 +6,7 @@
 #include "foundation/ui/ScreenManager.h"
 #include "foundation/ui/ToggleByScreen.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -18,12 +19,9 @@ using Core::Events::EventBus;
 using Screens::GameScreenId;
 using Screens::ScreenManager;
 
-namespace {
+using Engine::WeakRefs::WeakOf;
 
-template <class T>
-Engine::WeakRef<T> WeakOf(T* object) {
-    return object != nullptr ? Engine::WeakRef<T>(*object) : Engine::WeakRef<T>();
-}
+namespace {
 
 void SetActive(const Engine::WeakRef<Engine::GameObject>& object, bool active) {
     if (Engine::GameObject* target = object.Get()) {

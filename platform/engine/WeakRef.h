@@ -69,4 +69,13 @@ private:
     T* _ptr = nullptr;
 };
 
+// A weak reference to the object, or an empty one for null: for the parts a builder may leave out. It sits in a
+// namespace of its own so that argument-dependent lookup never finds it: a caller names it (a using-declaration).
+namespace WeakRefs {
+template <class T>
+WeakRef<T> WeakOf(T* object) {
+    return object != nullptr ? WeakRef<T>(*object) : WeakRef<T>();
+}
+} // namespace WeakRefs
+
 } // namespace Engine

@@ -7,11 +7,8 @@
 #include "conversations/history/ChatMessage.h"
 #include "conversations/history/ParluneChatAdapter.h"
 #include "economy/gems/GemData.h"
-#include "foundation/remote/IRemoteConfig.h"
-#include "foundation/remote/RemoteConfigDefaults.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/save/SaveStrings.h"
-#include "foundation/services/ServiceLocator.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
@@ -24,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "tests/characters/FakePhotos.h"
 #include "tests/common/ExpectedErrors.h"
+#include "tests/common/FakeRemoteConfig.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -41,18 +39,6 @@ constexpr const char* MIRA = "Mira Sollen";
 
 using Testing::FakePhotos;
 
-class BuiltInRemote : public Engine::Component, public Parlune::Remote::IRemoteConfig {
-public:
-    Parlune::Remote::RemoteConfigData Data = Parlune::Remote::RemoteConfigDefaults::DefaultsRecord();
-    const Parlune::Remote::IRemoteConfigData& ConfigData() const override { return Data; }
-    int SubscribeOnConfigInitialized(ConfigInitializedHandler) override { return 0; }
-    void UnsubscribeOnConfigInitialized(int) override {}
-    void RegisterService() override { Parlune::Core::ServiceLocator::AddService<IRemoteConfig>(this); }
-    void UnregisterService() override { Parlune::Core::ServiceLocator::RemoveService<IRemoteConfig>(); }
-    void OnEnable() override { RegisterService(); }
-    void OnDisable() override { UnregisterService(); }
-};
-
 // The chat history as the chat screen builds it, for Mira (one locked photo "01"), over a save folder of the
 // test's own.
 class ChatHistoryTest : public ::testing::Test {
@@ -69,7 +55,7 @@ protected:
         Engine::Scene& scene = Engine::SceneManager::CreateScene("Chat");
         Engine::GameObject& services = scene.CreateGameObject("Services");
         photos = &services.AddComponent<FakePhotos>();
-        services.AddComponent<BuiltInRemote>();
+        services.AddComponent<Testing::FakeRemoteConfig>();
         Engine::GameObject& canvas = scene.CreateGameObject("Canvas");
         canvas.AddComponent<Ui::Canvas>();
         adapter = &Parlune::App::BuildChatHistory(canvas, selected, std::make_shared<Parlune::Store::GemData>());

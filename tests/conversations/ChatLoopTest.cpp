@@ -11,9 +11,6 @@
 #include "economy/ads/AdsBonus.h"
 #include "economy/ads/IAdsService.h"
 #include "economy/gems/GemData.h"
-#include "foundation/remote/IRemoteConfig.h"
-#include "foundation/remote/RemoteConfigData.h"
-#include "foundation/remote/RemoteConfigDefaults.h"
 #include "foundation/services/ServiceLocator.h"
 #include "foundation/timers/TimeManager.h"
 #include "foundation/types/IOfflineTimeDecreaseListener.h"
@@ -32,6 +29,7 @@
 #include "platform/ui/Text.h"
 #include "tests/characters/FakePhotos.h"
 #include "tests/common/ExpectedErrors.h"
+#include "tests/common/FakeRemoteConfig.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -45,18 +43,6 @@ using Strings = std::vector<std::string>;
 
 constexpr const char* MIRA = "Mira Sollen";
 const Engine::DateTime NOW = Engine::DateTime::FromUnixMilliseconds(1'800'000'000'000);
-
-class Remote : public Engine::Component, public Parlune::Remote::IRemoteConfig {
-public:
-    Parlune::Remote::RemoteConfigData Data = Parlune::Remote::RemoteConfigDefaults::DefaultsRecord();
-    const Parlune::Remote::IRemoteConfigData& ConfigData() const override { return Data; }
-    int SubscribeOnConfigInitialized(ConfigInitializedHandler) override { return 0; }
-    void UnsubscribeOnConfigInitialized(int) override {}
-    void RegisterService() override { Parlune::Core::ServiceLocator::AddService<IRemoteConfig>(this); }
-    void UnregisterService() override { Parlune::Core::ServiceLocator::RemoveService<IRemoteConfig>(); }
-    void Awake() override { RegisterService(); }
-    void OnDestroy() override { UnregisterService(); }
-};
 
 // An advert service whose rewarded advert is always ready and rewards at once.
 class FakeAds : public Engine::Component, public Parlune::Advertisement::IAdsService {
@@ -135,7 +121,7 @@ protected:
         Engine::Scene& scene = Engine::SceneManager::CreateScene("Chat");
         Engine::GameObject& services = scene.CreateGameObject("Services");
         services.AddComponent<Testing::FakePhotos>();
-        remote = &services.AddComponent<Remote>();
+        remote = &services.AddComponent<Testing::FakeRemoteConfig>();
         remote->Data.SetChatTypingData({0.5f, symbolsPerSecond});
         ads = &services.AddComponent<FakeAds>();
         ads->Bonus = &services.AddComponent<Parlune::Advertisement::AdsBonus>();
@@ -176,7 +162,7 @@ protected:
     std::shared_ptr<Parlune::Store::GemData> wallet = std::make_shared<Parlune::Store::GemData>();
     StoryTesting::TempSaveFolder folder;
     Engine::GameObject* canvasObject = nullptr;
-    Remote* remote = nullptr;
+    Testing::FakeRemoteConfig* remote = nullptr;
     FakeAds* ads = nullptr;
     Parlune::Chat::ParluneChatAdapter* adapter = nullptr;
     Parlune::App::ChatViewParts parts;

@@ -1,29 +1,16 @@
-#include "StoryTesting.h"
+#include "DateStageTesting.h"
 #include "characters/NpcData.h"
 #include "conversations/DatingContainer.h"
-#include "conversations/DatingController.h"
-#include "conversations/dating/DatingMessage.h"
 #include "conversations/dating/DatingScreen.h"
 #include "conversations/dating/DatingView.h"
-#include "conversations/dating/GradientDatingMessage.h"
 #include "economy/gems/GemData.h"
 #include "foundation/events/EventBus.h"
-#include "foundation/remote/IRemoteConfig.h"
-#include "foundation/remote/RemoteConfigData.h"
-#include "foundation/remote/RemoteConfigDefaults.h"
-#include "foundation/services/ServiceLocator.h"
 #include "foundation/types/IOutOfGemsListener.h"
-#include "platform/engine/FrameLoop.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Gradient.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "tests/common/ExpectedErrors.h"
+#include "tests/common/FakeRemoteConfig.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -31,29 +18,15 @@
 namespace {
 
 using Parlune::Chat::DatingContainer;
-using Parlune::Chat::DatingController;
 using Parlune::Chat::DatingData;
 using Parlune::Chat::DatingView;
-using Parlune::Chat::Message;
 using Parlune::Chat::SpriteRef;
 using Parlune::Types::DateState;
-using Parlune::UI::DatingMessage;
 using Parlune::UI::GradientDatingMessage;
 
-constexpr float FRAME = 0.01f;
+using DateStageTesting::FRAME;
+using DateStageTesting::SpriteNamed;
 constexpr int PRICE = 7;
-
-class FixedRemote : public Engine::Component, public Parlune::Remote::IRemoteConfig {
-public:
-    Parlune::Remote::RemoteConfigData Data = Parlune::Remote::RemoteConfigDefaults::DefaultsRecord();
-    const Parlune::Remote::IRemoteConfigData& ConfigData() const override { return Data; }
-    int SubscribeOnConfigInitialized(ConfigInitializedHandler) override { return 0; }
-    void UnsubscribeOnConfigInitialized(int) override {}
-    void RegisterService() override { Parlune::Core::ServiceLocator::AddService<IRemoteConfig>(this); }
-    void UnregisterService() override { Parlune::Core::ServiceLocator::RemoveService<IRemoteConfig>(); }
-    void OnEnable() override { RegisterService(); }
-    void OnDisable() override { UnregisterService(); }
-};
 
 class OutOfGems : public Parlune::Types::IOutOfGemsListener {
 public:
@@ -65,128 +38,40 @@ public:
     int Count = 0;
 };
 
-SpriteRef SpriteNamed(const std::string& name) {
-    auto sprite = std::make_shared<Assets::Sprite>();
-    sprite->Name = name;
-    return sprite;
-}
-
-// The date scene as the builder wires it, without the look, over a scripted story: each request for a step
-// hands out the next scripted line (or choices), and the end of the script is the end of the story.
-class DateSceneTest : public ::testing::Test {
+// The date scene over a scripted story, with a wallet, the date's container and a selected character.
+class DateSceneTest : public DateStageTesting::DateStageTest {
 protected:
     void SetUp() override {
         Engine::Scene& scene = Engine::SceneManager::CreateScene("Date");
-        scene.CreateGameObject("Remote").AddComponent<FixedRemote>().Data.SetDatingAnswerPrice(PRICE);
+        scene.CreateGameObject("Remote").AddComponent<Testing::FakeRemoteConfig>().Data.SetDatingAnswerPrice(PRICE);
         root = &scene.CreateGameObject("DatingView");
         root->AddComponent<Ui::RectTransform>();
         DatingView::Parts parts;
-        parts.Background = &ImageOf("Background");
-        parts.NpcSprite = &ImageOf("NpcSprite");
+        BuildStage(parts, true);
         parts.NextNpcSprite = &ImageOf("NextNpcSprite");
-        parts.FadeImage = &ImageOf("FadeImage");
-        parts.NpcMessage = &Bubble<DatingMessage>("NpcMessage");
-        parts.NarratorMessage = &Bubble<DatingMessage>("NarratorMessage");
-        parts.OtherMessage = &Bubble<DatingMessage>("OtherMessage");
-        parts.PlayerMessage = &Bubble<GradientDatingMessage>("PlayerMessage");
-        parts.BtnFirstChoice = &Bubble<GradientDatingMessage>("BtnFirstChoice");
-        parts.BtnSecondChoice = &Bubble<GradientDatingMessage>("BtnSecondChoice");
-        Engine::GameObject& further = root->CreateChild("BtnFuther");
-        further.AddComponent<Ui::RectTransform>();
-        further.AddComponent<Ui::Image>();
-        parts.BtnFuther = &further.AddComponent<Ui::Button>();
-        parts.BackgroundBlack = SpriteNamed("Black");
         parts.GemData = wallet;
         parts.DatingContainer = container;
         parts.SelectedNpc = std::make_shared<Parlune::Npc::NpcData>();
         view = &root->AddComponent<DatingView>(channel);
         view->SetParts(parts);
-        channel->OnNextMessageRequest.Subscribe([this](const Parlune::Chat::MessageRequest& request) {
-            Requests.push_back({clock, request.ChoiceNumber});
-            if (next < Script.size()) {
-                *message = Script[next++];
-                channel->OnMessageChanged.Invoke(message);
-            } else {
-                channel->OnNoNextMessage.Invoke();
-            }
-        });
+        ScriptTheStory();
         Engine::FrameLoop::Step(FRAME);
-    }
-    void TearDown() override { Engine::ProcessState::ResetAll(); }
-
-    Ui::Image& ImageOf(const char* name) {
-        Engine::GameObject& object = root->CreateChild(name);
-        object.AddComponent<Ui::RectTransform>();
-        return object.AddComponent<Ui::Image>();
-    }
-    template <class T>
-    T& Bubble(const char* name) {
-        Engine::GameObject& object = root->CreateChild(name);
-        object.AddComponent<Ui::RectTransform>();
-        object.AddComponent<Ui::Image>();
-        Ui::Button& button = object.AddComponent<Ui::Button>();
-        Engine::GameObject& text = object.CreateChild("Text");
-        text.AddComponent<Ui::RectTransform>();
-        Ui::Text& label = text.AddComponent<Ui::Text>();
-        if constexpr (std::is_same_v<T, GradientDatingMessage>) {
-            Engine::GameObject& payed = object.CreateChild("PayedRoot");
-            Engine::GameObject& price = payed.CreateChild("TxtPrice");
-            GradientDatingMessage::GradientParts gradient;
-            gradient.ColorGradient = &object.AddComponent<Ui::Gradient>();
-            gradient.PayedRoot = &payed;
-            gradient.TxtPrice = &price.AddComponent<Ui::Text>();
-            T& face = object.AddComponent<T>();
-            face.SetParts({&label, &button, nullptr});
-            face.SetGradientParts(gradient);
-            return face;
-        } else {
-            T& face = object.AddComponent<T>();
-            face.SetParts({&label, &button, nullptr});
-            return face;
-        }
     }
 
     // Loads a date that opens on the café with Anna smiling and plays the opening fade, after which the view
     // asks for the first line itself.
     void OpenDate(std::vector<std::vector<std::string>> script) {
-        for (auto& answers : script) {
-            Message step;
-            step.Answers = std::move(answers);
-            Script.push_back(std::move(step));
-        }
+        AddScript(std::move(script));
         container->FillContainer(DatingData(nullptr, cafe, smile, true, {cafe, park}, {smile, sad}));
         Requests.clear();
         Run(DatingView::OPENING_FADE_SECONDS + 2 * FRAME);
     }
-    void Run(float seconds) {
-        for (float t = 0.0f; t < seconds - FRAME / 2; t += FRAME) {
-            clock += FRAME;
-            Engine::FrameLoop::Step(FRAME);
-        }
-    }
-    bool Active(const char* name) const { return Find(name).ActiveSelf(); }
-    Engine::GameObject& Find(const char* name) const { return *root->Find(name); }
-    DatingMessage& Face(const char* name) const { return *Find(name).GetComponent<DatingMessage>(); }
-    void Tap(const char* name) const { Find(name).GetComponent<Ui::Button>()->OnClick().Invoke(); }
 
-    struct Request {
-        float At;
-        int Choice;
-    };
-
-    StoryTesting::FreshProcess fresh;
-    std::shared_ptr<DatingController> channel = std::make_shared<DatingController>();
     std::shared_ptr<DatingContainer> container = std::make_shared<DatingContainer>();
     std::shared_ptr<Parlune::Store::GemData> wallet = std::make_shared<Parlune::Store::GemData>();
-    std::shared_ptr<Message> message = std::make_shared<Message>();
     SpriteRef cafe = SpriteNamed("Cafe"), park = SpriteNamed("Park"), smile = SpriteNamed("Anna-Smile"),
               sad = SpriteNamed("Anna-Sad");
-    Engine::GameObject* root = nullptr;
     DatingView* view = nullptr;
-    std::vector<Message> Script;
-    size_t next = 0;
-    std::vector<Request> Requests;
-    float clock = 0.0f;
 };
 
 TEST_F(DateSceneTest, EachStageCommandAsksForTheNextLineAfterItsTransition) {

@@ -1,24 +1,14 @@
-#include "StoryTesting.h"
-#include "conversations/DatingController.h"
+#include "DateStageTesting.h"
 #include "conversations/DatingData.h"
-#include "conversations/dating/DatingMessage.h"
-#include "conversations/dating/GradientDatingMessage.h"
 #include "conversations/onboarding/OnBoardingScreen.h"
 #include "conversations/onboarding/OnBoardingView.h"
 #include "foundation/events/EventBus.h"
 #include "foundation/types/IOnboardingStateListener.h"
 #include "foundation/ui/LoginScreen.h"
 #include "foundation/ui/ScreenManager.h"
-#include "platform/engine/FrameLoop.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Gradient.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "tests/common/ExpectedErrors.h"
 #include "tests/common/FakePlayerInfo.h"
 
@@ -28,22 +18,15 @@ namespace {
 
 using Parlune::Chat::DatingController;
 using Parlune::Chat::DatingData;
-using Parlune::Chat::Message;
 using Parlune::Chat::SpriteRef;
 using Parlune::Screens::GameScreenId;
 using Parlune::Screens::ScreenManager;
 using Parlune::Types::OnboardingState;
-using Parlune::UI::DatingMessage;
 using Parlune::UI::GradientDatingMessage;
 using Parlune::UI::OnBoardingView;
 
-constexpr float FRAME = 0.01f;
-
-SpriteRef SpriteNamed(const std::string& name) {
-    auto sprite = std::make_shared<Assets::Sprite>();
-    sprite->Name = name;
-    return sprite;
-}
+using DateStageTesting::FRAME;
+using DateStageTesting::SpriteNamed;
 
 class StateRecorder : public Parlune::Types::IOnboardingStateListener {
 public:
@@ -55,10 +38,9 @@ public:
     std::vector<OnboardingState> States;
 };
 
-// The onboarding scene as the builder wires it, without the look, on the onboarding and login screens of a
-// screen manager for a new player, over a scripted story: each request for a step hands out the next scripted line (or
-// choices), and the end of the script is the end of the story.
-class OnBoardingSceneTest : public ::testing::Test {
+// The onboarding scene on the onboarding and login screens of a screen manager for a new player, over a scripted
+// story.
+class OnBoardingSceneTest : public DateStageTesting::DateStageTest {
 protected:
     void SetUp() override {
         Engine::Scene& scene = Engine::SceneManager::CreateScene("OnBoarding");
@@ -76,19 +58,9 @@ protected:
         ScreenManager::Instance()->AddScreen(screen);
 
         OnBoardingView::Parts parts;
-        parts.Background = &ImageOf("Background");
-        parts.NpcSprite = &ImageOf("NpcSprite");
-        parts.FadeImage = &ImageOf("FadeImage");
-        parts.NpcMessage = &Bubble<DatingMessage>("NpcMessage");
-        parts.NarratorMessage = &Bubble<DatingMessage>("NarratorMessage");
-        parts.OtherMessage = &Bubble<DatingMessage>("OtherMessage");
-        parts.PlayerMessage = &Bubble<GradientDatingMessage>("PlayerMessage");
-        parts.BtnFirstChoice = &Bubble<GradientDatingMessage>("BtnFirstChoice");
-        parts.BtnSecondChoice = &Bubble<GradientDatingMessage>("BtnSecondChoice");
-        parts.BtnFuther = &ButtonOf("BtnFuther");
+        BuildStage(parts, false);
         parts.BtnSkip = &ButtonOf("BtnSkip");
         parts.ImgClickHand = &ImageOf("ImgClickHand").GetGameObject();
-        parts.BackgroundBlack = SpriteNamed("Black");
         parts.DatingData = std::make_shared<DatingData>(nullptr, city, velnaWave, false, std::vector{city, cafe},
                                                         std::vector{velnaWave, torvoWave, happyVelna, happyTorvo});
         for (GradientDatingMessage* face : {parts.PlayerMessage, parts.BtnFirstChoice, parts.BtnSecondChoice}) {
@@ -97,17 +69,8 @@ protected:
         view = &root->AddComponent<OnBoardingView>(channel);
         view->SetParts(parts);
         screen.SetOnBoardingView(*view);
-        channel->OnNextMessageRequest.Subscribe([this](const Parlune::Chat::MessageRequest& request) {
-            Requests.push_back({clock, request.ChoiceNumber});
-            if (next < Script.size()) {
-                *message = Script[next++];
-                channel->OnMessageChanged.Invoke(message);
-            } else {
-                channel->OnNoNextMessage.Invoke();
-            }
-        });
+        ScriptTheStory();
     }
-    void TearDown() override { Engine::ProcessState::ResetAll(); }
     // A new scene and story for the next case of a table.
     void Restart() {
         Engine::ProcessState::ResetAll();
@@ -121,39 +84,9 @@ protected:
         SetUp();
     }
 
-    Ui::Image& ImageOf(const char* name) {
-        Engine::GameObject& object = root->CreateChild(name);
-        object.AddComponent<Ui::RectTransform>();
-        return object.AddComponent<Ui::Image>();
-    }
-    Ui::Button& ButtonOf(const char* name) {
-        ImageOf(name);
-        return Find(name).AddComponent<Ui::Button>();
-    }
-    template <class T>
-    T& Bubble(const char* name) {
-        Ui::Button& button = ButtonOf(name);
-        Engine::GameObject& object = button.GetGameObject();
-        Engine::GameObject& text = object.CreateChild("Text");
-        text.AddComponent<Ui::RectTransform>();
-        Ui::Text& label = text.AddComponent<Ui::Text>();
-        T& face = object.AddComponent<T>();
-        face.SetParts({&label, &button, nullptr});
-        if constexpr (std::is_same_v<T, GradientDatingMessage>) {
-            GradientDatingMessage::GradientParts gradient;
-            gradient.ColorGradient = &object.AddComponent<Ui::Gradient>();
-            face.SetGradientParts(gradient);
-        }
-        return face;
-    }
-
     // Starts the scene (the screen manager shows the onboarding: a new player has no name) with the script.
     void Begin(std::vector<std::vector<std::string>> script) {
-        for (auto& answers : script) {
-            Message step;
-            step.Answers = std::move(answers);
-            Script.push_back(std::move(step));
-        }
+        AddScript(std::move(script));
         Engine::FrameLoop::Step(FRAME);
     }
     // Begins and plays the opening fade, after which the view asks for the first line itself.
@@ -161,36 +94,14 @@ protected:
         Begin(std::move(script));
         Run(OnBoardingView::OPENING_FADE_SECONDS + 2 * FRAME);
     }
-    void Run(float seconds) {
-        for (float t = 0.0f; t < seconds - FRAME / 2; t += FRAME) {
-            clock += FRAME;
-            Engine::FrameLoop::Step(FRAME);
-        }
-    }
-    bool Active(const char* name) const { return Find(name).ActiveSelf(); }
-    Engine::GameObject& Find(const char* name) const { return *root->Find(name); }
-    std::string TextOf(const char* name) const { return Find(name).GetComponent<DatingMessage>()->Text().GetText(); }
-    void Tap(const char* name) const { Find(name).GetComponent<Ui::Button>()->OnClick().Invoke(); }
+    std::string TextOf(const char* name) const { return Face(name).Text().GetText(); }
     static GameScreenId Current() { return ScreenManager::Instance()->CurrentScreenId(); }
 
-    struct Request {
-        float At;
-        int Choice;
-    };
-
-    StoryTesting::FreshProcess fresh;
     StateRecorder recorder;
-    std::shared_ptr<DatingController> channel = std::make_shared<DatingController>();
-    std::shared_ptr<Message> message = std::make_shared<Message>();
     SpriteRef city = SpriteNamed("CityDusk"), cafe = SpriteNamed("CafeWindow"), velnaWave = SpriteNamed("VelnaWave"),
               torvoWave = SpriteNamed("TorvoWave"), happyVelna = SpriteNamed("HappyVelna"),
               happyTorvo = SpriteNamed("HappyTorvo");
-    Engine::GameObject* root = nullptr;
     OnBoardingView* view = nullptr;
-    std::vector<Message> Script;
-    size_t next = 0;
-    std::vector<Request> Requests;
-    float clock = 0.0f;
 };
 
 TEST_F(OnBoardingSceneTest, TheTapHintShowsOnEveryLineUntilTheFirstFurther) {
