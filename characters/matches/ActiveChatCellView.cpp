@@ -18,40 +18,28 @@
 
 namespace Parlune::UI {
 
-namespace {
-
-template <class T>
-Engine::WeakRef<T> RefTo(T* object) {
-    return object != nullptr ? Engine::WeakRef<T>(*object) : Engine::WeakRef<T>();
-}
-
-void SetActive(const Engine::WeakRef<Engine::GameObject>& object, bool active) {
-    if (Engine::GameObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
-
-} // namespace
+using Engine::WeakRefs::SetActive;
+using Engine::WeakRefs::WeakOf;
 
 void ActiveChatCellView::SetParts(const Parts& parts) {
-    _imgAvatar = RefTo(parts.ImgAvatar);
-    _txtName = RefTo(parts.TxtName);
-    _badgeOnline = RefTo(parts.BadgeOnline);
-    _badgeOffline = RefTo(parts.BadgeOffline);
-    _txtOfflineClock = RefTo(parts.TxtOfflineClock);
-    _gradient = RefTo(parts.Gradient);
-    _outline = RefTo(parts.Outline);
-    _outlineRelationProgress = RefTo(parts.OutlineRelationProgress);
-    _btnSelect = RefTo(parts.BtnSelect);
-    _notifyRoot = RefTo(parts.NotifyRoot);
-    _chatScreenLink = RefTo(parts.ChatScreenLink);
-    _photoGalleryScreenLink = RefTo(parts.PhotoGalleryScreenLink);
-    _lastPhrase = RefTo(parts.LastPhrase);
-    _btnPhotoGallery = RefTo(parts.BtnPhotoGallery);
+    _imgAvatar = WeakOf(parts.ImgAvatar);
+    _txtName = WeakOf(parts.TxtName);
+    _badgeOnline = WeakOf(parts.BadgeOnline);
+    _badgeOffline = WeakOf(parts.BadgeOffline);
+    _txtOfflineClock = WeakOf(parts.TxtOfflineClock);
+    _gradient = WeakOf(parts.Gradient);
+    _outline = WeakOf(parts.Outline);
+    _outlineRelationProgress = WeakOf(parts.OutlineRelationProgress);
+    _btnSelect = WeakOf(parts.BtnSelect);
+    _notifyRoot = WeakOf(parts.NotifyRoot);
+    _chatScreenLink = WeakOf(parts.ChatScreenLink);
+    _photoGalleryScreenLink = WeakOf(parts.PhotoGalleryScreenLink);
+    _lastPhrase = WeakOf(parts.LastPhrase);
+    _btnPhotoGallery = WeakOf(parts.BtnPhotoGallery);
 }
 
 void ActiveChatCellView::Awake() {
-    _photoDataService = RefTo(Core::ServiceLocator::GetService<Tools::IPhotoDataService>());
+    _photoDataService = WeakOf(Core::ServiceLocator::GetService<Tools::IPhotoDataService>());
 }
 
 // Wired on the first frame, after whatever the scene bound to the same buttons (the gallery's place tracker).

@@ -18,17 +18,8 @@ namespace Parlune::Screens {
 
 using Core::SaveManager;
 
+using Engine::WeakRefs::SetActive;
 using Engine::WeakRefs::WeakOf;
-
-namespace {
-
-void SetActive(const Engine::WeakRef<Engine::GameObject>& object, bool active) {
-    if (Engine::GameObject* target = object.Get()) {
-        target->SetActive(active);
-    }
-}
-
-} // namespace
 
 void StoreScreen::SetParts(const Parts& parts) {
     _btnBack = WeakOf(parts.BtnBack);

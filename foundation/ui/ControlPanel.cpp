@@ -19,17 +19,8 @@ using Core::Events::EventBus;
 using Screens::GameScreenId;
 using Screens::ScreenManager;
 
+using Engine::WeakRefs::SetActive;
 using Engine::WeakRefs::WeakOf;
-
-namespace {
-
-void SetActive(const Engine::WeakRef<Engine::GameObject>& object, bool active) {
-    if (Engine::GameObject* target = object.Get()) {
-        target->SetActive(active);
-    }
-}
-
-} // namespace
 
 void ControlPanel::SetParts(const Parts& parts) {
     _btnStore = WeakOf(parts.BtnStore);

@@ -4,15 +4,7 @@
 
 namespace Parlune::Screens {
 
-namespace {
-
-void SetActive(const Engine::WeakRef<Engine::GameObject>& object, bool active) {
-    if (Engine::GameObject* target = object.Get()) {
-        target->SetActive(active);
-    }
-}
-
-} // namespace
+using Engine::WeakRefs::SetActive;
 
 void ToggleByScreen::SetObjects(Engine::GameObject& first, Engine::GameObject& second) {
     _first = Engine::WeakRef<Engine::GameObject>(first);

@@ -182,4 +182,13 @@ void Destroy(Component& component);
 void Destroy(GameObject* object);
 void Destroy(Component* component);
 
+namespace WeakRefs {
+// Shows or hides the object a weak handle names; nothing once it is gone (a view's optional parts).
+inline void SetActive(const WeakRef<GameObject>& object, bool active) {
+    if (GameObject* target = object.Get()) {
+        target->SetActive(active);
+    }
+}
+} // namespace WeakRefs
+
 } // namespace Engine

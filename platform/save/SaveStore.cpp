@@ -147,19 +147,7 @@ WriteResult SaveStore::Write(std::string_view file, std::string_view key, SaveVa
             it = state->Entries.emplace(std::string(key), std::move(entry)).first;
         }
         std::string error;
-        bool written = false;
-        try {
-            const std::string payload = Payload(*state);
-            // A file the next run would refuse as too large is not written at all: the old one stays.
-            if (SaveCipher::HEADER_SIZE + payload.size() + SaveCipher::TAG_SIZE > SaveFolder::MAX_FILE_BYTES) {
-                error = "the file would be larger than " + std::to_string(SaveFolder::MAX_FILE_BYTES) + " bytes";
-            } else {
-                written = _folder.WriteAtomically(file, _cipher.Seal(*state->Key, payload), error);
-            }
-        } catch (const std::exception& e) {
-            error = e.what();
-        }
-        if (!written) {
+        if (!SealAndWrite(file, *state, error)) {
             // Keep memory equal to the disk: the old value (or no value) is what a later read must see.
             if (previous) {
                 it->second = std::move(*previous);
@@ -172,6 +160,21 @@ WriteResult SaveStore::Write(std::string_view file, std::string_view key, SaveVa
         return {};
     } catch (const std::exception& e) {
         return fail(e.what());
+    }
+}
+
+bool SaveStore::SealAndWrite(std::string_view file, const FileState& state, std::string& error) {
+    try {
+        const std::string payload = Payload(state);
+        // A file the next run would refuse as too large is not written at all: the old one stays.
+        if (SaveCipher::HEADER_SIZE + payload.size() + SaveCipher::TAG_SIZE > SaveFolder::MAX_FILE_BYTES) {
+            error = "the file would be larger than " + std::to_string(SaveFolder::MAX_FILE_BYTES) + " bytes";
+            return false;
+        }
+        return _folder.WriteAtomically(file, _cipher.Seal(*state.Key, payload), error);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
     }
 }
 
@@ -214,18 +217,7 @@ WriteResult SaveStore::WriteMany(std::string_view file, std::vector<std::pair<st
             state->Entries.insert_or_assign(std::move(key), std::move(entry));
         }
         std::string error;
-        bool written = false;
-        try {
-            const std::string payload = Payload(*state);
-            if (SaveCipher::HEADER_SIZE + payload.size() + SaveCipher::TAG_SIZE > SaveFolder::MAX_FILE_BYTES) {
-                error = "the file would be larger than " + std::to_string(SaveFolder::MAX_FILE_BYTES) + " bytes";
-            } else {
-                written = _folder.WriteAtomically(file, _cipher.Seal(*state->Key, payload), error);
-            }
-        } catch (const std::exception& e) {
-            error = e.what();
-        }
-        if (!written) {
+        if (!SealAndWrite(file, *state, error)) {
             state->Entries = previous;
             return fail(error);
         }

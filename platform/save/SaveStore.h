@@ -100,6 +100,9 @@ private:
     void ReadFile(std::string_view file, FileState& state);
     void SetAside(std::string_view file, FileState& state, std::string_view reason, std::string_view detail);
     std::string Payload(const FileState& state) const;
+    // Seals the file's whole state and replaces the file atomically; false with the reason in `error` (a file
+    // too large for the next run to read is not written at all).
+    bool SealAndWrite(std::string_view file, const FileState& state, std::string& error);
 
     SaveFolder _folder;
     SaveCipher _cipher;
