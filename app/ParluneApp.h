@@ -55,6 +55,8 @@ public:
     int Run();
     // Quits (pause first, so everything saves) unless that happened already, and stops the HTTP workers.
     void Shutdown();
+    // After Shutdown: whether the final save (the pause it raises) wrote everything.
+    bool FinalSaveSucceeded() const { return !_finalSaveFailed; }
 
     bool MainSceneStarted() const { return _mainSceneStarted; }
     const SceneContext& Context() const { return _context; }

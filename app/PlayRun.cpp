@@ -6,12 +6,12 @@
 #include "devtools/debug/FPSDisplay.h"
 #include "devtools/play/PlayDriver.h"
 #include "devtools/play/PlayScript.h"
-#include "foundation/save/SaveManager.h"
 #include "foundation/timers/TimeManager.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/Window.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameLoop.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/files/RegularFile.h"
 #include "platform/services/LocalTimeEndpoint.h"
@@ -37,7 +37,7 @@ void FollowRealTime(Engine::DateTime from) {
 
 } // namespace
 
-int PlayRun::Play(AppOptions options) {
+int PlayRun::Play(AppOptions options, const GameEnded& gameEnded) {
     const Files::RegularFile::Result read = Files::RegularFile::Read(options.PlayScript, MAX_SCRIPT_BYTES);
     if (!read.Text) {
         std::fprintf(stderr, "parlune: the play script cannot be read: %s\n", read.Error.c_str());
@@ -52,49 +52,96 @@ int PlayRun::Play(AppOptions options) {
     const bool window = !options.Headless && !options.Offscreen && ::Desktop::Window::DisplayNamed();
     options.Offscreen = !options.Headless && !window;
     options.Fast = !window;
-    ParluneApp app(options);
-    if (!app.Boot()) {
-        app.Shutdown();
-        return 1;
-    }
-    PlayRun host(app, window && app.Desktop() != nullptr);
     Tools::PlayDriver::Options play;
     play.ShotFolder =
         !options.ShotFolder.empty() ? options.ShotFolder : Engine::Application::PersistentDataPath() / "play-shots";
     play.Pace = options.PaceSeconds;
+    PlayRun host(options, gameEnded);
     Tools::PlayDriver driver(host, play);
-    driver.InstallClock();
+    host._installClock = [&driver] { driver.InstallClock(); };
+    if (!host.Start()) {
+        return 1;
+    }
+    host._watched = window && host._app->Desktop() != nullptr;
     if (!driver.Play(*script)) {
         std::fprintf(stderr, "parlune: the play script failed at %s\n", driver.Failure().c_str());
-        app.Shutdown();
+        host.End();
         return 1;
     }
     if (host.RealTime() && !driver.Quit()) {
         host.Show("played to the end: play on", 0.0);
         FollowRealTime(driver.Now());
-        return app.Run();
+        const int code = host._app->Run();
+        host.End();
+        return code;
     }
-    app.Shutdown();
-    return Core::SaveManager::LastSaveAllSucceeded() ? 0 : 1;
+    return host.End() ? 0 : 1;
+}
+
+PlayRun::PlayRun(AppOptions options, GameEnded gameEnded)
+    : _options(std::move(options)), _gameEnded(std::move(gameEnded)) {}
+
+PlayRun::~PlayRun() {
+    End();
+}
+
+bool PlayRun::Start() {
+    // The clock goes in before the game's first frame, so that no stand-in is built with another one.
+    if (_installClock) {
+        _installClock();
+    }
+    _app = std::make_unique<ParluneApp>(_options);
+    ++_games;
+    if (!_app->Boot()) {
+        End();
+        return false;
+    }
+    return true;
+}
+
+bool PlayRun::End() {
+    if (!_app) {
+        return true;
+    }
+    _app->Shutdown();
+    const bool saved = _app->FinalSaveSucceeded();
+    _app.reset();
+    Engine::ProcessState::ResetAll();
+    if (_gameEnded) {
+        _gameEnded(_games);
+    }
+    return saved;
+}
+
+bool PlayRun::Restart(std::string& error) {
+    if (!End()) {
+        error = "the game did not save everything when it quit";
+        return false;
+    }
+    if (!Start()) {
+        error = "the game did not start again";
+        return false;
+    }
+    return true;
 }
 
 void PlayRun::Frame(double deltaSeconds) {
     ParluneApp::WaitForRequestsInFlight();
     auto step = [this](double delta) {
         if (!Engine::FrameLoop::StopRequested()) {
-            _app.Step(delta);
+            _app->Step(delta);
         }
     };
     // Off screen nothing is drawn between shots; in the window every frame is.
     if (_watched) {
-        _app.Desktop()->Frame(deltaSeconds, step);
+        _app->Desktop()->Frame(deltaSeconds, step);
     } else {
         step(deltaSeconds);
     }
 }
 
 bool PlayRun::CanShoot() const {
-    return _app.Desktop() != nullptr;
+    return _app->Desktop() != nullptr;
 }
 
 bool PlayRun::Shoot(const std::filesystem::path& png) {
@@ -102,11 +149,11 @@ bool PlayRun::Shoot(const std::filesystem::path& png) {
     for (Korvex::FPSDisplay* display : Engine::SceneManager::FindObjectsOfType<Korvex::FPSDisplay>()) {
         display->SetEnabled(false);
     }
-    return _app.Desktop()->Screenshot(png);
+    return _app->Desktop()->Screenshot(png);
 }
 
 int PlayRun::Balance() const {
-    return _app.Context().Gems->Count();
+    return _app->Context().Gems->Count();
 }
 
 void PlayRun::Show(const std::string& step, double realSeconds) {
@@ -114,14 +161,14 @@ void PlayRun::Show(const std::string& step, double realSeconds) {
         return;
     }
     if (!step.empty()) {
-        SDL_SetWindowTitle(_app.Desktop()->GetWindow().Handle(), ("Parlune: " + step).c_str());
+        SDL_SetWindowTitle(_app->Desktop()->GetWindow().Handle(), ("Parlune: " + step).c_str());
     }
     // The window stays drawn and answers its events; the game's time stands still.
     using Clock = std::chrono::steady_clock;
     const auto end =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(realSeconds));
     while (Clock::now() < end && !Engine::FrameLoop::StopRequested()) {
-        _app.Desktop()->Frame(0.0, [](double) {});
+        _app->Desktop()->Frame(0.0, [](double) {});
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
 }

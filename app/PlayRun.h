@@ -5,6 +5,9 @@
 #include "app/AppOptions.h"
 #include "devtools/play/IPlayHost.h"
 
+#include <functional>
+#include <memory>
+
 namespace Parlune::App {
 
 class ParluneApp;
@@ -20,11 +23,18 @@ class PlayRun : public Tools::IPlayHost {
 public:
     static constexpr std::uintmax_t MAX_SCRIPT_BYTES = 1024 * 1024;
 
+    // Called after each game of the run has shut down (a `restart`, or the end), with its number from 1: tests
+    // read the saves each game left behind there.
+    using GameEnded = std::function<void(int game)>;
+
     // Exit code: 0 when every step went as written and the final save wrote everything, 1 when a step failed
     // (named on the error output) or the game could not start, 2 when the script cannot be read.
-    static int Play(AppOptions options);
+    static int Play(AppOptions options, const GameEnded& gameEnded = {});
 
-    explicit PlayRun(ParluneApp& app, bool watched) : _app(app), _watched(watched) {}
+    PlayRun(AppOptions options, GameEnded gameEnded);
+    ~PlayRun() override;
+    PlayRun(const PlayRun&) = delete;
+    PlayRun& operator=(const PlayRun&) = delete;
 
     void Frame(double deltaSeconds) override;
     bool Shoot(const std::filesystem::path& png) override;
@@ -32,10 +42,22 @@ public:
     int Balance() const override;
     void Show(const std::string& step, double realSeconds) override;
     bool RealTime() const override { return _watched; }
+    bool Restart(std::string& error) override;
 
 private:
-    ParluneApp& _app;
-    bool _watched;
+    // Boots a game on the run's options; false when it does not start (it has been shut down again).
+    bool Start();
+    // Shuts the game down (its final save included) and forgets its process state, so the next one starts as a
+    // new process would; false when the final save did not write everything.
+    bool End();
+
+    AppOptions _options;
+    GameEnded _gameEnded;
+    std::unique_ptr<ParluneApp> _app;
+    bool _watched = false;
+    int _games = 0;
+    // Set by Play once it exists: a restarted game gets the driver's clock before its first frame.
+    std::function<void()> _installClock;
 };
 
 } // namespace Parlune::App

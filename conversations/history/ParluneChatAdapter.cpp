@@ -105,6 +105,7 @@ ChatMessageModel ParluneChatAdapter::CreateModel(const std::string& message) {
 void ParluneChatAdapter::Clear() {
     _data.clear();
     _chatLoaded = false;
+    _scrollToLastPending = false;
     if (Lists::VariableHeightList* list = _list.Get()) {
         list->ReloadData();
     }
@@ -198,7 +199,14 @@ void ParluneChatAdapter::OnRowMeasured(Lists::VariableHeightList&, Engine::GameO
 
 void ParluneChatAdapter::ScrollToLast() {
     if (Lists::VariableHeightList* list = _list.Get(); list != nullptr && !_data.empty()) {
-        list->SmoothScrollToEnd(SCROLL_DURATION);
+        _scrollToLastPending = !list->SmoothScrollToEnd(SCROLL_DURATION);
+    }
+}
+
+void ParluneChatAdapter::Update() {
+    if (Lists::VariableHeightList* list = _list.Get();
+        _scrollToLastPending && list != nullptr && !list->IsSmoothScrolling()) {
+        ScrollToLast();
     }
 }
 

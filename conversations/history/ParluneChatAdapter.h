@@ -41,6 +41,8 @@ public:
     MyParams& Parameters() { return _parameters; }
 
     void Start() override;
+    // Finishes a scroll to the last row asked for while another scroll was running.
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -85,6 +87,9 @@ private:
     std::string _cachedNpcMessage;
     bool _chatLoaded = false;
     bool _started = false;
+    // A row came while the list was still scrolling to the one before; a running scroll is not interrupted, so
+    // the list scrolls on to the last row when it ends (else a line typed right after a photo stays below).
+    bool _scrollToLastPending = false;
 };
 
 } // namespace Parlune::Chat

@@ -17,6 +17,10 @@ public:
     // Draws the screen as it is now into `png`; false when it could not. Only asked when CanShoot().
     virtual bool Shoot(const std::filesystem::path& png) = 0;
     virtual bool CanShoot() const = 0;
+    // Quits the game as closing the window does (pause first, so everything saves), ends its process's state and
+    // starts a new game on the same data folder and settings, as starting the program again would; false with the
+    // reason in `error` when the new game does not start.
+    virtual bool Restart(std::string& error) = 0;
     // The balance the game holds (the wallet's count).
     virtual int Balance() const = 0;
     // In the window: shows the step being played (the title) and lets `realSeconds` pass in real time with the

@@ -2,6 +2,7 @@
 
 #include "conversations/chat/InkStoryView.h"
 #include "devtools/play/IPlayHost.h"
+#include "foundation/popups/Popup.h"
 #include "foundation/timers/TimeManager.h"
 #include "foundation/ui/ScreenManager.h"
 #include "platform/engine/Application.h"
@@ -110,6 +111,23 @@ bool AnyTweenRuns() {
     });
 }
 
+std::vector<Popups::Popup*> OpenPopups() {
+    std::vector<Popups::Popup*> open;
+    for (Popups::Popup* popup : Engine::SceneManager::FindObjectsOfType<Popups::Popup>()) {
+        if (popup->IsOpen()) {
+            open.push_back(popup);
+        }
+    }
+    return open;
+}
+
+// Steps that act on the game: they must not run past a popup nobody foresaw.
+bool Acts(const std::string& verb) {
+    static const std::vector<std::string> ACTING = {"tap",  "drag",    "type",   "away",
+                                                    "quit", "restart", "advert", "purchase"};
+    return std::find(ACTING.begin(), ACTING.end(), verb) != ACTING.end();
+}
+
 } // namespace
 
 PlayDriver::PlayDriver(IPlayHost& host, Options options)
@@ -137,7 +155,7 @@ bool PlayDriver::Play(const PlayScript& script) {
             Engine::Log::Info("Play line " + std::to_string(step.Line) + ": " + step.Source);
             _host.Show(step.Source, _options.Pace);
         }
-        if (!error.empty() || !Run(step, error)) {
+        if (!error.empty() || !CheckPopups(step, error) || !Run(step, error)) {
             _failure = "line " + std::to_string(step.Line) + " (" + step.Source + "): " + error;
             Engine::Log::Error("Play failed at " + _failure);
             return false;
@@ -176,6 +194,9 @@ bool PlayDriver::Run(const PlayScript::Step& step, std::string& error) {
         _quit = true;
         return true;
     }
+    if (verb == "restart") {
+        return Restart(error);
+    }
     if (verb == "shot") {
         return Shot(step, error);
     }
@@ -188,7 +209,7 @@ bool PlayDriver::Run(const PlayScript::Step& step, std::string& error) {
     return Purchase(step, error);
 }
 
-Engine::GameObject* PlayDriver::Resolve(const std::string& path, std::string& error) const {
+Engine::GameObject* PlayDriver::Resolve(const std::string& path, std::string& error) {
     std::vector<Engine::GameObject*> matches;
     for (Engine::GameObject* object : AllObjects()) {
         const std::string full = Ui::UiTreeDump::PathOf(*object);
@@ -202,11 +223,13 @@ Engine::GameObject* PlayDriver::Resolve(const std::string& path, std::string& er
         return nullptr;
     }
     if (matches.size() == 1) {
+        Foresee(matches.front());
         return matches.front();
     }
     std::vector<Engine::GameObject*> shown;
     std::copy_if(matches.begin(), matches.end(), std::back_inserter(shown), [](auto* o) { return IsShown(*o); });
     if (shown.size() == 1) {
+        Foresee(shown.front());
         return shown.front();
     }
     if (shown.empty()) {
@@ -237,15 +260,16 @@ bool PlayDriver::Tap(const PlayScript::Step& step, std::string& error) {
             return false;
         }
         target = found.front();
+        Foresee(target);
     } else if ((target = Resolve(step.Arguments[0], error)) == nullptr) {
         return false;
     }
-    return Gesture(*target, 0.0f, 0.0f, 0, error);
+    return NoneUnforeseen(error) && Gesture(*target, 0.0f, 0.0f, 0, error);
 }
 
 bool PlayDriver::Drag(const PlayScript::Step& step, std::string& error) {
     Engine::GameObject* target = Resolve(step.Arguments[0], error);
-    if (target == nullptr) {
+    if (target == nullptr || !NoneUnforeseen(error)) {
         return false;
     }
     const std::optional<double> dx = Number(step.Arguments[1]);
@@ -414,18 +438,27 @@ bool PlayDriver::Expect(const PlayScript::Step& step, std::string& error) {
 bool PlayDriver::ExpectScreen(const PlayScript::Step& step, std::string& error) {
     const std::optional<Screens::GameScreenId> base = ScreenId(step.Arguments[1]);
     std::vector<Screens::GameScreenId> overlays;
+    std::vector<std::string> popups;
     bool readable = base.has_value();
     for (size_t i = 2; readable && i < step.Arguments.size(); i += 2) {
-        const std::optional<Screens::GameScreenId> overlay =
-            i + 1 < step.Arguments.size() && step.Arguments[i] == "overlay" ? ScreenId(step.Arguments[i + 1])
-                                                                            : std::nullopt;
+        readable = i + 1 < step.Arguments.size();
+        if (!readable) {
+            break;
+        }
+        const std::string& kind = step.Arguments[i];
+        const std::string& name = step.Arguments[i + 1];
+        if (kind == "popup") {
+            popups.push_back(name);
+            continue;
+        }
+        const std::optional<Screens::GameScreenId> overlay = kind == "overlay" ? ScreenId(name) : std::nullopt;
         readable = overlay.has_value();
         if (overlay) {
             overlays.push_back(*overlay);
         }
     }
     if (!readable) {
-        error = "write expect screen ID [overlay ID ...] with screen ids such as Select or Chat";
+        error = "write expect screen ID [overlay ID ...] [popup NAME ...] with screen ids such as Select or Chat";
         return false;
     }
     const Screens::ScreenManager* manager = Screens::ScreenManager::Instance();
@@ -443,7 +476,17 @@ bool PlayDriver::ExpectScreen(const PlayScript::Step& step, std::string& error) 
         }
         same = same && over == (std::find(overlays.begin(), overlays.end(), id) != overlays.end());
     }
-    if (!same) {
+    std::vector<std::string> open;
+    for (Popups::Popup* popup : OpenPopups()) {
+        open.push_back(popup->GetGameObject().Name());
+        shown += " popup " + open.back();
+        if (std::find(popups.begin(), popups.end(), open.back()) != popups.end()) {
+            Foresee(&popup->GetGameObject());
+        }
+    }
+    std::sort(open.begin(), open.end());
+    std::sort(popups.begin(), popups.end());
+    if (!same || open != popups) {
         error = "the screen is " + shown;
         return false;
     }
@@ -503,6 +546,47 @@ bool PlayDriver::Purchase(const PlayScript::Step& step, std::string& error) {
     }
     Frame(FRAME_SECONDS);
     return true;
+}
+
+bool PlayDriver::Restart(std::string& error) {
+    _foreseen.clear();
+    if (!_host.Restart(error)) {
+        _quit = true;
+        return false;
+    }
+    Frame(FRAME_SECONDS);
+    return true;
+}
+
+bool PlayDriver::CheckPopups(const PlayScript::Step& step, std::string& error) {
+    const std::vector<Popups::Popup*> open = OpenPopups();
+    std::erase_if(_foreseen, [&](uint64_t id) {
+        return std::none_of(open.begin(), open.end(),
+                            [id](const Popups::Popup* popup) { return popup->GetGameObject().InstanceId() == id; });
+    });
+    // A tap or a drag is checked once its element is found: naming something inside the popup foresees it.
+    return !Acts(step.Verb) || step.Verb == "tap" || step.Verb == "drag" || NoneUnforeseen(error);
+}
+
+bool PlayDriver::NoneUnforeseen(std::string& error) const {
+    for (Popups::Popup* popup : OpenPopups()) {
+        if (std::find(_foreseen.begin(), _foreseen.end(), popup->GetGameObject().InstanceId()) == _foreseen.end()) {
+            error = "the popup " + popup->GetGameObject().Name() + " is open, which the script does not expect";
+            return false;
+        }
+    }
+    return true;
+}
+
+void PlayDriver::Foresee(const Engine::GameObject* object) {
+    for (Popups::Popup* popup : OpenPopups()) {
+        if (IsInside(object, popup->GetGameObject())) {
+            const uint64_t id = popup->GetGameObject().InstanceId();
+            if (std::find(_foreseen.begin(), _foreseen.end(), id) == _foreseen.end()) {
+                _foreseen.push_back(id);
+            }
+        }
+    }
 }
 
 void PlayDriver::Frame(double seconds) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class GameObject;
@@ -33,9 +34,13 @@ class IPlayHost;
 //   until PATH shown|hidden [S]    steps game time until it holds, at most S seconds (10 by default)
 //   away SECONDS                   pauses the application, moves the clock on, resumes
 //   quit                           the application's quit (pause first, so everything saves); ends the script
+//   restart                        the application's quit, then the game started again on the same data folder,
+//                                  as a new process would (the driver's clock goes on)
 //   shot NAME                      writes NAME.json (the UI tree dump) and, with a picture to take, NAME.png into
 //                                  the shot folder; NAME is letters, digits, "-" and "_"
-//   expect screen ID [overlay ID ...]  the base screen and exactly these overlay screens (ids as GameScreenId)
+//   expect screen ID [overlay ID ...] [popup NAME ...]
+//                                  the base screen, exactly these overlay screens (ids as GameScreenId) and
+//                                  exactly these open popups (by the name of the popup's object)
 //   expect shown PATH | expect hidden PATH
 //   expect text PATH "TEXT"        the element's text (or its first shown text inside it) reads so
 //   expect balance N               the wallet holds N gems
@@ -44,6 +49,10 @@ class IPlayHost;
 //   purchase succeed|cancel|fail   answers the payment waiting for a decision, else the next payment
 // PATH is an element's name path in the scene, matched from its end ("ChatHeader/BtnChatBack"), or a name. When
 // several elements match, the one shown is taken; more than one shown is an error.
+//
+// Popups: a popup that opens is unexpected until a step names it or something inside it (until, expect, tap, or
+// expect screen's popup list). While an unexpected popup is open, a step that acts (tap, drag, type, away, quit,
+// restart, advert, purchase) fails and names it: a script never plays on past a popup it did not foresee.
 //
 // Time: one clock, the driver's, is the device clock of everything in the game that reads one (the game clock,
 // the internet-time, notification and purchase stand-ins); it starts at Options::Start and moves only with the
@@ -96,9 +105,17 @@ private:
     bool ExpectScreen(const PlayScript::Step& step, std::string& error);
     bool Advert(const PlayScript::Step& step, std::string& error);
     bool Purchase(const PlayScript::Step& step, std::string& error);
+    bool Restart(std::string& error);
 
-    // The element a PATH names (see the header), or nullptr with `error` set.
-    Engine::GameObject* Resolve(const std::string& path, std::string& error) const;
+    // Forgets the popups that closed and, for a step that acts, fails naming one that opened unforeseen.
+    bool CheckPopups(const PlayScript::Step& step, std::string& error);
+    // False, naming it, while a popup is open that no step has named.
+    bool NoneUnforeseen(std::string& error) const;
+    // The popup `object` lies in counts as foreseen from now on.
+    void Foresee(const Engine::GameObject* object);
+
+    // The element a PATH names (see the header), or nullptr with `error` set; a popup it lies in is foreseen.
+    Engine::GameObject* Resolve(const std::string& path, std::string& error);
     // Presses at the element's centre, moves by `by` screen pixels over `frames` frames, releases; fails, naming
     // what is there, when hit testing at the centre does not reach the element.
     bool Gesture(Engine::GameObject& object, float byX, float byY, int frames, std::string& error);
@@ -112,6 +129,8 @@ private:
     std::shared_ptr<Engine::DateTime> _clock;
     std::string _failure;
     bool _quit = false;
+    // The open popups a step has named (their objects' instance ids).
+    std::vector<uint64_t> _foreseen;
 };
 
 } // namespace Parlune::Tools

@@ -15,7 +15,7 @@ struct Grammar {
 };
 
 // What each step takes; the meaning of the arguments is checked where the step runs, against the game.
-constexpr std::array<Grammar, 11> GRAMMAR{{
+constexpr std::array<Grammar, 12> GRAMMAR{{
     {"tap", 1, 2, "tap PATH | tap text \"SHOWN TEXT\""},
     {"drag", 3, 4, "drag PATH DX DY [FRAMES]"},
     {"type", 1, 1, "type \"TEXT\""},
@@ -23,6 +23,7 @@ constexpr std::array<Grammar, 11> GRAMMAR{{
     {"until", 2, 3, "until PATH shown|hidden [SECONDS]"},
     {"away", 1, 1, "away SECONDS"},
     {"quit", 0, 0, "quit"},
+    {"restart", 0, 0, "restart"},
     {"shot", 1, 1, "shot NAME"},
     {"expect", 2, 64,
      "expect screen ID [overlay ID ...] | expect shown|hidden PATH | expect text PATH \"TEXT\" | "

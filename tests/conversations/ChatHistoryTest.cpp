@@ -161,6 +161,27 @@ TEST_F(ChatHistoryTest, AReopenedChatShowsItsLastRows) {
     EXPECT_NE(list->CellAt(39), nullptr) << "the last row is shown";
 }
 
+// A character starts typing right after a photo row came in: the typing row arrives while the list still scrolls
+// to the photo, and that scroll is not interrupted. The list then scrolls on, so the typing row is seen.
+TEST_F(ChatHistoryTest, ARowAddedWhileTheListScrollsIsScrolledToWhenTheScrollEnds) {
+    adapter->Initialize(MIRA);
+    auto* list = adapter->GetGameObject().GetComponent<Lists::VariableHeightList>();
+    for (int i = 0; i < 12; ++i) {
+        adapter->OnPushMessage("Player: Answer " + std::to_string(i));
+        Step();
+    }
+    adapter->OnPushMessage("Player: One more");
+    Engine::FrameLoop::Step(0.05);
+    ASSERT_TRUE(list->IsSmoothScrolling());
+    adapter->OnTypingStart("Mira: Hi");
+    for (int i = 0; i < 30; ++i) {
+        Engine::FrameLoop::Step(0.05);
+    }
+    EXPECT_FALSE(list->IsSmoothScrolling());
+    EXPECT_GT(list->ScrollPosition(), list->MaxScrollPosition() - 50.0f);
+    EXPECT_NE(list->CellAt(13), nullptr) << "the typing row is shown";
+}
+
 TEST_F(ChatHistoryTest, ARowReusedFromATypingRowShowsNoDotsForAPlayerLine) {
     adapter->Initialize(MIRA);
     adapter->OnTypingStart("Mira: Hi");
