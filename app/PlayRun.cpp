@@ -90,7 +90,8 @@ bool PlayRun::Start() {
     if (_installClock) {
         _installClock();
     }
-    _app = std::make_unique<ParluneApp>(_options);
+    _ownApp = std::make_unique<ParluneApp>(_options);
+    _app = _ownApp.get();
     ++_games;
     if (!_app->Boot()) {
         End();
@@ -100,12 +101,13 @@ bool PlayRun::Start() {
 }
 
 bool PlayRun::End() {
-    if (!_app) {
+    if (!_ownApp) {
         return true;
     }
     _app->Shutdown();
     const bool saved = _app->FinalSaveSucceeded();
-    _app.reset();
+    _ownApp.reset();
+    _app = nullptr;
     Engine::ProcessState::ResetAll();
     if (_gameEnded) {
         _gameEnded(_games);
@@ -114,6 +116,10 @@ bool PlayRun::End() {
 }
 
 bool PlayRun::Restart(std::string& error) {
+    if (!_ownApp) {
+        error = "this play run cannot restart the game it was given";
+        return false;
+    }
     if (!End()) {
         error = "the game did not save everything when it quit";
         return false;

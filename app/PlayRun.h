@@ -32,6 +32,8 @@ public:
     static int Play(AppOptions options, const GameEnded& gameEnded = {});
 
     PlayRun(AppOptions options, GameEnded gameEnded);
+    // Plays on a game someone else booted and shuts down (tests): no restart.
+    PlayRun(ParluneApp& app, bool watched) : _app(&app), _watched(watched) {}
     ~PlayRun() override;
     PlayRun(const PlayRun&) = delete;
     PlayRun& operator=(const PlayRun&) = delete;
@@ -53,7 +55,8 @@ private:
 
     AppOptions _options;
     GameEnded _gameEnded;
-    std::unique_ptr<ParluneApp> _app;
+    std::unique_ptr<ParluneApp> _ownApp; // empty for a borrowed game
+    ParluneApp* _app = nullptr;
     bool _watched = false;
     int _games = 0;
     // Set by Play once it exists: a restarted game gets the driver's clock before its first frame.

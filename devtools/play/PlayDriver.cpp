@@ -26,6 +26,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace Parlune::Tools {
 
@@ -104,6 +106,17 @@ std::string TextOf(const Engine::GameObject& object) {
     return text != nullptr ? text->PlainText() : std::string();
 }
 
+std::vector<Engine::GameObject*> ShownTexts(const std::string& wanted) {
+    std::vector<Engine::GameObject*> found;
+    for (Engine::GameObject* object : AllObjects()) {
+        const Ui::Text* text = object->GetComponent<Ui::Text>();
+        if (text != nullptr && IsShown(*object) && text->PlainText() == wanted) {
+            found.push_back(object);
+        }
+    }
+    return found;
+}
+
 bool AnyTweenRuns() {
     const std::vector<Tween::TweenRunner*>& runners = Tween::TweenRunner::All();
     return std::any_of(runners.begin(), runners.end(), [](const Tween::TweenRunner* runner) {
@@ -147,6 +160,9 @@ void PlayDriver::InstallClock() {
 
 bool PlayDriver::Play(const PlayScript& script) {
     _failure.clear();
+    // The record is this run's alone.
+    std::error_code ignored;
+    std::filesystem::remove(_options.ShotFolder / "play.jsonl", ignored);
     for (const PlayScript::Step& step : script.Steps()) {
         std::string error;
         if (_quit) {
@@ -155,7 +171,10 @@ bool PlayDriver::Play(const PlayScript& script) {
             Engine::Log::Info("Play line " + std::to_string(step.Line) + ": " + step.Source);
             _host.Show(step.Source, _options.Pace);
         }
-        if (!error.empty() || !CheckPopups(step, error) || !Run(step, error)) {
+        const double started = GameSeconds();
+        const bool played = error.empty() && CheckPopups(step, error) && Run(step, error);
+        Record(step, started);
+        if (!played) {
             _failure = "line " + std::to_string(step.Line) + " (" + step.Source + "): " + error;
             Engine::Log::Error("Play failed at " + _failure);
             return false;
@@ -241,19 +260,16 @@ Engine::GameObject* PlayDriver::Resolve(const std::string& path, std::string& er
 }
 
 bool PlayDriver::Tap(const PlayScript::Step& step, std::string& error) {
+    if (step.Arguments.size() > 2) {
+        return TapUntil(step, error);
+    }
     Engine::GameObject* target = nullptr;
     if (step.Arguments.size() == 2) {
         if (step.Arguments[0] != "text") {
             error = "write tap PATH or tap text \"SHOWN TEXT\"";
             return false;
         }
-        std::vector<Engine::GameObject*> found;
-        for (Engine::GameObject* object : AllObjects()) {
-            const Ui::Text* text = object->GetComponent<Ui::Text>();
-            if (text != nullptr && IsShown(*object) && text->PlainText() == step.Arguments[1]) {
-                found.push_back(object);
-            }
-        }
+        const std::vector<Engine::GameObject*> found = ShownTexts(step.Arguments[1]);
         if (found.size() != 1) {
             error = found.empty() ? "no shown text reads \"" + step.Arguments[1] + "\""
                                   : std::to_string(found.size()) + " shown texts read \"" + step.Arguments[1] + "\"";
@@ -265,6 +281,58 @@ bool PlayDriver::Tap(const PlayScript::Step& step, std::string& error) {
         return false;
     }
     return NoneUnforeseen(error) && Gesture(*target, 0.0f, 0.0f, 0, error);
+}
+
+bool PlayDriver::TapUntil(const PlayScript::Step& step, std::string& error) {
+    const std::vector<std::string>& words = step.Arguments;
+    const bool byText = words.size() >= 5 && words[2] == "text";
+    const size_t state = byText ? 4 : 3;
+    double limit = DEFAULT_TAP_UNTIL_SECONDS;
+    if (words[1] != "until" || words.size() <= state || (words[state] != "shown" && words[state] != "hidden") ||
+        words.size() > state + 2 || (words.size() == state + 2 && !Seconds(words[state + 1], limit, error))) {
+        if (error.empty()) {
+            error = "write tap PATH until PATH shown|hidden [SECONDS] or tap PATH until text \"TEXT\" shown|hidden "
+                    "[SECONDS]";
+        }
+        return false;
+    }
+    const std::string& wanted = words[state - 1];
+    const bool wantShown = words[state] == "shown";
+    std::string ignored;
+    auto reached = [&] {
+        if (byText) {
+            return !ShownTexts(wanted).empty() == wantShown;
+        }
+        Engine::GameObject* object = Resolve(wanted, ignored);
+        return (object != nullptr && IsShown(*object)) == wantShown;
+    };
+    const std::string& path = words[0];
+    auto tappable = [&] {
+        Engine::GameObject* object = Resolve(path, ignored);
+        return reached() || (object != nullptr && IsShown(*object));
+    };
+    double waited = 0.0;
+    while (!reached()) {
+        const double before = GameSeconds();
+        if (!WaitFor(limit - waited, tappable, false)) {
+            error = (byText ? "the text \"" + wanted + "\"" : wanted) + " was not " + words[state] + " within " +
+                    std::to_string(static_cast<int>(limit)) + " s of tapping " + path;
+            return false;
+        }
+        if (reached()) {
+            break;
+        }
+        Engine::GameObject* target = Resolve(path, error);
+        if (target == nullptr || !NoneUnforeseen(error) || !Gesture(*target, 0.0f, 0.0f, 0, error)) {
+            return false;
+        }
+        // The next line takes a moment: the element hides until it is there (or stays, and is tapped again
+        // after a second, as a person would).
+        WaitFor(
+            1.0, [&] { return reached() || !IsShown(*target); }, false);
+        waited += GameSeconds() - before;
+    }
+    return true;
 }
 
 bool PlayDriver::Drag(const PlayScript::Step& step, std::string& error) {
@@ -328,19 +396,24 @@ bool PlayDriver::Type(const PlayScript::Step& step, std::string& error) {
 }
 
 bool PlayDriver::Until(const PlayScript::Step& step, std::string& error) {
-    const std::string& path = step.Arguments[0];
-    const std::string& state = step.Arguments[1];
+    const bool byText = step.Arguments[0] == "text" && step.Arguments.size() >= 3;
+    const size_t first = byText ? 1 : 0;
+    const std::string& path = step.Arguments[first];
+    const std::string& state = step.Arguments[first + 1];
     double limit = DEFAULT_UNTIL_SECONDS;
-    if ((state != "shown" && state != "hidden") ||
-        (step.Arguments.size() > 2 && !Seconds(step.Arguments[2], limit, error))) {
+    if ((state != "shown" && state != "hidden") || step.Arguments.size() > first + 3 ||
+        (step.Arguments.size() > first + 2 && !Seconds(step.Arguments[first + 2], limit, error))) {
         if (error.empty()) {
-            error = "write until PATH shown|hidden [SECONDS]";
+            error = "write until PATH shown|hidden [SECONDS] or until text \"TEXT\" shown|hidden [SECONDS]";
         }
         return false;
     }
     const bool wantShown = state == "shown";
     std::string ignored;
     auto holds = [&] {
+        if (byText) {
+            return !ShownTexts(path).empty() == wantShown;
+        }
         Engine::GameObject* object = Resolve(path, ignored);
         return (object != nullptr && IsShown(*object)) == wantShown;
     };
@@ -375,7 +448,10 @@ bool PlayDriver::Shot(const PlayScript::Step& step, std::string& error) {
     std::error_code ignored;
     std::filesystem::create_directories(_options.ShotFolder, ignored);
     std::string problem;
-    if (!Files::AtomicWriter::Write(_options.ShotFolder / (name + ".json"), Ui::UiTreeDump::Json(), problem)) {
+    nlohmann::json dump = nlohmann::json::parse(Ui::UiTreeDump::Json());
+    dump["gameSeconds"] = GameSeconds();
+    dump["balance"] = _host.Balance();
+    if (!Files::AtomicWriter::Write(_options.ShotFolder / (name + ".json"), dump.dump(2), problem)) {
         error = "the dump could not be written: " + problem;
         return false;
     }
@@ -406,6 +482,9 @@ bool PlayDriver::Expect(const PlayScript::Step& step, std::string& error) {
         }
         return true;
     }
+    if (what == "blocked" && count == 4 && step.Arguments[2] == "by") {
+        return ExpectBlocked(step.Arguments[1], step.Arguments[3], error);
+    }
     if (what == "text" && count == 3) {
         Engine::GameObject* object = Resolve(step.Arguments[1], error);
         if (object == nullptr) {
@@ -430,9 +509,28 @@ bool PlayDriver::Expect(const PlayScript::Step& step, std::string& error) {
         }
         return true;
     }
-    error = "write expect screen ID [overlay ID ...], expect shown|hidden PATH, expect text PATH \"TEXT\" or "
-            "expect balance N";
+    error = "write expect screen ID [overlay ID ...], expect shown|hidden PATH, expect blocked PATH by COVER, "
+            "expect text PATH \"TEXT\" or expect balance N";
     return false;
+}
+
+bool PlayDriver::ExpectBlocked(const std::string& path, const std::string& coverPath, std::string& error) {
+    Engine::GameObject* object = Resolve(path, error);
+    Engine::GameObject* cover = object != nullptr ? Resolve(coverPath, error) : nullptr;
+    if (cover == nullptr) {
+        return false;
+    }
+    Ui::Vector2 centre;
+    if (!IsShown(*object) || !Ui::EventSystem::ScreenCenterOf(*object, centre)) {
+        error = path + " is not shown";
+        return false;
+    }
+    const Engine::GameObject* hit = Ui::EventSystem::Raycast(centre);
+    if (hit == nullptr || !IsInside(hit, *cover) || IsInside(hit, *object)) {
+        error = "a tap on " + path + " reaches " + (hit != nullptr ? Ui::UiTreeDump::PathOf(*hit) : "nothing");
+        return false;
+    }
+    return true;
 }
 
 bool PlayDriver::ExpectScreen(const PlayScript::Step& step, std::string& error) {
@@ -546,6 +644,22 @@ bool PlayDriver::Purchase(const PlayScript::Step& step, std::string& error) {
     }
     Frame(FRAME_SECONDS);
     return true;
+}
+
+double PlayDriver::GameSeconds() const {
+    return (*_clock - _options.Start).TotalSeconds();
+}
+
+void PlayDriver::Record(const PlayScript::Step& step, double startedSeconds) {
+    const nlohmann::json line = {{"line", step.Line},
+                                 {"step", step.Source},
+                                 {"started", startedSeconds},
+                                 {"ended", GameSeconds()},
+                                 {"balance", _quit ? nlohmann::json() : nlohmann::json(_host.Balance())}};
+    std::error_code ignored;
+    std::filesystem::create_directories(_options.ShotFolder, ignored);
+    std::ofstream out(_options.ShotFolder / "play.jsonl", std::ios::app);
+    out << line.dump() << '\n';
 }
 
 bool PlayDriver::Restart(std::string& error) {

@@ -27,21 +27,29 @@ class IPlayHost;
 //   tap PATH                       press and release at the element's centre; fails when the element is not
 //                                  shown or when hit testing there finds something else (the step names it)
 //   tap text "SHOWN TEXT"          the same on the one shown text element that reads so
+//   tap PATH until PATH2|text "T" shown|hidden [S]
+//                                  taps PATH each time it is shown until PATH2 (or a text reading T) is shown
+//                                  (or hidden),
+//                                  at most S seconds (60 by default): Further through a scene's lines
 //   drag PATH DX DY [FRAMES]       press at the centre, move by DX, DY canvas units (y up) over FRAMES frames
 //                                  (10 by default), release
 //   type "TEXT"                    types into the field being edited, then Enter
 //   wait SECONDS                   steps game time
 //   until PATH shown|hidden [S]    steps game time until it holds, at most S seconds (10 by default)
+//   until text "TEXT" shown|hidden [S]  the same for a shown text element that reads so
 //   away SECONDS                   pauses the application, moves the clock on, resumes
 //   quit                           the application's quit (pause first, so everything saves); ends the script
 //   restart                        the application's quit, then the game started again on the same data folder,
 //                                  as a new process would (the driver's clock goes on)
-//   shot NAME                      writes NAME.json (the UI tree dump) and, with a picture to take, NAME.png into
-//                                  the shot folder; NAME is letters, digits, "-" and "_"
+//   shot NAME                      writes NAME.json (the UI tree dump, with the game time and the wallet's
+//                                  balance) and, with a picture to take, NAME.png into the shot folder; NAME is
+//                                  letters, digits, "-" and "_"
 //   expect screen ID [overlay ID ...] [popup NAME ...]
 //                                  the base screen, exactly these overlay screens (ids as GameScreenId) and
 //                                  exactly these open popups (by the name of the popup's object)
 //   expect shown PATH | expect hidden PATH
+//   expect blocked PATH by COVER   the element is shown, and a tap at its centre reaches COVER (something inside
+//                                  it), not the element: input held back by a cover
 //   expect text PATH "TEXT"        the element's text (or its first shown text inside it) reads so
 //   expect balance N               the wallet holds N gems
 //   advert watch                   the rewarded advert on screen plays to its reward and hides
@@ -49,6 +57,10 @@ class IPlayHost;
 //   purchase succeed|cancel|fail   answers the payment waiting for a decision, else the next payment
 // PATH is an element's name path in the scene, matched from its end ("ChatHeader/BtnChatBack"), or a name. When
 // several elements match, the one shown is taken; more than one shown is an error.
+//
+// Record: each step played is a line of "play.jsonl" in the shot folder (its line, its text, the game time in
+// seconds since the start when it began and when it ended, and the balance after it), so a test can tell how
+// long a wait lasted and where the gems moved.
 //
 // Popups: a popup that opens is unexpected until a step names it or something inside it (until, expect, tap, or
 // expect screen's popup list). While an unexpected popup is open, a step that acts (tap, drag, type, away, quit,
@@ -68,6 +80,7 @@ public:
     static constexpr double LONG_FRAME_SECONDS = 1.0;
     static constexpr double MAX_REAL_WAIT_SECONDS = 10.0;
     static constexpr double DEFAULT_UNTIL_SECONDS = 10.0;
+    static constexpr double DEFAULT_TAP_UNTIL_SECONDS = 60.0;
     static constexpr int DEFAULT_DRAG_FRAMES = 10;
 
     struct Options {
@@ -96,6 +109,7 @@ public:
 private:
     bool Run(const PlayScript::Step& step, std::string& error);
     bool Tap(const PlayScript::Step& step, std::string& error);
+    bool TapUntil(const PlayScript::Step& step, std::string& error);
     bool Drag(const PlayScript::Step& step, std::string& error);
     bool Type(const PlayScript::Step& step, std::string& error);
     bool Until(const PlayScript::Step& step, std::string& error);
@@ -103,9 +117,12 @@ private:
     bool Shot(const PlayScript::Step& step, std::string& error);
     bool Expect(const PlayScript::Step& step, std::string& error);
     bool ExpectScreen(const PlayScript::Step& step, std::string& error);
+    bool ExpectBlocked(const std::string& path, const std::string& coverPath, std::string& error);
     bool Advert(const PlayScript::Step& step, std::string& error);
     bool Purchase(const PlayScript::Step& step, std::string& error);
     bool Restart(std::string& error);
+    void Record(const PlayScript::Step& step, double startedSeconds);
+    double GameSeconds() const;
 
     // Forgets the popups that closed and, for a step that acts, fails naming one that opened unforeseen.
     bool CheckPopups(const PlayScript::Step& step, std::string& error);

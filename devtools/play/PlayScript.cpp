@@ -16,11 +16,11 @@ struct Grammar {
 
 // What each step takes; the meaning of the arguments is checked where the step runs, against the game.
 constexpr std::array<Grammar, 12> GRAMMAR{{
-    {"tap", 1, 2, "tap PATH | tap text \"SHOWN TEXT\""},
+    {"tap", 1, 6, "tap PATH | tap text \"SHOWN TEXT\" | tap PATH until PATH|text \"TEXT\" shown [SECONDS]"},
     {"drag", 3, 4, "drag PATH DX DY [FRAMES]"},
     {"type", 1, 1, "type \"TEXT\""},
     {"wait", 1, 1, "wait SECONDS"},
-    {"until", 2, 3, "until PATH shown|hidden [SECONDS]"},
+    {"until", 2, 4, "until PATH shown|hidden [SECONDS] | until text \"SHOWN TEXT\" shown|hidden [SECONDS]"},
     {"away", 1, 1, "away SECONDS"},
     {"quit", 0, 0, "quit"},
     {"restart", 0, 0, "restart"},

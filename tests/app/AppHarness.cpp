@@ -19,6 +19,9 @@
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Settings.h"
+#include "platform/save/SaveCipher.h"
+#include "platform/save/SaveStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
@@ -27,6 +30,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 
 namespace Testing {
@@ -400,6 +404,23 @@ std::shared_ptr<Parlune::Npc::NpcModel> AppHarness::Character(std::string_view n
 
 Ui::Vector2 AppHarness::ToOutput(Ui::Vector2 screen) const {
     return app->Desktop()->GetViewport().ScreenToOutput(screen);
+}
+
+std::map<std::string, std::string> AppHarness::DecryptedSaves(const std::filesystem::path& data) {
+    const auto settings = Engine::Settings::FromFile(Parlune::App::AppOptions::DefaultSettingsFile());
+    Save::SaveStore store(data, settings.GetString("save.passPhrase", ""));
+    std::map<std::string, std::string> values;
+    for (const std::string& file : store.FolderFiles()) {
+        std::ifstream in(data / file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Only the game's save files go through the store: it would set any other file aside as damaged.
+        if (file != "receipt.key" && Save::SaveCipher::ReadHeader(bytes)) {
+            for (const std::string& key : store.Keys(file)) {
+                values[file + "/" + key] = store.Find(file, key)->ToJson().dump();
+            }
+        }
+    }
+    return values;
 }
 
 } // namespace Testing

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -134,6 +135,10 @@ protected:
 
     // The roster's record of the character of that name; nullptr when the roster has none.
     std::shared_ptr<Parlune::Npc::NpcModel> Character(std::string_view name) const;
+
+    // Every value of every save file in `data`, read back through the save store with the game's settings, as
+    // "FILE/KEY" to the value's JSON text.
+    static std::map<std::string, std::string> DecryptedSaves(const std::filesystem::path& data);
 
     const std::filesystem::path& Folder() const { return folder; }
     std::filesystem::path DataFolder() const { return options.DataDir; }

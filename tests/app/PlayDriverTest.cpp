@@ -18,6 +18,13 @@
 
 namespace {
 
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 class PlayDriverTest : public Testing::AppHarness {
 protected:
     // Plays the script on the booted game; false with the driver's failure in `failure`.
@@ -85,29 +92,6 @@ TEST_F(PlayDriverTest, ATapOnACoveredElementFailsNamingTheCover) {
     EXPECT_NE(failure.find("which covers it"), std::string::npos) << failure;
 }
 
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Every value of every save file in the folder, read back through the save store with the game's settings.
-std::map<std::string, std::string> DecryptedSaves(const std::filesystem::path& data) {
-    const auto settings = Engine::Settings::FromFile(Parlune::App::AppOptions::DefaultSettingsFile());
-    Save::SaveStore store(data, settings.GetString("save.passPhrase", ""));
-    std::map<std::string, std::string> values;
-    for (const std::string& file : store.FolderFiles()) {
-        // Only the game's save files go through the store: it would set any other file aside as damaged.
-        if (file != "receipt.key" && Save::SaveCipher::ReadHeader(Contents(data / file))) {
-            for (const std::string& key : store.Keys(file)) {
-                values[file + "/" + key] = store.Find(file, key)->ToJson().dump();
-            }
-        }
-    }
-    return values;
-}
-
 // A new player's first minute played twice, each time from a fresh data folder in a process of its own state:
 // the driver's clock and seeds make the two runs alike, in what the screen showed and in what was saved.
 TEST_F(PlayDriverTest, TwoHeadlessRunsOfOneScriptShowAndSaveTheSame) {
@@ -125,7 +109,7 @@ TEST_F(PlayDriverTest, TwoHeadlessRunsOfOneScriptShowAndSaveTheSame) {
                              "tap Avatar3\n"
                              "tap BtnAvatarConfirm\n"
                              "wait 1\n"
-                             "expect screen Select\n"
+                             "expect screen Select popup WelcomePopup\n"
                              "until WelcomePopup/UiRoot shown\n"
                              "wait 1\n"
                              "shot welcome\n"
@@ -151,7 +135,7 @@ TEST_F(PlayDriverTest, TwoHeadlessRunsOfOneScriptShowAndSaveTheSame) {
         EXPECT_EQ(Parlune::App::PlayRun::Play(run), 0) << name;
         Engine::ProcessState::ResetAll();
         return Run{Contents(run.ShotFolder / "welcome.json"), Contents(run.ShotFolder / "swiped.json"),
-                   DecryptedSaves(run.DataDir)};
+                   Testing::AppHarness::DecryptedSaves(run.DataDir)};
     };
     const Run first = play("first");
     const Run second = play("second");
