@@ -42,6 +42,8 @@ class IPlayHost;
 //   advert watch                   the rewarded advert on screen plays to its reward and hides
 //   advert close                   closes the advert on screen
 //   purchase succeed|cancel|fail   answers the payment waiting for a decision, else the next payment
+//   random SECONDS [SEED]          plays SECONDS of game time as Tools::RandomPlayer (seeded with SEED, else the
+//                                  driver's seed): taps, drags, answers, purchases, pauses; checks nothing
 // PATH is an element's name path in the scene, matched from its end ("ChatHeader/BtnChatBack"), or a name. When
 // several elements match, the one shown is taken; more than one shown is an error.
 //
@@ -96,6 +98,7 @@ private:
     bool ExpectScreen(const PlayScript::Step& step, std::string& error);
     bool Advert(const PlayScript::Step& step, std::string& error);
     bool Purchase(const PlayScript::Step& step, std::string& error);
+    bool Random(const PlayScript::Step& step, std::string& error);
 
     // The element a PATH names (see the header), or nullptr with `error` set.
     Engine::GameObject* Resolve(const std::string& path, std::string& error) const;
