@@ -20,7 +20,8 @@ class IPlayHost;
 // clock moved on, and frames of up to half a second between. It plays for the sake of what the game does in
 // reply (every few frames something is saved), never to reach a goal, so it checks nothing and cannot fail.
 //
-// One seed gives one run on one game state. The developer cheat buttons are left alone: they change the gems
+// One seed gives one sequence of choices; what the game answers may still differ from run to run where a load
+// or a request finishes a frame earlier or later. The developer cheat buttons are left alone: they change the gems
 // without a purchase. Main thread; the game must be booted.
 class RandomPlayer {
 public:
