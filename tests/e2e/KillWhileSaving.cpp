@@ -73,7 +73,11 @@ bool KillWhileSaving::Run() {
     std::signal(SIGPIPE, SIG_IGN);
     fs::create_directories(DataFolder());
     const fs::path home = _options.Root / "home";
-    for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+    for (const char* variable :
+         {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+        if (!_options.OwnHome) {
+            break;
+        }
         const fs::path folder = std::string(variable) == "HOME" ? home : home / variable;
         fs::create_directories(folder);
         ::setenv(variable, folder.c_str(), 1);

@@ -17,9 +17,9 @@ namespace Testing {
 // the main scene with no error line. At the end every purchase the stand-in delivered is granted exactly once.
 //
 // The game runs as `parlune --headless --play SCRIPT --save-report FD` (a developer build), the script one
-// `random` step with a seed of its own per start, under HOME and XDG folders of the run's own. Half the kills
-// follow a "save began" report by a few microseconds, so that they land inside a write; the others come at a
-// random moment. Everything is seeded from Options::Seed. The folder is removed at the end.
+// `random` step with a seed of its own per start, under HOME and XDG folders of the run's own (Options::OwnHome). Half
+// the kills follow a "save began" report by a few microseconds, so that they land inside a write; the others come at a
+// random moment. Everything is seeded from Options::Seed. The caller removes the folder.
 class KillWhileSaving {
 public:
     struct Options {
@@ -29,6 +29,7 @@ public:
         int Kills = 300;
         uint32_t Seed = 1;
         std::vector<std::string> ExtraArguments; // given to every start (such as --settings FILE)
+        bool OwnHome = true; // point HOME and the XDG folders at Root/home; false: the caller has done so
     };
     struct Figures {
         int Kills = 0;
