@@ -3,12 +3,15 @@
 #ifdef PARLUNE_DEVTOOLS
 
 #include <cerrno>
+#include <csignal>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
 namespace Parlune::App {
 
 SaveReportPipe::SaveReportPipe(int fd) : _fd(fd) {
+    // A reader that has gone must not end the game: the write then fails, and the game plays on.
+    std::signal(SIGPIPE, SIG_IGN);
     Save::SaveObserver::Install(this);
 }
 
@@ -27,7 +30,7 @@ void SaveReportPipe::SaveReturned(std::string_view file, std::string_view key, s
 
 void SaveReportPipe::Send(const std::string& line) {
     const std::string whole = line + "\n";
-    // The reader may have gone: a failed report must not stop the game (SIGPIPE is the caller's to ignore).
+    // A report that cannot be written is dropped: the reader is gone, and nobody else listens.
     ssize_t written = 0;
     do {
         written = ::write(_fd, whole.data(), whole.size());
