@@ -35,6 +35,7 @@ const char* AppOptions::Usage() {
            "  --play FILE           play the play script FILE (headless, in the window, or off screen)\n"
            "  --pace SECONDS        with --play in the window: real seconds each step is shown for\n"
            "  --shots DIR           with --play: where the shots go (default: the data folder's play-shots)\n"
+           "  --save-report FD      with --play: report every save to the file descriptor FD (the kill test)\n"
 #endif
            "  --settings PATH       the settings file\n"
            "  --culture NAME        the device culture (for example de-DE)\n";
@@ -87,6 +88,17 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
                 return std::nullopt;
             }
             options.PaceSeconds = seconds;
+        } else if (arg == "--save-report") {
+            if (!value(text)) {
+                return std::nullopt;
+            }
+            int fd = -1;
+            const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), fd);
+            if (status != std::errc() || end != text.data() + text.size() || fd < 3) {
+                error = "--save-report needs an open file descriptor above 2, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.SaveReportFd = fd;
 #endif
         } else if (arg == "--headless") {
             options.Headless = true;

@@ -29,6 +29,8 @@ namespace Parlune::App {
 //                         failed (named on the error output), 2 when the script cannot be read
 //   --pace SECONDS        (developer builds, with --play in the window) real seconds each step is shown for
 //   --shots DIR           (developer builds, with --play) where the shots go (default: DATA_DIR/play-shots)
+//   --save-report FD      (developer builds, with --play) report every save begun and returned to the open file
+//                         descriptor FD, one line each (see SaveReportPipe); the kill test reads them
 //   --help                print the usage
 // Without --fast the game runs in real time at the target frame rate.
 struct AppOptions {
@@ -49,6 +51,7 @@ struct AppOptions {
     std::filesystem::path PlayScript; // empty: no play run
     double PaceSeconds = 0.0;
     std::filesystem::path ShotFolder; // empty: DataDir/play-shots
+    int SaveReportFd = -1;            // below 0: no save report
 #endif
 
     // The options of the arguments (argv[0] excluded), or nullopt with `error` set to what is wrong.

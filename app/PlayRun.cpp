@@ -3,6 +3,7 @@
 #ifdef PARLUNE_DEVTOOLS
 
 #include "app/ParluneApp.h"
+#include "app/SaveReportPipe.h"
 #include "devtools/debug/FPSDisplay.h"
 #include "devtools/play/PlayDriver.h"
 #include "devtools/play/PlayScript.h"
@@ -48,6 +49,10 @@ int PlayRun::Play(AppOptions options, const GameEnded& gameEnded) {
     if (!script) {
         std::fprintf(stderr, "parlune: %s: %s\n", options.PlayScript.c_str(), error.c_str());
         return 2;
+    }
+    std::optional<SaveReportPipe> report;
+    if (options.SaveReportFd >= 0) {
+        report.emplace(options.SaveReportFd);
     }
     const bool window = !options.Headless && !options.Offscreen && ::Desktop::Window::DisplayNamed();
     options.Offscreen = !options.Headless && !window;

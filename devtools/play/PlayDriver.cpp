@@ -2,6 +2,7 @@
 
 #include "conversations/chat/InkStoryView.h"
 #include "devtools/play/IPlayHost.h"
+#include "devtools/play/RandomPlayer.h"
 #include "foundation/popups/Popup.h"
 #include "foundation/timers/TimeManager.h"
 #include "foundation/ui/ScreenManager.h"
@@ -224,6 +225,9 @@ bool PlayDriver::Run(const PlayScript::Step& step, std::string& error) {
     }
     if (verb == "advert") {
         return Advert(step, error);
+    }
+    if (verb == "random") {
+        return Random(step, error);
     }
     return Purchase(step, error);
 }
@@ -701,6 +705,20 @@ void PlayDriver::Foresee(const Engine::GameObject* object) {
             }
         }
     }
+}
+
+bool PlayDriver::Random(const PlayScript::Step& step, std::string& error) {
+    double seconds = 0.0;
+    if (!Seconds(step.Arguments[0], seconds, error)) {
+        return false;
+    }
+    const std::optional<double> seed = step.Arguments.size() > 1 ? Number(step.Arguments[1]) : _options.Seed;
+    if (!seed || *seed < 0.0 || *seed > 4294967295.0 || std::floor(*seed) != *seed) {
+        error = "write random SECONDS [SEED] with a whole SEED from 0 to 4294967295";
+        return false;
+    }
+    RandomPlayer(_host, _clock, static_cast<uint32_t>(*seed)).Play(seconds);
+    return true;
 }
 
 void PlayDriver::Frame(double seconds) {

@@ -55,6 +55,8 @@ class IPlayHost;
 //   advert watch                   the rewarded advert on screen plays to its reward and hides
 //   advert close                   closes the advert on screen
 //   purchase succeed|cancel|fail   answers the payment waiting for a decision, else the next payment
+//   random SECONDS [SEED]          plays SECONDS of game time as Tools::RandomPlayer (seeded with SEED, else the
+//                                  driver's seed): taps, drags, answers, purchases, pauses; checks nothing
 // PATH is an element's name path in the scene, matched from its end ("ChatHeader/BtnChatBack"), or a name. When
 // several elements match, the one shown is taken; more than one shown is an error.
 //
@@ -123,6 +125,7 @@ private:
     bool Restart(std::string& error);
     void Record(const PlayScript::Step& step, double startedSeconds);
     double GameSeconds() const;
+    bool Random(const PlayScript::Step& step, std::string& error);
 
     // Forgets the popups that closed and, for a step that acts, fails naming one that opened unforeseen.
     bool CheckPopups(const PlayScript::Step& step, std::string& error);

@@ -15,7 +15,7 @@ struct Grammar {
 };
 
 // What each step takes; the meaning of the arguments is checked where the step runs, against the game.
-constexpr std::array<Grammar, 12> GRAMMAR{{
+constexpr std::array<Grammar, 13> GRAMMAR{{
     {"tap", 1, 6, "tap PATH | tap text \"SHOWN TEXT\" | tap PATH until PATH|text \"TEXT\" shown [SECONDS]"},
     {"drag", 3, 4, "drag PATH DX DY [FRAMES]"},
     {"type", 1, 1, "type \"TEXT\""},
@@ -30,6 +30,7 @@ constexpr std::array<Grammar, 12> GRAMMAR{{
      "expect balance N"},
     {"advert", 1, 1, "advert watch|close"},
     {"purchase", 1, 1, "purchase succeed|cancel|fail"},
+    {"random", 1, 2, "random SECONDS [SEED]"},
 }};
 
 const Grammar* Find(std::string_view verb) {

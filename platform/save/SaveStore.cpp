@@ -3,6 +3,7 @@
 #include "platform/engine/BoundedJson.h"
 #include "platform/engine/Log.h"
 #include "platform/save/SafeFileName.h"
+#include "platform/save/SaveObserver.h"
 
 #include <exception>
 
@@ -147,6 +148,10 @@ WriteResult SaveStore::Write(std::string_view file, std::string_view key, SaveVa
             it = state->Entries.emplace(std::string(key), std::move(entry)).first;
         }
         std::string error;
+        SaveObserver* observer = SaveObserver::Installed();
+        if (observer) {
+            observer->SaveBegan(file);
+        }
         if (!SealAndWrite(file, *state, error)) {
             // Keep memory equal to the disk: the old value (or no value) is what a later read must see.
             if (previous) {
@@ -157,6 +162,9 @@ WriteResult SaveStore::Write(std::string_view file, std::string_view key, SaveVa
             return fail(error);
         }
         state->Exists = true;
+        if (observer) {
+            observer->SaveReturned(file, key, SaveObserver::Digest(it->second.Encoded));
+        }
         return {};
     } catch (const std::exception& e) {
         return fail(e.what());
@@ -213,6 +221,14 @@ WriteResult SaveStore::WriteMany(std::string_view file, std::vector<std::pair<st
         if (!hadKey) {
             state->Key = _cipher.NewKey();
         }
+        std::vector<std::string> written;
+        SaveObserver* observer = SaveObserver::Installed();
+        if (observer) {
+            for (const auto& [key, entry] : entries) {
+                written.push_back(key);
+            }
+            observer->SaveBegan(file);
+        }
         for (auto& [key, entry] : entries) {
             state->Entries.insert_or_assign(std::move(key), std::move(entry));
         }
@@ -222,6 +238,9 @@ WriteResult SaveStore::WriteMany(std::string_view file, std::vector<std::pair<st
             return fail(error);
         }
         state->Exists = true;
+        for (const std::string& key : written) {
+            observer->SaveReturned(file, key, SaveObserver::Digest(state->Entries.find(key)->second.Encoded));
+        }
         return {};
     } catch (const std::exception& e) {
         return fail(e.what());

@@ -37,6 +37,8 @@ struct WriteResult {
 //    A write that would make a file larger than SaveFolder::MAX_FILE_BYTES fails and keeps the old file.
 //  - File names must be SafeFileName::IsValid (a fixed name, or SafeFileName::FromName of any text);
 //    other names fail, so nothing outside the folder is touched.
+//  - An installed SaveObserver hears of each write as it begins and, once the file is replaced, of each key
+//    written with the digest of its value.
 //  - The pass phrase is never logged. Without one, every read misses and every write fails, and no file
 //    is moved aside.
 // Main thread only. Pointers returned by Find stay valid until the next call that writes or deletes.

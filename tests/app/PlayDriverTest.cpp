@@ -147,6 +147,23 @@ TEST_F(PlayDriverTest, TwoHeadlessRunsOfOneScriptShowAndSaveTheSame) {
     EXPECT_EQ(first.Saves, second.Saves);
 }
 
+// The random player from a fresh data folder: it finds its way through the first screens (consent, the
+// onboarding, a name typed, the avatar) to the cards and plays on to its quit, which saves everything.
+TEST_F(PlayDriverTest, TheRandomPlayerFindsItsWayFromAFreshStart) {
+    const std::filesystem::path script = Folder() / "random.play";
+    std::ofstream(script) << "random 240 9\nquit\n";
+    options.Headless = true;
+    options.Screenshot.clear();
+    options.PlayScript = script;
+    options.DataDir = Folder() / "data";
+    Engine::ProcessState::ResetAll();
+    EXPECT_EQ(Parlune::App::PlayRun::Play(options), 0);
+    Engine::ProcessState::ResetAll();
+    const std::map<std::string, std::string> saves = DecryptedSaves(options.DataDir);
+    ASSERT_TRUE(saves.contains("PlayerData.sav/PlayerName"));
+    EXPECT_NE(saves.at("PlayerData.sav/PlayerName").find("Robin"), std::string::npos);
+}
+
 } // namespace
 
 #endif

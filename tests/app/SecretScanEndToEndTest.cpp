@@ -15,6 +15,9 @@
 #include "tests/app/OwnHomeFolders.h"
 #include "tests/common/SecretScanner.h"
 #include "tests/common/TestFolder.h"
+#ifdef PARLUNE_DEVTOOLS
+#include "tests/e2e/KillWhileSaving.h"
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -26,7 +29,10 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
+#include <spawn.h>
+#include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -166,10 +172,120 @@ protected:
         app.reset(); // the quit saves everything
     }
 
+    // Every finding in these folders and files, and under the run's HOME and XDG folders.
+    std::vector<SecretScanner::Finding> Scan(const std::vector<fs::path>& places) const {
+        const SecretScanner scanner(_markers);
+        std::vector<SecretScanner::Finding> findings;
+        std::vector<fs::path> all = places;
+        const std::vector<fs::path> home = _home->Folders();
+        all.insert(all.end(), home.begin(), home.end());
+        for (const fs::path& place : all) {
+            const auto found = fs::is_directory(place) ? scanner.ScanFolder(place) : scanner.ScanFile(place);
+            findings.insert(findings.end(), found.begin(), found.end());
+        }
+        return findings;
+    }
+    std::string Marker(std::string_view key) const {
+        const auto found = std::find_if(_markers.begin(), _markers.end(), [&](const auto& m) { return m.Key == key; });
+        return found != _markers.end() ? found->Text : std::string();
+    }
+
     std::optional<Testing::OwnHomeFolders> _home;
     std::vector<SecretScanner::Marker> _markers;
     std::vector<std::string> _variables;
 };
+
+#ifdef PARLUNE_DEVTOOLS
+
+// The built game beside this test's build folder.
+fs::path GameExecutable() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "parlune";
+}
+
+// Runs the game as a process of its own with stdout and stderr into `output`; its exit code, or -1.
+int RunGame(const std::vector<std::string>& arguments, const fs::path& output) {
+    std::vector<std::string> all{GameExecutable().string()};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : all) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t child = -1;
+    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(child, &status, 0) != child) {
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The whole run, each part a game process of its own with the markers in place of the secrets: the first
+// minutes' play script as it stands, a start under a hostile remote configuration played on for a minute, and
+// a cycle of kills while saving with its restarts. Nothing of any marker may be in what they wrote or printed.
+TEST_F(SecretScanEndToEndTest, NoSecretAfterTheFullPlayAHostileStartAndKillsWhileSaving) {
+    ASSERT_GE(_markers.size(), 10u) << "the secrets of the rules";
+    const std::vector<std::string> settings{"--settings", options.SettingsFile.string()};
+    auto with = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), settings.begin(), settings.end());
+        return arguments;
+    };
+    const fs::path script = fs::path(PARLUNE_SOURCE_DIR) / "tests" / "e2e" / "first-five-minutes.play";
+    EXPECT_EQ(RunGame(with({"--headless", "--play", script.string(), "--culture", "de-DE", "--data-dir",
+                            (Folder() / "full").string()}),
+                      Folder() / "full-output.txt"),
+              0)
+        << "the first minutes' script did not play through; see the output scanned below";
+
+    const fs::path hostile = fs::path(PARLUNE_SOURCE_DIR) / "tests" / "app" / "hostile" / "invalid_body.json";
+    std::ofstream(Folder() / "hostile-reply.json", std::ios::binary)
+        << nlohmann::json::parse(std::ifstream(hostile)).at("rawBody").get<std::string>();
+    SetVariable("PARLUNE_REMOTECONFIG_SOURCE", (Folder() / "hostile-reply.json").string());
+    std::ofstream(Folder() / "minute.play") << "random 60 29\nquit\n";
+    EXPECT_EQ(RunGame(with({"--headless", "--play", (Folder() / "minute.play").string(), "--data-dir",
+                            (Folder() / "hostile").string()}),
+                      Folder() / "hostile-output.txt"),
+              0);
+    ::unsetenv("PARLUNE_REMOTECONFIG_SOURCE");
+
+    Testing::KillWhileSaving::Options kills;
+    kills.Executable = GameExecutable();
+    kills.Root = Folder() / "kills";
+    kills.PassPhrase = Marker("save.passPhrase");
+    kills.Kills = 4;
+    kills.Seed = 17;
+    kills.ExtraArguments = settings;
+    kills.OwnHome = false;
+    fs::create_directories(kills.Root);
+    Testing::KillWhileSaving cycle(kills);
+    EXPECT_TRUE(cycle.Run()) << cycle.Failure();
+
+    const std::vector<SecretScanner::Finding> findings =
+        Scan({Folder() / "full", Folder() / "full-output.txt", Folder() / "hostile", Folder() / "hostile-output.txt",
+              cycle.DataFolder(), cycle.OutputFile()});
+    EXPECT_TRUE(findings.empty()) << SecretScanner::Describe(findings);
+    for (const char* output : {"full-output.txt", "hostile-output.txt"}) {
+        std::stringstream printed;
+        printed << std::ifstream(Folder() / output).rdbuf();
+        EXPECT_NE(printed.str().find("Main scene loaded"), std::string::npos) << output << ": no main scene";
+    }
+    EXPECT_TRUE(fs::exists(Folder() / "full" / "Story.sav")) << "the first minutes saved no story";
+    EXPECT_EQ(_home->FilesWritten(), std::vector<std::string>{}) << "written outside the data folder";
+
+    // The control: the same scan finds a marker planted in one of the kill cycle's records.
+    std::ofstream(cycle.DataFolder() / "purchases.jsonl", std::ios::app)
+        << "{\"leak\":\"" << _markers.front().Text << "\"}\n";
+    const auto planted = Scan({cycle.DataFolder()});
+    ASSERT_FALSE(planted.empty());
+    EXPECT_EQ(planted.front().Key, _markers.front().Key) << SecretScanner::Describe(planted);
+}
+
+#endif
 
 TEST_F(SecretScanEndToEndTest, NoSecretReachesAFileTheLogOrTheOutput) {
     ASSERT_GE(_markers.size(), 10u) << "the secrets of the rules";

@@ -36,6 +36,7 @@ TEST(PlayScriptTest, RefusesAScriptThatDoesNotReadNamingTheLine) {
         {"quit now\n", "line 1: \"quit now\" does not read as quit"},
         {"wait\n", "line 1: \"wait\" does not read as wait SECONDS"},
         {"tap\n", "line 1: \"tap\" does not read as tap PATH | tap text \"SHOWN TEXT\""},
+        {"random 1 2 3\n", "line 1: \"random 1 2 3\" does not read as random SECONDS [SEED]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
