@@ -58,8 +58,6 @@ int PlayRun::Play(AppOptions options, const GameEnded& gameEnded) {
     options.Offscreen = !options.Headless && !window;
     options.Fast = !window;
     Tools::PlayDriver::Options play;
-    play.ShotFolder =
-        !options.ShotFolder.empty() ? options.ShotFolder : Engine::Application::PersistentDataPath() / "play-shots";
     play.Pace = options.PaceSeconds;
     PlayRun host(options, gameEnded);
     Tools::PlayDriver driver(host, play);
@@ -67,6 +65,9 @@ int PlayRun::Play(AppOptions options, const GameEnded& gameEnded) {
     if (!host.Start()) {
         return 1;
     }
+    // The data folder is the booted game's.
+    driver.SetShotFolder(!options.ShotFolder.empty() ? options.ShotFolder
+                                                     : Engine::Application::PersistentDataPath() / "play-shots");
     host._watched = window && host._app->Desktop() != nullptr;
     if (!driver.Play(*script)) {
         std::fprintf(stderr, "parlune: the play script failed at %s\n", driver.Failure().c_str());

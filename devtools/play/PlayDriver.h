@@ -106,6 +106,8 @@ public:
     // "line N (STEP): what went wrong"; empty while nothing failed.
     const std::string& Failure() const { return _failure; }
     bool Quit() const { return _quit; }
+    // Where shots and the record go, when that is known only once the game has booted (its data folder).
+    void SetShotFolder(std::filesystem::path folder) { _options.ShotFolder = std::move(folder); }
     Engine::DateTime Now() const { return *_clock; }
 
 private:

@@ -16,7 +16,7 @@ struct Grammar {
 
 // What each step takes; the meaning of the arguments is checked where the step runs, against the game.
 constexpr std::array<Grammar, 13> GRAMMAR{{
-    {"tap", 1, 6, "tap PATH | tap text \"SHOWN TEXT\" | tap PATH until PATH|text \"TEXT\" shown [SECONDS]"},
+    {"tap", 1, 6, "tap PATH | tap text \"SHOWN TEXT\" | tap PATH until PATH|text \"TEXT\" shown|hidden [SECONDS]"},
     {"drag", 3, 4, "drag PATH DX DY [FRAMES]"},
     {"type", 1, 1, "type \"TEXT\""},
     {"wait", 1, 1, "wait SECONDS"},

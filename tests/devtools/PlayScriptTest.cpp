@@ -35,7 +35,8 @@ TEST(PlayScriptTest, RefusesAScriptThatDoesNotReadNamingTheLine) {
         {"type \"Robin\n", "line 1: a text in quotes is not closed"},
         {"quit now\n", "line 1: \"quit now\" does not read as quit"},
         {"wait\n", "line 1: \"wait\" does not read as wait SECONDS"},
-        {"tap\n", "line 1: \"tap\" does not read as tap PATH | tap text \"SHOWN TEXT\""},
+        {"tap\n", "line 1: \"tap\" does not read as tap PATH | tap text \"SHOWN TEXT\" | tap PATH until PATH|text "
+                  "\"TEXT\" shown|hidden [SECONDS]"},
         {"random 1 2 3\n", "line 1: \"random 1 2 3\" does not read as random SECONDS [SEED]"},
     };
     for (const auto& c : cases) {
