@@ -137,7 +137,7 @@ std::vector<Popups::Popup*> OpenPopups() {
 
 // Steps that act on the game: they must not run past a popup nobody foresaw.
 bool Acts(const std::string& verb) {
-    static const std::vector<std::string> ACTING = {"tap",  "drag",    "type",   "away",
+    static const std::vector<std::string> ACTING = {"tap",  "drag",    "press",  "type",    "away",
                                                     "quit", "restart", "advert", "purchase"};
     return std::find(ACTING.begin(), ACTING.end(), verb) != ACTING.end();
 }
@@ -194,6 +194,15 @@ bool PlayDriver::Run(const PlayScript::Step& step, std::string& error) {
     }
     if (verb == "type") {
         return Type(step, error);
+    }
+    if (verb == "press") {
+        return Press(step, error);
+    }
+    if (verb == "move") {
+        return Move(step, error);
+    }
+    if (verb == "release") {
+        return Release(error);
     }
     if (verb == "wait") {
         double seconds = 0.0;
@@ -383,6 +392,73 @@ bool PlayDriver::Gesture(Engine::GameObject& object, float byX, float byY, int f
         Frame(FRAME_SECONDS);
     }
     Ui::EventSystem::PointerUp({start.X + byX, start.Y + byY});
+    Frame(FRAME_SECONDS);
+    return true;
+}
+
+bool PlayDriver::Press(const PlayScript::Step& step, std::string& error) {
+    if (_finger) {
+        error = "a finger is already down (release it first)";
+        return false;
+    }
+    Engine::GameObject* target = Resolve(step.Arguments[0], error);
+    if (target == nullptr || !NoneUnforeseen(error)) {
+        return false;
+    }
+    const std::string path = Ui::UiTreeDump::PathOf(*target);
+    Ui::Vector2 start;
+    if (!IsShown(*target) || !Ui::EventSystem::ScreenCenterOf(*target, start)) {
+        error = path + " is not shown";
+        return false;
+    }
+    const Engine::GameObject* hit = Ui::EventSystem::Raycast(start);
+    if (hit == nullptr || !(IsInside(hit, *target) || IsInside(target, *hit))) {
+        error = hit == nullptr
+                    ? "nothing at the centre of " + path + " takes a press"
+                    : "the press on " + path + " reaches " + Ui::UiTreeDump::PathOf(*hit) + ", which covers it";
+        return false;
+    }
+    const Ui::Canvas* canvas = target->GetComponentInParent<Ui::Canvas>();
+    _fingerScale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
+    _finger = start;
+    Ui::EventSystem::PointerDown(start);
+    Frame(FRAME_SECONDS);
+    return true;
+}
+
+bool PlayDriver::Move(const PlayScript::Step& step, std::string& error) {
+    const std::optional<double> dx = Number(step.Arguments[0]);
+    const std::optional<double> dy = Number(step.Arguments[1]);
+    const std::optional<double> frames =
+        step.Arguments.size() > 2 ? Number(step.Arguments[2]) : std::optional<double>(DEFAULT_DRAG_FRAMES);
+    if (!dx || !dy || !frames || *frames < 1.0 || *frames > 600.0 || std::floor(*frames) != *frames) {
+        error = "write move DX DY [FRAMES] with numbers (FRAMES 1 to 600)";
+        return false;
+    }
+    if (!_finger) {
+        error = "no finger is down (press first)";
+        return false;
+    }
+    const Ui::Vector2 from = *_finger;
+    const float byX = static_cast<float>(*dx) * _fingerScale;
+    const float byY = static_cast<float>(*dy) * _fingerScale;
+    const int count = static_cast<int>(*frames);
+    for (int i = 1; i <= count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(count);
+        _finger = Ui::Vector2{from.X + byX * t, from.Y + byY * t};
+        Ui::EventSystem::PointerMove(*_finger);
+        Frame(FRAME_SECONDS);
+    }
+    return true;
+}
+
+bool PlayDriver::Release(std::string& error) {
+    if (!_finger) {
+        error = "no finger is down (press first)";
+        return false;
+    }
+    Ui::EventSystem::PointerUp(*_finger);
+    _finger.reset();
     Frame(FRAME_SECONDS);
     return true;
 }
@@ -683,7 +759,8 @@ bool PlayDriver::CheckPopups(const PlayScript::Step& step, std::string& error) {
                             [id](const Popups::Popup* popup) { return popup->GetGameObject().InstanceId() == id; });
     });
     // A tap or a drag is checked once its element is found: naming something inside the popup foresees it.
-    return !Acts(step.Verb) || step.Verb == "tap" || step.Verb == "drag" || NoneUnforeseen(error);
+    return !Acts(step.Verb) || step.Verb == "tap" || step.Verb == "drag" || step.Verb == "press" ||
+           NoneUnforeseen(error);
 }
 
 bool PlayDriver::NoneUnforeseen(std::string& error) const {

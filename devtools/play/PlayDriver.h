@@ -2,11 +2,13 @@
 
 #include "devtools/play/PlayScript.h"
 #include "platform/engine/DateTime.h"
+#include "platform/ui/Vector2.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,9 @@ class IPlayHost;
 //                                  at most S seconds (60 by default): Further through a scene's lines
 //   drag PATH DX DY [FRAMES]       press at the centre, move by DX, DY canvas units (y up) over FRAMES frames
 //                                  (10 by default), release
+//   press PATH                     a drag in parts, so a shot can be taken mid-way: presses at the element's
+//   move DX DY [FRAMES]            centre (checked as a tap is), moves by DX, DY canvas units over FRAMES frames
+//   release                        (10 by default), releases where the finger is
 //   type "TEXT"                    types into the field being edited, then Enter
 //   wait SECONDS                   steps game time
 //   until PATH shown|hidden [S]    steps game time until it holds, at most S seconds (10 by default)
@@ -115,6 +120,9 @@ private:
     bool Tap(const PlayScript::Step& step, std::string& error);
     bool TapUntil(const PlayScript::Step& step, std::string& error);
     bool Drag(const PlayScript::Step& step, std::string& error);
+    bool Press(const PlayScript::Step& step, std::string& error);
+    bool Move(const PlayScript::Step& step, std::string& error);
+    bool Release(std::string& error);
     bool Type(const PlayScript::Step& step, std::string& error);
     bool Until(const PlayScript::Step& step, std::string& error);
     bool Away(const PlayScript::Step& step, std::string& error);
@@ -151,6 +159,9 @@ private:
     std::shared_ptr<Engine::DateTime> _clock;
     std::string _failure;
     bool _quit = false;
+    // While a finger is down (press ... release): where it is, in screen pixels, and the canvas scale.
+    std::optional<Ui::Vector2> _finger;
+    float _fingerScale = 1.0f;
     // The open popups a step has named (their objects' instance ids).
     std::vector<uint64_t> _foreseen;
 };

@@ -15,9 +15,12 @@ struct Grammar {
 };
 
 // What each step takes; the meaning of the arguments is checked where the step runs, against the game.
-constexpr std::array<Grammar, 13> GRAMMAR{{
+constexpr std::array<Grammar, 16> GRAMMAR{{
     {"tap", 1, 6, "tap PATH | tap text \"SHOWN TEXT\" | tap PATH until PATH|text \"TEXT\" shown|hidden [SECONDS]"},
     {"drag", 3, 4, "drag PATH DX DY [FRAMES]"},
+    {"press", 1, 1, "press PATH"},
+    {"move", 2, 3, "move DX DY [FRAMES]"},
+    {"release", 0, 0, "release"},
     {"type", 1, 1, "type \"TEXT\""},
     {"wait", 1, 1, "wait SECONDS"},
     {"until", 2, 4, "until PATH shown|hidden [SECONDS] | until text \"SHOWN TEXT\" shown|hidden [SECONDS]"},

@@ -65,6 +65,30 @@ uint32_t Picture::At(int x, int y) const {
     return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFFu;
 }
 
+bool Picture::SaveHalfSize(const std::filesystem::path& file) const {
+    const int width = Width() / 2;
+    const int height = Height() / 2;
+    std::unique_ptr<SDL_Surface, Free> half(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (half == nullptr) {
+        return false;
+    }
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(half->pixels) + y * half->pitch);
+        for (int x = 0; x < width; ++x) {
+            uint32_t sum[3] = {0, 0, 0};
+            for (const auto [dx, dy] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+                const uint32_t pixel = At(2 * x + dx, 2 * y + dy);
+                sum[0] += (pixel >> 16) & 0xFFu;
+                sum[1] += (pixel >> 8) & 0xFFu;
+                sum[2] += pixel & 0xFFu;
+            }
+            row[x] = 0xFF000000u | ((sum[0] / 4) << 16) | ((sum[1] / 4) << 8) | (sum[2] / 4);
+        }
+    }
+    return IMG_SavePNG(half.get(), file.c_str()) == 0;
+}
+
 void AppHarness::SetUp() {
     Engine::ProcessState::ResetAll();
     folder = _tempFolder.Path();

@@ -38,6 +38,8 @@ public:
     int Width() const { return _surface->w; }
     int Height() const { return _surface->h; }
     uint32_t At(int x, int y) const;
+    // Writes the picture at half its width and height (each pixel the mean of four) as a PNG.
+    bool SaveHalfSize(const std::filesystem::path& file) const;
 
 private:
     struct Free {

@@ -5,7 +5,9 @@
 #include "platform/engine/ProcessState.h"
 #include "tests/app/AppHarness.h"
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -23,6 +25,30 @@ using Saves = std::map<std::string, std::string>;
 // the analytics record.
 class FirstFiveMinutesTest : public Testing::AppHarness {
 protected:
+    // The moments a person would want to see, in the order the script plays them.
+    static constexpr std::array STORYBOARD = {"consent",
+                                              "companion-pick",
+                                              "welcome",
+                                              "mid-drag",
+                                              "match",
+                                              "typing-row",
+                                              "liked",
+                                              "free-photo-open",
+                                              "offer",
+                                              "chat-master",
+                                              "extra-paid",
+                                              "paid-photo-covered",
+                                              "gallery-unlocked",
+                                              "chapter-end",
+                                              "after-advert",
+                                              "lock",
+                                              "back-online-list",
+                                              "date-start",
+                                              "date-dome",
+                                              "chapter2-end",
+                                              "store",
+                                              "purchased"};
+
     static std::filesystem::path Script() {
         return std::filesystem::path(PARLUNE_SOURCE_DIR) / "tests" / "e2e" / "first-five-minutes.play";
     }
@@ -146,6 +172,19 @@ TEST_F(FirstFiveMinutesTest, ANewPlayerPlaysHerFirstChaptersADateAndTheStoreOver
     Engine::ProcessState::ResetAll();
     ASSERT_EQ(launches.size(), 3u) << "the script restarts the game twice";
     const Parlune::Remote::RemoteConfigData config = Parlune::Remote::RemoteConfigDefaults::LiveRecord();
+
+    // The storyboard of the README: the named moments in the order played, at half size, kept when asked for.
+    if (const char* keep = std::getenv("PARLUNE_SCREENSHOT_DIR")) {
+        const std::filesystem::path board = std::filesystem::path(keep) / "first-five-minutes";
+        std::filesystem::create_directories(board);
+        int number = 0;
+        for (const char* moment : STORYBOARD) {
+            char name[96];
+            std::snprintf(name, sizeof name, "%02d-%s.png", ++number, moment);
+            EXPECT_TRUE(Testing::Picture(Shots() / (std::string(moment) + ".png")).SaveHalfSize(board / name))
+                << moment;
+        }
+    }
 
     // Every moment the script named is drawn and dumped.
     for (const auto& entry : std::filesystem::directory_iterator(Shots())) {
