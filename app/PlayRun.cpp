@@ -144,8 +144,11 @@ void PlayRun::Frame(double deltaSeconds) {
             _app->Step(delta);
         }
     };
-    // Off screen nothing is drawn between shots; in the window every frame is.
-    if (_watched) {
+    // Off screen nothing is drawn between shots. In the window a frame is drawn when a person could see it: a
+    // wait that is jumped steps many game frames in a moment, and drawing each of them would make it slow.
+    const auto now = std::chrono::steady_clock::now();
+    if (_watched && now - _lastDrawn >= MIN_DRAW_INTERVAL) {
+        _lastDrawn = now;
         _app->Desktop()->Frame(deltaSeconds, step);
     } else {
         step(deltaSeconds);

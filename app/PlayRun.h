@@ -5,6 +5,7 @@
 #include "app/AppOptions.h"
 #include "devtools/play/IPlayHost.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -53,8 +54,12 @@ private:
     // new process would; false when the final save did not write everything.
     bool End();
 
+    // At most this often a frame is drawn in the window (a screen's refresh).
+    static constexpr std::chrono::milliseconds MIN_DRAW_INTERVAL{16};
+
     AppOptions _options;
     GameEnded _gameEnded;
+    std::chrono::steady_clock::time_point _lastDrawn{};
     std::unique_ptr<ParluneApp> _ownApp; // empty for a borrowed game
     ParluneApp* _app = nullptr;
     bool _watched = false;

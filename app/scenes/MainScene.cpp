@@ -191,7 +191,7 @@ void BuildMainScene(Engine::Scene& scene, const SceneContext& context) {
     const StoreProducts products = BuildPurchaser(scene, context);
     BuildStoreScreen(screens, products);
     if (Engine::GameObject* bannerSlot = StoreBannerSlot(screens)) {
-        BuildStoreBanners(*bannerSlot, context);
+        BuildStoreBanners(*bannerSlot, context, screens.Scheduler);
     }
     BuildStorePopups(canvas, products, context.SelectedNpc);
     BuildMainSceneAchievements(scene, screens, context.Gems);

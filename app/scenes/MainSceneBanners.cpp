@@ -10,7 +10,6 @@
 #include "foundation/ui/widgets/TextTimeProgressView.h"
 #include "foundation/ui/widgets/TimerView.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -161,8 +160,7 @@ UI::AdsBanner& BuildAdsBanner(Engine::GameObject& container, const SceneContext&
 
 } // namespace
 
-StoreBanners BuildStoreBanners(Engine::GameObject& container, const SceneContext& context) {
-    PushScheduler* scheduler = Engine::SceneManager::FindObjectOfType<PushScheduler>(true);
+StoreBanners BuildStoreBanners(Engine::GameObject& container, const SceneContext& context, PushScheduler* scheduler) {
     StoreBanners built;
     built.Daily = &BuildDailyBanner(container, context, scheduler);
     built.Advert = &BuildAdsBanner(container, context);

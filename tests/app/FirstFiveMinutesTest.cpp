@@ -150,8 +150,14 @@ protected:
         }
         return nullptr;
     }
-    static std::vector<std::string> History(const Saves& saves) {
-        const std::string text = nlohmann::json::parse(saves.at("@Mira Sollen/SaveInfo"))["value"];
+    // Her history's rows as the launch left them; none, failing the test, when it left no history.
+    static std::vector<std::string> History(const Saves& saves, const char* launch) {
+        const auto found = saves.find("@Mira Sollen/SaveInfo");
+        if (found == saves.end()) {
+            ADD_FAILURE() << "after the " << launch << " launch her history holds nothing";
+            return {};
+        }
+        const std::string text = nlohmann::json::parse(found->second)["value"];
         return nlohmann::json::parse(text)["Messages"].get<std::vector<std::string>>();
     }
     static int Count(const std::vector<std::string>& rows, const std::string& prefix) {
@@ -360,7 +366,7 @@ TEST_F(FirstFiveMinutesTest, ANewPlayerPlaysHerFirstChaptersADateAndTheStoreOver
     EXPECT_EQ(Mira(first)["FreePhotos"][0]["IsUnlocked"], true);
     {
         // The line being typed at the quit is saved in place of the typing row, once.
-        const std::vector<std::string> rows = History(first);
+        const std::vector<std::string> rows = History(first, "first");
         EXPECT_EQ(Count(rows, "Mira: Forty-one meteors since midnight."), 1);
         EXPECT_EQ(Count(rows, "Mira: Hi! Sorry, I'm typing with gloves on."), 1);
     }
@@ -368,8 +374,11 @@ TEST_F(FirstFiveMinutesTest, ANewPlayerPlaysHerFirstChaptersADateAndTheStoreOver
     EXPECT_EQ(Value(second, "PlayerData.sav/GemCount"), std::to_string(greeting + day1))
         << "the extra-paid answer tapped but not sent is not charged";
     EXPECT_EQ(Value(second, "ChatMasterChallenge/LastCollectedIndex"), "0");
+    EXPECT_EQ(Mira(second)["Relation"], Mira(first)["Relation"].get<int>() + 1)
+        << "her relation kept over the first quit, and raised by the one liked answer of the second launch";
+    EXPECT_EQ(Mira(second)["FreePhotos"][0]["IsUnlocked"], true) << "the opened free photo as before the quit";
     {
-        const std::vector<std::string> rows = History(second);
+        const std::vector<std::string> rows = History(second, "second");
         EXPECT_EQ(Count(rows, "Player: Now? Talking to you."), 0);
         EXPECT_EQ(Count(rows, "Mira: Forty-one meteors since midnight."), 1);
     }
@@ -385,6 +394,9 @@ TEST_F(FirstFiveMinutesTest, ANewPlayerPlaysHerFirstChaptersADateAndTheStoreOver
     EXPECT_EQ(Value(last, "Application/Bloker_Is_Active"), "false") << "the deck lock released";
     EXPECT_NE(Value(last, "Application/DailyBannerRestartTime"), "0");
     EXPECT_EQ(Value(last, "ChatMasterChallenge/LastCollectedIndex"), "0");
+    EXPECT_TRUE(Value(last, "ChatMasterChallenge/ChatMasterChallenge").starts_with("[[0,2]")) << "day 1 collected";
+    EXPECT_EQ(Value(last, "Application/OfferPopupWasNotShownLastLaunch"), "true") << "the third launch skipped it";
+    EXPECT_EQ(Value(last, "Application/HasNoAds"), "true");
     for (const char* achievement :
          {"GetMactches", "OpenFreePhotos", "BuyPhotos", "AttendDates", "CompleteDate", "CompleteFirstChapters"}) {
         EXPECT_EQ(Value(last, std::string("Achievements/") + achievement + " Total Value"), "1") << achievement;
@@ -401,7 +413,7 @@ TEST_F(FirstFiveMinutesTest, ANewPlayerPlaysHerFirstChaptersADateAndTheStoreOver
     EXPECT_TRUE(bought) << photos.dump();
     {
         // Every row of her history once: the line typed at the first quit and the answer of the second included.
-        const std::vector<std::string> rows = History(last);
+        const std::vector<std::string> rows = History(last, "third");
         EXPECT_EQ(Count(rows, "Mira: Forty-one meteors since midnight."), 1);
         EXPECT_EQ(Count(rows, "Player: Now? Talking to you."), 1);
         EXPECT_EQ(Count(rows, "Mira: &ShowImage MIRA-SOLLEN-01\n"), 1);
@@ -458,6 +470,16 @@ TEST_F(FirstFiveMinutesTest, ANewPlayerPlaysHerFirstChaptersADateAndTheStoreOver
                                          std::istreambuf_iterator<char>());
     EXPECT_NE(notificationRecord.find(R"("event":"delivered")"), std::string::npos);
     EXPECT_NE(notificationRecord.find("Mira Sollen sent you a message."), std::string::npos);
+    // The schedule as the steps left it: the daily reward's reminder, her next message, the challenge's next day.
+    std::ifstream schedule(DataFolder() / "notifications.json");
+    const nlohmann::json scheduled = nlohmann::json::parse(schedule)["scheduled"];
+    std::set<std::string> titles;
+    for (const nlohmann::json& notification : scheduled) {
+        titles.insert(notification["title"].get<std::string>());
+    }
+    EXPECT_TRUE(titles.contains("Robin, You daily reward is available.")) << scheduled.dump();
+    EXPECT_TRUE(titles.contains("Mira Sollen sent you a message.")) << scheduled.dump();
+    EXPECT_TRUE(titles.contains("Robin, Your next chat master gems available. Collect!")) << scheduled.dump();
 }
 
 } // namespace

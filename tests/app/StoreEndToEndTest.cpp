@@ -13,6 +13,7 @@
 #include "foundation/types/IChapterEndPopupListener.h"
 #include "foundation/ui/ScreenManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/services/notifications/LocalNotificationCenter.h"
 #include "platform/services/purchases/PurchasingService.h"
 #include "platform/ui/Text.h"
 #include "tests/app/AppHarness.h"
@@ -112,6 +113,24 @@ TEST_F(StoreEndToEndTest, TheStoreSellsItsPacksAtTheStorePricesAsTheBaseScreen) 
     const int before = Gems();
     Buy("BtnBuy_gems_550");
     EXPECT_EQ(Gems(), before + 550);
+}
+
+// The daily reward collected in the store schedules its reminder for when the next one is due, with the
+// player's name: the banner is wired to the scene's push scheduler.
+TEST_F(StoreEndToEndTest, TheCollectedDailyRewardSchedulesItsReminder) {
+    ASSERT_TRUE(Tap("BtnStore"));
+    Frames(2);
+    const int before = Gems();
+    Engine::GameObject* collect = FindNamed("DailyBanner")->Find("RewardGroup/BtnGet");
+    ASSERT_NE(collect, nullptr);
+    ASSERT_TRUE(TapOn(*collect));
+    Frames(2);
+    EXPECT_GT(Gems(), before);
+    bool scheduled = false;
+    for (const auto& entry : Services::LocalNotificationCenter::Instance().Scheduled()) {
+        scheduled = scheduled || entry.Notification.Title == std::string(PLAYER) + ", You daily reward is available.";
+    }
+    EXPECT_TRUE(scheduled);
 }
 
 // The offer banners go for good once bought, now and after a restart; other packs leave them.

@@ -71,14 +71,14 @@ protected:
         ads = &services.AddComponent<Testing::FakeAdsService>();
         services.AddComponent<Parlune::NotificationManager>().SetNotificationCenter(*center);
         services.AddComponent<Testing::FakePlayerInfo>().Name = "Odalie";
-        services.AddComponent<Parlune::PushScheduler>();
+        Parlune::PushScheduler& scheduler = services.AddComponent<Parlune::PushScheduler>();
         context = std::make_unique<Parlune::App::SceneContext>();
         context->Gems->Enable();
         Engine::GameObject& canvas = scene.CreateGameObject("Canvas");
         canvas.AddComponent<Ui::Canvas>();
         Engine::GameObject& container = canvas.CreateChild("StoreBanners");
         Parlune::App::SceneLayout::Centred(container, {720.0f, 316.0f});
-        banners = Parlune::App::BuildStoreBanners(container, *context);
+        banners = Parlune::App::BuildStoreBanners(container, *context, &scheduler);
         Engine::FrameLoop::Step(0.02);
     }
 
