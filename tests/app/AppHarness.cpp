@@ -77,7 +77,7 @@ bool Picture::SaveHalfSize(const std::filesystem::path& file) const {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(half->pixels) + y * half->pitch);
         for (int x = 0; x < width; ++x) {
             uint32_t sum[3] = {0, 0, 0};
-            for (const auto [dx, dy] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+            for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
                 const uint32_t pixel = At(2 * x + dx, 2 * y + dy);
                 sum[0] += (pixel >> 16) & 0xFFu;
                 sum[1] += (pixel >> 8) & 0xFFu;
