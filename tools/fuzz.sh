@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets of tests/fuzz with libFuzzer (clang, AddressSanitizer, UndefinedBehaviorSanitizer).
 #
-# Usage: tools/fuzz.sh [TARGET...] [--time SECONDS] [--jobs N] [--merge]
+# Usage: tools/fuzz.sh [TARGET...] [--time SECONDS] [--jobs N] [--workers N] [--merge]
 #   TARGET     save_file ink_story ink_state remote_values character_list (default: all five)
 #   --time     seconds per target (default 1800)
 #   --jobs     targets run side by side (default 4)
+#   --workers  fuzzing processes per target, sharing its corpus (default 1; more use libFuzzer's -fork), so a
+#              run takes jobs x workers cores
 #   --merge    afterwards, adds to the committed seeds (tests/fuzz/corpus/TARGET) the inputs of the work corpus
 #              that reach code the seeds do not
 # Environment: PARLUNE_FUZZ_WORK, the work folder (default ~/.cache/parlune-fuzz), outside the repository: the
@@ -22,20 +24,23 @@ all_targets=(save_file ink_story ink_state remote_values character_list)
 targets=()
 seconds=1800
 jobs=4
+workers=1
 merge=0
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --time) seconds=$2; shift 2 ;;
         --jobs) jobs=$2; shift 2 ;;
         --merge) merge=1; shift ;;
-        -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
+        --workers) workers=$2; shift 2 ;;
+        -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
         *)
             [[ " ${all_targets[*]} " == *" $1 "* ]] || { echo "Unknown target or option: $1" >&2; exit 2; }
             targets+=("$1"); shift ;;
     esac
 done
 [[ ${#targets[@]} -gt 0 ]] || targets=("${all_targets[@]}")
-[[ $seconds =~ ^[0-9]+$ && $jobs =~ ^[1-9][0-9]*$ ]] || { echo "--time and --jobs take whole numbers" >&2; exit 2; }
+[[ $seconds =~ ^[0-9]+$ && $jobs =~ ^[1-9][0-9]*$ && $workers =~ ^[1-9][0-9]*$ ]] ||
+    { echo "--time, --jobs and --workers take whole numbers" >&2; exit 2; }
 
 tools/setup-deps.sh fuzz
 build_dir=${BUILD_DIR:-build-fuzz}
@@ -65,8 +70,10 @@ run_target() {
     local seeds
     mapfile -t seeds < <(seeds_of "$target")
     local start=$SECONDS
+    local fork=()
+    [[ $workers -gt 1 ]] && fork=(-fork="$workers")
     # The first folder is the one the fuzzer adds to: the work corpus, never the repository.
-    "$build_dir/tests/fuzz/fuzz_$target" -rss_limit_mb=2048 -timeout=5 -max_total_time="$seconds" \
+    "$build_dir/tests/fuzz/fuzz_$target" "${fork[@]}" -rss_limit_mb=2048 -timeout=5 -max_total_time="$seconds" \
         -dict="$root/tests/fuzz/dict/$target.dict" -artifact_prefix="$dir/findings/" -print_final_stats=1 \
         -close_fd_mask=1 "$dir/corpus" "${seeds[@]}" >"$dir/log" 2>&1 || true
     echo $((SECONDS - start)) >"$dir/seconds"
@@ -90,7 +97,12 @@ failed=0
 printf '%-16s %12s %8s %10s %8s\n' target inputs seconds coverage corpus
 for target in "${targets[@]}"; do
     dir=$work/$target
-    inputs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/log" | tail -1)
+    if [[ $workers -gt 1 ]]; then
+        # The parent's status lines ("#<inputs>: cov: ...") count the inputs of all the workers.
+        inputs=$(grep -a -o '^#[0-9]*:' "$dir/log" | tail -1 | tr -d '#:')
+    else
+        inputs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/log" | tail -1)
+    fi
     elapsed=$(cat "$dir/seconds")
     cov=$(grep -a -o 'cov: [0-9]*' "$dir/log" | tail -1 | cut -d' ' -f2)
     corpus=$(find "$dir/corpus" -type f | wc -l)

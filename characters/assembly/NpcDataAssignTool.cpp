@@ -146,8 +146,10 @@ std::shared_ptr<Npc::NpcModel> NpcDataAssignTool::MakeRecord(const Remote::Remot
 }
 
 void NpcDataAssignTool::AssignDeliveryOrder(const Remote::IRemoteConfigData& config) {
-    const auto& elements = config.DeliveryElements();
-    const int rosterSize = static_cast<int>(_allNpc->NpcModels().size());
+    _deliveryOrderData->Data = DeliveryOrder(config.DeliveryElements(), static_cast<int>(_allNpc->NpcModels().size()));
+}
+
+std::vector<int> NpcDataAssignTool::DeliveryOrder(const std::vector<DeliveryElement>& elements, int rosterSize) {
     std::vector<int> kept;
     for (const DeliveryElement& element : elements) {
         if (element.Id < rosterSize) {
@@ -158,7 +160,7 @@ void NpcDataAssignTool::AssignDeliveryOrder(const Remote::IRemoteConfigData& con
     if (kept.size() < elements.size()) {
         Log::Warning("There is more elements in deliveryOrder then NpcModels contains");
     }
-    _deliveryOrderData->Data = std::move(kept);
+    return kept;
 }
 
 void NpcDataAssignTool::OnChapterDataLoaded() {

@@ -63,6 +63,9 @@ public:
     static std::vector<std::string> SplitHashTags(const std::string& hashTags);
     // The roster record of one character of the list, before chapters, photos and colours are given to it.
     static std::shared_ptr<Npc::NpcModel> MakeRecord(const Remote::RemoteNpcData& remote);
+    // The deck-lock order of a roster of `rosterSize` characters: the remote elements' ids below the roster size,
+    // sorted. Logs a warning when any element is left out.
+    static std::vector<int> DeliveryOrder(const std::vector<DeliveryElement>& elements, int rosterSize);
 
 private:
     void BuildRoster(const Remote::IRemoteConfigData& config);

@@ -155,22 +155,23 @@ void SecretNpcSet::SetSecretNpcRevealed() {
 
 int SecretNpcSet::NextWaitSeconds() {
     if (const Remote::IRemoteConfig* remote = _remoteConfig.Service()) {
-        return NextWaitSeconds(remote->ConfigData());
+        return NextWaitSeconds(remote->ConfigData(), _lastPickedSecretNpcIndex);
     }
-    return NextWaitSeconds(Remote::RemoteConfigDefaults::LiveRecord()); // the service map has logged the miss
+    // The service map has logged the miss.
+    return NextWaitSeconds(Remote::RemoteConfigDefaults::LiveRecord(), _lastPickedSecretNpcIndex);
 }
 
-int SecretNpcSet::NextWaitSeconds(const Remote::IRemoteConfigData& data) {
+int SecretNpcSet::NextWaitSeconds(const Remote::IRemoteConfigData& data, int& lastPickedIndex) {
     const std::vector<int>& values = data.SecretNpcTimerValues();
     if (values.empty()) {
         return data.DefaultSecretNpcTimer();
     }
     const int last = static_cast<int>(values.size()) - 1;
-    const int index = std::max(0, _lastPickedSecretNpcIndex);
+    const int index = std::max(0, lastPickedIndex);
     if (index >= last) {
         return values.back();
     }
-    _lastPickedSecretNpcIndex = index + 1;
+    lastPickedIndex = index + 1;
     return values[static_cast<size_t>(index)];
 }
 

@@ -82,6 +82,11 @@ public:
     Engine::DateTime NextRememberedDateTime() const { return _nextRememberedDateTime; }
     int LastPickedSecretNpcIndex() const { return _lastPickedSecretNpcIndex; }
 
+    // The wait in seconds before the next admirer from the remote timer list, moving the saved list index on:
+    // the list's entries one after the other, then its last entry again and again; the default timer while the
+    // list is empty.
+    static int NextWaitSeconds(const Remote::IRemoteConfigData& data, int& lastPickedIndex);
+
 private:
     static void ForgetOffer();
     static const Engine::ProcessState::Registrar _processStateReset;
@@ -96,7 +101,6 @@ private:
     bool PassesGenderFilter(const Types::INpcModel& npc);
     // The wait in seconds before the next admirer; moves the list index on.
     int NextWaitSeconds();
-    int NextWaitSeconds(const Remote::IRemoteConfigData& data);
     bool IsMomentPassed() const;
     void OnBeforeShowScreen(Screens::GameScreenId screenId);
     void OnShowScreen(Screens::GameScreenId screenId);

@@ -69,10 +69,7 @@ void InkStoryView::Start() {
     if (auto* remote = Core::ServiceLocator::GetService<Remote::IRemoteConfig>()) {
         _chatTypingData = remote->ConfigData().ChatTypingData();
     }
-    if (_chatTypingData.SymbolsPerSecond < MIN_SYMBOLS_PER_SECOND) {
-        Engine::Log::Error("SymbolsPerSeconds is too low. Application will default value");
-        _chatTypingData.SymbolsPerSecond = DEFAULT_SYMBOLS_PER_SECOND;
-    }
+    _chatTypingData = PlayableTypingData(_chatTypingData);
     for (size_t i = 0; i < _parts.ChoiceButtons.size(); ++i) {
         const int index = static_cast<int>(i);
         _parts.ChoiceButtons[i]->Button().OnClick().AddListener(*this, [this, index] { OnButtonClicked(index); });
@@ -248,6 +245,14 @@ std::string InkStoryView::AnswerLabel(const std::string& rawAnswer) {
 float InkStoryView::TypingSeconds(const TypingData& typingData, const std::string& rawLine) {
     const float seconds = typingData.Delay + static_cast<float>(Utf16Length(rawLine)) / typingData.SymbolsPerSecond;
     return std::min(seconds, MAX_TYPING_SECONDS);
+}
+
+TypingData InkStoryView::PlayableTypingData(TypingData typingData) {
+    if (typingData.SymbolsPerSecond < MIN_SYMBOLS_PER_SECOND) {
+        Engine::Log::Error("SymbolsPerSeconds is too low. Application will default value");
+        typingData.SymbolsPerSecond = DEFAULT_SYMBOLS_PER_SECOND;
+    }
+    return typingData;
 }
 
 Engine::Routine InkStoryView::Typing(std::string rawLine) {

@@ -109,6 +109,9 @@ public:
     static std::string AnswerLabel(const std::string& rawAnswer);
     // How long a character types the raw line: Delay + its UTF-16 length / SymbolsPerSecond, at most 3 s.
     static float TypingSeconds(const TypingData& typingData, const std::string& rawLine);
+    // The remote typing values as the chat plays them: a speed below MIN_SYMBOLS_PER_SECOND (zero and negative
+    // ones included) is logged as an error and replaced by DEFAULT_SYMBOLS_PER_SECOND.
+    static TypingData PlayableTypingData(TypingData typingData);
 
     const TypingData& ChatTypingData() const { return _chatTypingData; }
     bool IsChatReady() const { return _isChatReady; }

@@ -358,8 +358,12 @@ ChatMasterButton* ChatMasterChallengePopup::ButtonOfIndex(int index) const {
 }
 
 int ChatMasterChallengePopup::ValueOf(int index) const {
-    if (index >= 0 && index < static_cast<int>(_chatMasterChallengeValues.size())) {
-        return _chatMasterChallengeValues[static_cast<size_t>(index)];
+    return GemsOfDay(_chatMasterChallengeValues, index);
+}
+
+int ChatMasterChallengePopup::GemsOfDay(const std::vector<int>& values, int index) {
+    if (index >= 0 && index < static_cast<int>(values.size())) {
+        return values[static_cast<size_t>(index)];
     }
     Engine::Log::Warning(std::string("The remote value \"") + VALUES_KEY + "\" has no gems for day " +
                          std::to_string(index + 1) + ": that day pays 0");

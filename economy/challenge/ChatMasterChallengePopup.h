@@ -117,6 +117,8 @@ public:
     void HideWithAnimation();
     // Resets the ladder to day 1, collectable at once for P seconds.
     void SetDefaultState();
+    // The gems of day `index` + 1 from the remote values; 0 with a warning when the list has no entry for it.
+    static int GemsOfDay(const std::vector<int>& values, int index);
 
     ChatMasterChallengeState GetChatMasterChallengeState() const { return _chatMasterChallengeState; }
     void SetChatMasterChallengeState(ChatMasterChallengeState state) { _chatMasterChallengeState = state; }
@@ -136,7 +138,7 @@ private:
     double Elapsed() const;
     bool AnyButtonActive() const;
     UI::ChatMasterButton* ButtonOfIndex(int index) const;
-    // The gems of a day; 0 with a warning when the value list has no entry for it.
+    // The gems of a day of this popup's values (GemsOfDay).
     int ValueOf(int index) const;
     void SetTimer(Ui::Color color, const char* header);
     void ShowCountDown(int seconds);

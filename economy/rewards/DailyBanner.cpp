@@ -107,10 +107,13 @@ void DailyBanner::SetProgressiveDailyReward() {
     if (!remote || remote->ConfigData().DailyRewardList().empty()) {
         return;
     }
-    const std::vector<int>& list = remote->ConfigData().DailyRewardList();
-    const size_t index = _collectedCount < 0 ? 0 : static_cast<size_t>(_collectedCount);
-    _dailyReward = index < list.size() ? list[index] : list.back();
+    _dailyReward = RewardOfCollection(remote->ConfigData().DailyRewardList(), _collectedCount);
     ShowReward();
+}
+
+int DailyBanner::RewardOfCollection(const std::vector<int>& list, int collectedCount) {
+    const size_t index = collectedCount < 0 ? 0 : static_cast<size_t>(collectedCount);
+    return index < list.size() ? list[index] : list.back();
 }
 
 void DailyBanner::SetTimeView() {

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class GameObject;
@@ -78,6 +79,10 @@ public:
     // The gems of the next collection and the rewards collected so far.
     int DailyReward() const { return _dailyReward; }
     int CollectedCount() const { return _collectedCount; }
+
+    // The gems of the collection after `collectedCount` taken (a negative count reads as none) from the remote
+    // list, which must not be empty: its entry at that count, or its last entry once the list runs out.
+    static int RewardOfCollection(const std::vector<int>& list, int collectedCount);
 
 private:
     void InitialSetup();

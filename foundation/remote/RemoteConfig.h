@@ -63,7 +63,7 @@ public:
 
     // Scene wiring (and tests), before the component starts.
     void SetRecords(std::shared_ptr<RemoteConfigData> defaults, std::shared_ptr<RemoteConfigData> live);
-    void SetService(Services::RemoteConfigService* service);
+    void SetService(::Services::RemoteConfigService* service);
     void SetEnvironmentIds(std::string prodEnvironmentId, std::string devEnvironmentId);
     // How long the default character file may take to read (2 seconds unless a test shortens it).
     void SetDefaultNpcConfigTimeout(std::chrono::milliseconds timeout) { _defaultNpcConfigTimeout = timeout; }
@@ -86,7 +86,7 @@ public:
 
 private:
     void CopyDefaults();
-    void ApplyRemoteSettings(const Services::ConfigResponse& response);
+    void ApplyRemoteSettings(const ::Services::ConfigResponse& response);
     void ApplyKeys();
     void ApplyIntKey(const char* key, bool aboveZeroOnly, void (RemoteConfigData::*setter)(int), const char* warning);
     void ApplyIndexList(const char* key, const std::vector<int>& current,
@@ -111,7 +111,7 @@ private:
     std::vector<std::pair<int, ConfigInitializedHandler>> _onConfigInitialized;
     int _nextHandlerId = 1;
 
-    Services::RemoteConfigService* _service = nullptr;
+    ::Services::RemoteConfigService* _service = nullptr;
     int _fetchHandlerId = 0;
     std::shared_ptr<Net::HttpOperation> _defaultFileRequest;
     std::chrono::milliseconds _defaultNpcConfigTimeout = DEFAULT_NPC_CONFIG_TIMEOUT;

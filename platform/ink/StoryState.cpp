@@ -275,7 +275,10 @@ StoryThread ReadThread(const StoryContent& content, const JsonDocument& doc, con
     }
     thread.ThreadIndex = NeedInt(doc, n, "threadIndex");
     if (const Node* prev = doc.Find(n, "previousContentObject"); prev && prev->Type == Type::String) {
-        thread.PreviousPointer = content.PointerAtPath(prev->text());
+        // The empty path is the root container, as for the call stack: a previous pointer at the root itself
+        // (which "0.^" names too) is written out as "" and must read back.
+        thread.PreviousPointer =
+            prev->text().empty() ? Pointer{content.Root(), -1} : content.PointerAtPath(prev->text());
         if (thread.PreviousPointer.IsNull())
             Bad("unknown path \"" + std::string(prev->text()) + "\"");
     }

@@ -24,6 +24,19 @@ std::map<std::string, std::unique_ptr<OwnedFolder>, std::less<>>& Folders() {
     return folders;
 }
 
+// Where the scratch folders go: TMPDIR when it is set, else the system's memory-backed folder when it has one
+// (the save store flushes every write to the disk, which on a disk costs milliseconds an input), else the
+// system's temporary folder.
+std::filesystem::path ScratchParent() {
+    if (std::getenv("TMPDIR") == nullptr) {
+        std::error_code ignored;
+        if (std::filesystem::is_directory("/dev/shm", ignored)) {
+            return "/dev/shm";
+        }
+    }
+    return std::filesystem::temp_directory_path();
+}
+
 } // namespace
 
 void Fail(std::string_view what) {
@@ -35,8 +48,7 @@ void Fail(std::string_view what) {
 const std::filesystem::path& ScratchFolder::Path(std::string_view target) {
     auto found = Folders().find(target);
     if (found == Folders().end()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / ("parlune-fuzz-" + std::string(target) + "-XXXXXX")).string();
+        std::string pattern = (ScratchParent() / ("parlune-fuzz-" + std::string(target) + "-XXXXXX")).string();
         if (mkdtemp(pattern.data()) == nullptr) {
             Fail("cannot make the scratch folder");
         }

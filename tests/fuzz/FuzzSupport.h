@@ -23,9 +23,10 @@ inline std::string_view Text(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// A folder of the process's own under the system's temporary folder ("parlune-fuzz-<target>-" plus mkdtemp's
-// suffix), made on first use and removed with everything in it when the process ends. Each input empties it
-// with Clear, so that one input never sees the files of another.
+// A folder of the process's own ("parlune-fuzz-<target>-" plus mkdtemp's suffix) under TMPDIR, or else under
+// /dev/shm where the system has it, or else under the system's temporary folder; made on first use and removed with
+// everything in it when the process ends. Each input empties it with Clear, so that one input never sees the files of
+// another.
 class ScratchFolder {
 public:
     static const std::filesystem::path& Path(std::string_view target);

@@ -22,21 +22,6 @@ const char* const STORIES[] = {
     "tests/ink/corpus/variables/arithmetic.json",         "content/ink/chats/Mira-Sollen/MIRA-SOLLEN-CH1.json",
 };
 
-// The stories' content, parsed once per process: every input starts a fresh story over it.
-const std::vector<std::shared_ptr<const Ink::StoryContent>>& Contents() {
-    static const std::vector<std::shared_ptr<const Ink::StoryContent>> contents = [] {
-        std::vector<std::shared_ptr<const Ink::StoryContent>> loaded;
-        for (const char* relative : STORIES) {
-            std::ifstream in(Fuzzing::SourceRoot() / relative, std::ios::binary);
-            const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            Fuzzing::Check(!json.empty(), std::string("a fixed story is missing: ") + relative);
-            loaded.push_back(Ink::Story(json).SharedContent());
-        }
-        return loaded;
-    }();
-    return contents;
-}
-
 // Plays on from wherever the story is, taking the first choice each time; a content error ends the play
 // with the runtime's own error, which must say what went wrong.
 void PlayOn(Ink::Story& story) {
@@ -55,15 +40,39 @@ void PlayOn(Ink::Story& story) {
     }
 }
 
+// A fixed story played to somewhere inside it (not just its start), with its state JSON there.
+struct Midway {
+    Ink::Story Story;
+    std::string StateJson;
+};
+
+// The stories, parsed and played midway once per process: every input starts on a copy, which plays on from
+// exactly there, so an input costs its own load and play, not the replay of the way in.
+const std::vector<Midway>& Stories() {
+    static const std::vector<Midway> stories = [] {
+        std::vector<Midway> loaded;
+        for (const char* relative : STORIES) {
+            std::ifstream in(Fuzzing::SourceRoot() / relative, std::ios::binary);
+            const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            Fuzzing::Check(!json.empty(), std::string("a fixed story is missing: ") + relative);
+            Ink::Story story(json);
+            story.SetStepBudget(STEP_BUDGET);
+            PlayOn(story);
+            std::string state = story.StateToJson();
+            loaded.push_back(Midway{std::move(story), std::move(state)});
+        }
+        return loaded;
+    }();
+    return stories;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input = Fuzzing::Text(data, size);
-    for (const auto& content : Contents()) {
-        Ink::Story story(content);
-        story.SetStepBudget(STEP_BUDGET);
-        PlayOn(story); // a state somewhere inside the story, not just its start
-        const std::string before = story.StateToJson();
+    for (const Midway& midway : Stories()) {
+        Ink::Story story(midway.Story);
+        const std::string& before = midway.StateJson;
         try {
             story.LoadStateJson(input);
         } catch (const Ink::StoryException& e) {
@@ -72,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         }
         const std::string taken = story.StateToJson();
-        Ink::Story again(content);
+        Ink::Story again(midway.Story.SharedContent());
         try {
             again.LoadStateJson(taken);
         } catch (const Ink::StoryException& e) {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,7 +23,9 @@ constexpr const char* TARGET = "save-file";
 constexpr const char* FILE_NAME = "Fuzz.sav";
 constexpr const char* PASS_PHRASE = "test-pass-phrase";
 
-// The cheapest count the store accepts: the fuzzer spends its time in the decoder, not in the derivation.
+// The cheapest count the store accepts, for the files the target seals and for any the store starts: the
+// fuzzer spends its time in the decoder, not in the derivation.
+const Save::SaveStore::Options STORE_OPTIONS{Save::SaveCipher::MIN_ITERATIONS};
 const Save::SaveCipher& Cipher() {
     static const Save::SaveCipher cipher(PASS_PHRASE, Save::SaveCipher::MIN_ITERATIONS);
     return cipher;
@@ -75,11 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(folder / FILE_NAME, std::ios::binary) << file;
 
     Engine::LogCapture log;
-    Save::SaveStore store(folder, PASS_PHRASE);
+    Save::SaveStore store(folder, PASS_PHRASE, STORE_OPTIONS);
     const std::vector<std::string> keys = store.Keys(FILE_NAME);
     if (!store.FileExists(FILE_NAME)) {
         CheckUnreadable(store, folder, log);
     }
+    // Each value is written back on its own (each write keeps the file's other keys), then one fresh store
+    // reads them all: one more key derivation per input instead of one per key.
+    std::vector<std::pair<std::string, std::string>> written;
     for (const std::string& key : keys) {
         ReadEveryType(store, key);
         const Save::SaveValue* found = store.Find(FILE_NAME, key);
@@ -88,9 +94,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         const Save::SaveValue value = *found;
         Fuzzing::Check(static_cast<bool>(store.Write(FILE_NAME, key, value)), "a value read cannot be written back");
-        Save::SaveStore fresh(folder, PASS_PHRASE);
-        const Save::SaveValue* again = fresh.Find(FILE_NAME, key);
-        Fuzzing::Check(again != nullptr && Form(*again) == Form(value), "a value written back reads differently");
+        written.emplace_back(key, Form(value));
+    }
+    if (!written.empty()) {
+        Save::SaveStore fresh(folder, PASS_PHRASE, STORE_OPTIONS);
+        for (const auto& [key, form] : written) {
+            const Save::SaveValue* again = fresh.Find(FILE_NAME, key);
+            Fuzzing::Check(again != nullptr && Form(*again) == form, "a value written back reads differently: " + key);
+        }
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
