@@ -9,9 +9,11 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/files/AtomicWriter.h"
+#include "platform/ink/Story.h"
 #include "platform/services/LocalTimeEndpoint.h"
 #include "platform/services/ads/AdsMediation.h"
 #include "platform/services/notifications/LocalNotificationCenter.h"
@@ -29,10 +31,15 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 
 namespace Parlune::Tools {
 
 namespace {
+
+// A play run's seeded story seeds end with the game that used them.
+const Engine::ProcessState::Registrar storySeedsReset("Ink::Story seed source",
+                                                      [] { Ink::Story::SetSeedSourceForTests({}); });
 
 void Collect(Engine::GameObject& object, std::vector<Engine::GameObject*>& out) {
     out.push_back(&object);
@@ -157,6 +164,9 @@ void PlayDriver::InstallClock() {
     ::Services::PurchasingService::SetClockForTests([clock] { return *clock; });
     ::Services::PurchasingService::SeedTransactionIdsForTests(_options.Seed);
     Chat::InkStoryView::SeedRandomForTests(_options.Seed);
+    // Every story's own seed (its shuffles and RANDOM, saved with its state) from one seeded sequence.
+    auto seeds = std::make_shared<std::mt19937>(_options.Seed);
+    Ink::Story::SetSeedSourceForTests([seeds] { return static_cast<int32_t>((*seeds)() % 100); });
 }
 
 bool PlayDriver::Play(const PlayScript& script) {

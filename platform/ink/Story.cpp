@@ -63,6 +63,10 @@ void Story::SetStorySeed(int32_t seed) {
     _machine->State().StorySeed = seed;
 }
 
+void Story::SetSeedSourceForTests(std::function<int32_t()> source) {
+    StoryMachine::SeedSource() = std::move(source);
+}
+
 int32_t Story::PreviousRandom() const {
     return _machine->State().PreviousRandom;
 }

@@ -5,6 +5,7 @@
 #include "platform/ink/StoryState.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +81,9 @@ public:
     void SetStorySeed(int32_t seed);
     int32_t PreviousRandom() const;
     void SetPreviousRandom(int32_t value);
+    // Where the seed of each new or reset story comes from (0 to 99); by default the clock, as the reference
+    // runtime takes it. Repeatable play runs set a seeded source; an empty function goes back to the clock.
+    static void SetSeedSourceForTests(std::function<int32_t()> source);
     // The limit of single steps inside one Continue() (DEFAULT_STEP_BUDGET unless set).
     void SetStepBudget(int64_t steps);
 

@@ -482,6 +482,54 @@ TEST_F(FirstFiveMinutesTest, ANewPlayerPlaysHerFirstChaptersADateAndTheStoreOver
     EXPECT_TRUE(titles.contains("Robin, Your next chat master gems available. Collect!")) << scheduled.dump();
 }
 
+// Two headless runs of the whole path, each on a fresh folder, show and save the same: every dump, the record of
+// the steps, and every save file of every launch once decrypted.
+TEST_F(FirstFiveMinutesTest, TwoHeadlessRunsOfThePathShowAndSaveTheSame) {
+    options.Culture = "de-DE";
+    options.Headless = true;
+    options.Screenshot.clear();
+    options.PlayScript = Script();
+    struct Run {
+        std::map<std::string, std::string> Files; // the shot folder's files by name
+        std::vector<Saves> Launches;
+    };
+    auto play = [&](const std::string& name) {
+        Run run;
+        Engine::ProcessState::ResetAll();
+        Parlune::App::AppOptions each = options;
+        each.DataDir = Folder() / name;
+        each.ShotFolder = Folder() / (name + "-shots");
+        EXPECT_EQ(Parlune::App::PlayRun::Play(each, [&](int) { run.Launches.push_back(DecryptedSaves(each.DataDir)); }),
+                  0)
+            << name;
+        Engine::ProcessState::ResetAll();
+        for (const auto& entry : std::filesystem::directory_iterator(each.ShotFolder)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            run.Files[entry.path().filename().string()] =
+                std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        }
+        return run;
+    };
+    const Run first = play("first");
+    const Run second = play("second");
+    ASSERT_EQ(first.Launches.size(), 3u);
+    EXPECT_GT(first.Files.size(), 40u) << "every shot's dump and the record";
+    for (const auto& [name, contents] : first.Files) {
+        EXPECT_EQ(contents, second.Files.count(name) ? second.Files.at(name) : std::string()) << name;
+    }
+    EXPECT_EQ(first.Files.size(), second.Files.size());
+    ASSERT_EQ(second.Launches.size(), first.Launches.size());
+    for (size_t launch = 0; launch < first.Launches.size(); ++launch) {
+        const Saves& one = first.Launches[launch];
+        const Saves& other = second.Launches[launch];
+        EXPECT_EQ(one.size(), other.size()) << "launch " << launch + 1;
+        for (const auto& [key, value] : one) {
+            EXPECT_EQ(value, other.count(key) ? other.at(key) : std::string())
+                << "launch " << launch + 1 << ": " << key;
+        }
+    }
+}
+
 } // namespace
 
 #endif

@@ -34,6 +34,11 @@ NewlineChange CalculateNewlineChange(const std::string& previousText, const std:
 
 } // namespace
 
+std::function<int32_t()>& StoryMachine::SeedSource() {
+    static std::function<int32_t()> source;
+    return source;
+}
+
 StoryMachine::StoryMachine(std::shared_ptr<const StoryContent> content)
     : _content(std::move(content)), _state(*_content) {
     ResetState();
@@ -43,8 +48,10 @@ void StoryMachine::ResetState() {
     _state = StoryState(*_content);
     _openStrings = 0;
     // A fresh seed per story, as the reference runtime takes one from the clock; players that need
-    // repeatable play set it with SetStorySeed().
-    _state.StorySeed = static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count() % 100);
+    // repeatable play set it with SetStorySeed(), or give every new story one (Story::SetSeedSourceForTests).
+    const std::function<int32_t()>& source = SeedSource();
+    _state.StorySeed = source ? source() % 100
+                              : static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count() % 100);
     _snapshot.reset();
     _hasError = false;
     _currentText.clear();

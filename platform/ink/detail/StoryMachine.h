@@ -5,6 +5,7 @@
 #include "platform/ink/StoryState.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ namespace Ink {
 // Its limits are Story's (MAX_CHOICES and the rest). A StoryMachine is copied whole when its Story is.
 class StoryMachine {
 public:
+    // Where new stories' seeds come from when set (see Story::SetSeedSourceForTests).
+    static std::function<int32_t()>& SeedSource();
     explicit StoryMachine(std::shared_ptr<const StoryContent> content);
 
     bool CanContinue() const;
