@@ -249,6 +249,8 @@ TEST_F(FirstFiveMinutesTest, ANewPlayerPlaysHerFirstChaptersADateAndTheStoreOver
     EXPECT_TRUE(Element("back-online-cards", "DeckLock/BlockerBuy").is_null() ||
                 Element("back-online-cards", "DeckLock/BlockerBuy")["reached"] == false);
     EXPECT_EQ(Element("back-online-cards", "NotifyChat/TxtNotifyChatCount")["text"], "1");
+    EXPECT_TRUE(Element("back-online-cards", "BtnSelect/NotifyProfile").is_null())
+        << "the card badge stays off while the cards are shown";
     EXPECT_EQ(Element("back-online-list", "ActiveChatCell/BtnSelect/BadgeOnline/TxtOnline")["text"], "Online");
     EXPECT_EQ(Element("back-online-list", "ActiveChatCell/BtnSelect/NotifyRoot")["reached"], true);
     // The date's scenes as the story set them, and its paid choice with its badge.
