@@ -3,6 +3,7 @@
 #include "conversations/chat/InkStoryView.h"
 #include "devtools/play/IPlayHost.h"
 #include "devtools/play/RandomPlayer.h"
+#include "devtools/play/SceneQuery.h"
 #include "foundation/popups/Popup.h"
 #include "foundation/timers/TimeManager.h"
 #include "foundation/ui/ScreenManager.h"
@@ -37,39 +38,14 @@ namespace Parlune::Tools {
 
 namespace {
 
+using SceneQuery::AllObjects;
+using SceneQuery::IsInside;
+using SceneQuery::IsShown;
+using SceneQuery::ShownTexts;
+
 // A play run's seeded story seeds end with the game that used them.
 const Engine::ProcessState::Registrar storySeedsReset("Ink::Story seed source",
                                                       [] { Ink::Story::SetSeedSourceForTests({}); });
-
-void Collect(Engine::GameObject& object, std::vector<Engine::GameObject*>& out) {
-    out.push_back(&object);
-    for (size_t i = 0; i < object.ChildCount(); ++i) {
-        Collect(object.Child(i), out);
-    }
-}
-
-std::vector<Engine::GameObject*> AllObjects() {
-    std::vector<Engine::GameObject*> objects;
-    for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
-        for (Engine::GameObject* root : scene->RootGameObjects()) {
-            Collect(*root, objects);
-        }
-    }
-    return objects;
-}
-
-bool IsShown(const Engine::GameObject& object) {
-    return object.ActiveInHierarchy() && Ui::CanvasGroup::EffectiveAlpha(object) > 0.0f;
-}
-
-bool IsInside(const Engine::GameObject* inner, const Engine::GameObject& outer) {
-    for (; inner != nullptr; inner = inner->Parent()) {
-        if (inner == &outer) {
-            return true;
-        }
-    }
-    return false;
-}
 
 std::optional<double> Number(const std::string& text) {
     double value = 0.0;
@@ -78,6 +54,23 @@ std::optional<double> Number(const std::string& text) {
         return std::nullopt;
     }
     return value;
+}
+
+// "DX DY [FRAMES]" from `first` on: a distance in canvas units over 1 to 600 frames (10 when not given).
+struct Offset {
+    float X = 0.0f;
+    float Y = 0.0f;
+    int Frames = 0;
+};
+std::optional<Offset> OffsetOf(const std::vector<std::string>& words, size_t first) {
+    const std::optional<double> dx = Number(words[first]);
+    const std::optional<double> dy = Number(words[first + 1]);
+    const std::optional<double> frames =
+        words.size() > first + 2 ? Number(words[first + 2]) : std::optional<double>(PlayDriver::DEFAULT_DRAG_FRAMES);
+    if (!dx || !dy || !frames || *frames < 1.0 || *frames > 600.0 || std::floor(*frames) != *frames) {
+        return std::nullopt;
+    }
+    return Offset{static_cast<float>(*dx), static_cast<float>(*dy), static_cast<int>(*frames)};
 }
 
 bool Seconds(const std::string& text, double& seconds, std::string& error) {
@@ -112,17 +105,6 @@ std::string TextOf(const Engine::GameObject& object) {
     }
     const Ui::Text* text = object.GetComponentInChildren<Ui::Text>();
     return text != nullptr ? text->PlainText() : std::string();
-}
-
-std::vector<Engine::GameObject*> ShownTexts(const std::string& wanted) {
-    std::vector<Engine::GameObject*> found;
-    for (Engine::GameObject* object : AllObjects()) {
-        const Ui::Text* text = object->GetComponent<Ui::Text>();
-        if (text != nullptr && IsShown(*object) && text->PlainText() == wanted) {
-            found.push_back(object);
-        }
-    }
-    return found;
 }
 
 bool AnyTweenRuns() {
@@ -303,7 +285,7 @@ bool PlayDriver::Tap(const PlayScript::Step& step, std::string& error) {
     } else if ((target = Resolve(step.Arguments[0], error)) == nullptr) {
         return false;
     }
-    return NoneUnforeseen(error) && Gesture(*target, 0.0f, 0.0f, 0, error);
+    return NoneUnforeseen(error) && TapAt(*target, error);
 }
 
 bool PlayDriver::TapUntil(const PlayScript::Step& step, std::string& error) {
@@ -321,19 +303,9 @@ bool PlayDriver::TapUntil(const PlayScript::Step& step, std::string& error) {
     }
     const std::string& wanted = words[state - 1];
     const bool wantShown = words[state] == "shown";
-    std::string ignored;
-    auto reached = [&] {
-        if (byText) {
-            return !ShownTexts(wanted).empty() == wantShown;
-        }
-        Engine::GameObject* object = Resolve(wanted, ignored);
-        return (object != nullptr && IsShown(*object)) == wantShown;
-    };
+    auto reached = [&] { return Holds(wanted, byText, wantShown); };
     const std::string& path = words[0];
-    auto tappable = [&] {
-        Engine::GameObject* object = Resolve(path, ignored);
-        return reached() || (object != nullptr && IsShown(*object));
-    };
+    auto tappable = [&] { return reached() || Holds(path, false, true); };
     double waited = 0.0;
     while (!reached()) {
         const double before = GameSeconds();
@@ -346,7 +318,7 @@ bool PlayDriver::TapUntil(const PlayScript::Step& step, std::string& error) {
             break;
         }
         Engine::GameObject* target = Resolve(path, error);
-        if (target == nullptr || !NoneUnforeseen(error) || !Gesture(*target, 0.0f, 0.0f, 0, error)) {
+        if (target == nullptr || !NoneUnforeseen(error) || !TapAt(*target, error)) {
             return false;
         }
         // The next line takes a moment: the element hides until it is there (or stays, and is tapped again
@@ -363,85 +335,79 @@ bool PlayDriver::Drag(const PlayScript::Step& step, std::string& error) {
     if (target == nullptr || !NoneUnforeseen(error)) {
         return false;
     }
-    const std::optional<double> dx = Number(step.Arguments[1]);
-    const std::optional<double> dy = Number(step.Arguments[2]);
-    const std::optional<double> frames =
-        step.Arguments.size() > 3 ? Number(step.Arguments[3]) : std::optional<double>(DEFAULT_DRAG_FRAMES);
-    if (!dx || !dy || !frames || *frames < 1.0 || *frames > 600.0 || std::floor(*frames) != *frames) {
+    const std::optional<Offset> by = OffsetOf(step.Arguments, 1);
+    if (!by) {
         error = "write drag PATH DX DY [FRAMES] with numbers (FRAMES 1 to 600)";
         return false;
     }
-    const Ui::Canvas* canvas = target->GetComponentInParent<Ui::Canvas>();
-    const float scale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
-    return Gesture(*target, static_cast<float>(*dx) * scale, static_cast<float>(*dy) * scale, static_cast<int>(*frames),
-                   error);
+    if (!PressAt(*target, error)) {
+        return false;
+    }
+    MoveFinger(by->X * _fingerScale, by->Y * _fingerScale, by->Frames);
+    ReleaseFinger();
+    return true;
 }
 
-bool PlayDriver::Gesture(Engine::GameObject& object, float byX, float byY, int frames, std::string& error) {
+bool PlayDriver::TapAt(Engine::GameObject& object, std::string& error) {
+    if (!PressAt(object, error)) {
+        return false;
+    }
+    ReleaseFinger();
+    return true;
+}
+
+bool PlayDriver::PressAt(Engine::GameObject& object, std::string& error) {
+    if (_finger) {
+        error = "a finger is already down (release it first)";
+        return false;
+    }
     const std::string path = Ui::UiTreeDump::PathOf(object);
     Ui::Vector2 start;
-    if (!IsShown(object) || !Ui::EventSystem::ScreenCenterOf(object, start)) {
+    const Engine::GameObject* hit = nullptr;
+    if (!SceneQuery::HitAtCentre(object, start, hit)) {
         error = path + " is not shown";
         return false;
     }
-    // What lies on top at the centre gets the press; a label inside a button, or a button inside a panel
-    // that takes the tap for it, reach the element.
-    const Engine::GameObject* hit = Ui::EventSystem::Raycast(start);
-    if (hit == nullptr || !(IsInside(hit, object) || IsInside(&object, *hit))) {
+    // What lies on top at the centre gets the press.
+    if (!SceneQuery::Reaches(object, hit)) {
         error = hit == nullptr
                     ? "nothing at the centre of " + path + " takes a tap"
                     : "the tap on " + path + " reaches " + Ui::UiTreeDump::PathOf(*hit) + ", which covers it";
         return false;
     }
-    // Each part of the gesture in a frame of its own, as a finger on the phone gives it.
+    const Ui::Canvas* canvas = object.GetComponentInParent<Ui::Canvas>();
+    _fingerScale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
+    _finger = start;
+    // Each part of a gesture in a frame of its own, as a finger on the phone gives it.
     Ui::EventSystem::PointerDown(start);
     Frame(FRAME_SECONDS);
+    return true;
+}
+
+void PlayDriver::MoveFinger(float byX, float byY, int frames) {
+    const Ui::Vector2 from = *_finger;
     for (int i = 1; i <= frames; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(frames);
-        Ui::EventSystem::PointerMove({start.X + byX * t, start.Y + byY * t});
+        _finger = Ui::Vector2{from.X + byX * t, from.Y + byY * t};
+        Ui::EventSystem::PointerMove(*_finger);
         Frame(FRAME_SECONDS);
     }
-    Ui::EventSystem::PointerUp({start.X + byX, start.Y + byY});
+}
+
+void PlayDriver::ReleaseFinger() {
+    Ui::EventSystem::PointerUp(*_finger);
+    _finger.reset();
     Frame(FRAME_SECONDS);
-    return true;
 }
 
 bool PlayDriver::Press(const PlayScript::Step& step, std::string& error) {
-    if (_finger) {
-        error = "a finger is already down (release it first)";
-        return false;
-    }
     Engine::GameObject* target = Resolve(step.Arguments[0], error);
-    if (target == nullptr || !NoneUnforeseen(error)) {
-        return false;
-    }
-    const std::string path = Ui::UiTreeDump::PathOf(*target);
-    Ui::Vector2 start;
-    if (!IsShown(*target) || !Ui::EventSystem::ScreenCenterOf(*target, start)) {
-        error = path + " is not shown";
-        return false;
-    }
-    const Engine::GameObject* hit = Ui::EventSystem::Raycast(start);
-    if (hit == nullptr || !(IsInside(hit, *target) || IsInside(target, *hit))) {
-        error = hit == nullptr
-                    ? "nothing at the centre of " + path + " takes a press"
-                    : "the press on " + path + " reaches " + Ui::UiTreeDump::PathOf(*hit) + ", which covers it";
-        return false;
-    }
-    const Ui::Canvas* canvas = target->GetComponentInParent<Ui::Canvas>();
-    _fingerScale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
-    _finger = start;
-    Ui::EventSystem::PointerDown(start);
-    Frame(FRAME_SECONDS);
-    return true;
+    return target != nullptr && NoneUnforeseen(error) && PressAt(*target, error);
 }
 
 bool PlayDriver::Move(const PlayScript::Step& step, std::string& error) {
-    const std::optional<double> dx = Number(step.Arguments[0]);
-    const std::optional<double> dy = Number(step.Arguments[1]);
-    const std::optional<double> frames =
-        step.Arguments.size() > 2 ? Number(step.Arguments[2]) : std::optional<double>(DEFAULT_DRAG_FRAMES);
-    if (!dx || !dy || !frames || *frames < 1.0 || *frames > 600.0 || std::floor(*frames) != *frames) {
+    const std::optional<Offset> by = OffsetOf(step.Arguments, 0);
+    if (!by) {
         error = "write move DX DY [FRAMES] with numbers (FRAMES 1 to 600)";
         return false;
     }
@@ -449,16 +415,7 @@ bool PlayDriver::Move(const PlayScript::Step& step, std::string& error) {
         error = "no finger is down (press first)";
         return false;
     }
-    const Ui::Vector2 from = *_finger;
-    const float byX = static_cast<float>(*dx) * _fingerScale;
-    const float byY = static_cast<float>(*dy) * _fingerScale;
-    const int count = static_cast<int>(*frames);
-    for (int i = 1; i <= count; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(count);
-        _finger = Ui::Vector2{from.X + byX * t, from.Y + byY * t};
-        Ui::EventSystem::PointerMove(*_finger);
-        Frame(FRAME_SECONDS);
-    }
+    MoveFinger(by->X * _fingerScale, by->Y * _fingerScale, by->Frames);
     return true;
 }
 
@@ -467,9 +424,7 @@ bool PlayDriver::Release(std::string& error) {
         error = "no finger is down (press first)";
         return false;
     }
-    Ui::EventSystem::PointerUp(*_finger);
-    _finger.reset();
-    Frame(FRAME_SECONDS);
+    ReleaseFinger();
     return true;
 }
 
@@ -499,14 +454,7 @@ bool PlayDriver::Until(const PlayScript::Step& step, std::string& error) {
         return false;
     }
     const bool wantShown = state == "shown";
-    std::string ignored;
-    auto holds = [&] {
-        if (byText) {
-            return !ShownTexts(path).empty() == wantShown;
-        }
-        Engine::GameObject* object = Resolve(path, ignored);
-        return (object != nullptr && IsShown(*object)) == wantShown;
-    };
+    auto holds = [&] { return Holds(path, byText, wantShown); };
     if (!WaitFor(limit, holds, false)) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%g", limit);
@@ -611,11 +559,11 @@ bool PlayDriver::ExpectBlocked(const std::string& path, const std::string& cover
         return false;
     }
     Ui::Vector2 centre;
-    if (!IsShown(*object) || !Ui::EventSystem::ScreenCenterOf(*object, centre)) {
+    const Engine::GameObject* hit = nullptr;
+    if (!SceneQuery::HitAtCentre(*object, centre, hit)) {
         error = path + " is not shown";
         return false;
     }
-    const Engine::GameObject* hit = Ui::EventSystem::Raycast(centre);
     if (hit == nullptr || !IsInside(hit, *cover) || IsInside(hit, *object)) {
         error = "a tap on " + path + " reaches " + (hit != nullptr ? Ui::UiTreeDump::PathOf(*hit) : "nothing");
         return false;
@@ -734,6 +682,15 @@ bool PlayDriver::Purchase(const PlayScript::Step& step, std::string& error) {
     }
     Frame(FRAME_SECONDS);
     return true;
+}
+
+bool PlayDriver::Holds(const std::string& what, bool byText, bool wantShown) {
+    if (byText) {
+        return !ShownTexts(what).empty() == wantShown;
+    }
+    std::string ignored;
+    Engine::GameObject* object = Resolve(what, ignored);
+    return (object != nullptr && IsShown(*object)) == wantShown;
 }
 
 double PlayDriver::GameSeconds() const {

@@ -146,9 +146,16 @@ private:
 
     // The element a PATH names (see the header), or nullptr with `error` set; a popup it lies in is foreseen.
     Engine::GameObject* Resolve(const std::string& path, std::string& error);
-    // Presses at the element's centre, moves by `by` screen pixels over `frames` frames, releases; fails, naming
-    // what is there, when hit testing at the centre does not reach the element.
-    bool Gesture(Engine::GameObject& object, float byX, float byY, int frames, std::string& error);
+    // Presses and releases at the element's centre; fails, naming what is there, when hit testing at the centre
+    // does not reach the element.
+    bool TapAt(Engine::GameObject& object, std::string& error);
+    // The parts of a gesture: the finger down at the element's centre (failing, naming what is there, when hit
+    // testing does not reach it), moved by screen pixels over frames, and up where it is.
+    bool PressAt(Engine::GameObject& object, std::string& error);
+    void MoveFinger(float byX, float byY, int frames);
+    void ReleaseFinger();
+    // Whether the element PATH (or, by text, a text reading so) is shown, or hidden, as wanted.
+    bool Holds(const std::string& what, bool byText, bool wantShown);
     void Frame(double seconds);
     // Steps game time; `done` ends the wait early (checked before each frame); `mayJump` allows the long frames.
     bool WaitFor(double seconds, const std::function<bool()>& done, bool mayJump);

@@ -2,6 +2,7 @@
 
 #include "conversations/chat/ChatButton.h"
 #include "devtools/play/IPlayHost.h"
+#include "devtools/play/SceneQuery.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/GameObject.h"
@@ -21,45 +22,13 @@ namespace Parlune::Tools {
 
 namespace {
 
-bool IsShown(const Engine::GameObject& object) {
-    return object.ActiveInHierarchy() && Ui::CanvasGroup::EffectiveAlpha(object) > 0.0f;
-}
-
-bool IsInside(const Engine::GameObject* inner, const Engine::GameObject& outer) {
-    for (; inner != nullptr; inner = inner->Parent()) {
-        if (inner == &outer) {
-            return true;
-        }
-    }
-    return false;
-}
+using SceneQuery::IsShown;
+using SceneQuery::Named;
 
 // The element's centre when hit testing there reaches it (nothing covers it), else false.
 bool Reachable(const Engine::GameObject& object, Ui::Vector2& centre) {
-    if (!IsShown(object) || !Ui::EventSystem::ScreenCenterOf(object, centre)) {
-        return false;
-    }
-    const Engine::GameObject* hit = Ui::EventSystem::Raycast(centre);
-    return hit != nullptr && (IsInside(hit, object) || IsInside(&object, *hit));
-}
-
-void Collect(Engine::GameObject& object, const std::string& name, std::vector<Engine::GameObject*>& out) {
-    if (object.Name() == name) {
-        out.push_back(&object);
-    }
-    for (size_t i = 0; i < object.ChildCount(); ++i) {
-        Collect(object.Child(i), name, out);
-    }
-}
-
-std::vector<Engine::GameObject*> Named(const std::string& name) {
-    std::vector<Engine::GameObject*> found;
-    for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
-        for (Engine::GameObject* root : scene->RootGameObjects()) {
-            Collect(*root, name, found);
-        }
-    }
-    return found;
+    const Engine::GameObject* hit = nullptr;
+    return SceneQuery::HitAtCentre(object, centre, hit) && SceneQuery::Reaches(object, hit);
 }
 
 bool IsAnswer(const Engine::GameObject& object) {
