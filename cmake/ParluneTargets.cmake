@@ -41,17 +41,22 @@ function(parlune_library name)
     endif()
 endfunction()
 
-# parlune_test(NAME DIR dir [DEPS target...])
+# parlune_test(NAME DIR dir [TIMEOUT seconds] [DEPS target...])
 # One GoogleTest executable of every .cpp under tests/<dir>, registered with CTest, with the project's test main.
+# TIMEOUT overrides CTest's default limit for each of its tests (the end-to-end runs play minutes of game).
 function(parlune_test name)
-    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIR;TIMEOUT" "DEPS" ${ARGN})
+    set(properties ENVIRONMENT "PARLUNE_SOURCE_DIR=${PARLUNE_ROOT}")
+    if(ARG_TIMEOUT)
+        list(APPEND properties TIMEOUT ${ARG_TIMEOUT})
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PARLUNE_ROOT}/tests/${ARG_DIR}/*.cpp)
     add_executable(${name} ${sources})
     parlune_compile_options(${name})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock parlune_test_support)
     target_compile_definitions(${name} PRIVATE PARLUNE_SOURCE_DIR="${PARLUNE_ROOT}")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                         PROPERTIES ENVIRONMENT "PARLUNE_SOURCE_DIR=${PARLUNE_ROOT}")
+                         PROPERTIES ${properties})
 endfunction()
 
 # parlune_bench(NAME SOURCES file... [DEPS target...])

@@ -235,7 +235,14 @@ bool PlayDriver::Run(const PlayScript::Step& step, std::string& error) {
 
 Engine::GameObject* PlayDriver::Resolve(const std::string& path, std::string& error) {
     std::vector<Engine::GameObject*> matches;
+    // Waits ask every frame: the object's own name, the path's last part, is compared before its path is built.
+    const size_t slash = path.rfind('/');
+    const std::string_view last =
+        slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
     for (Engine::GameObject* object : AllObjects()) {
+        if (object->Name() != last) {
+            continue;
+        }
         const std::string full = Ui::UiTreeDump::PathOf(*object);
         if (full == path ||
             (full.size() > path.size() && full.ends_with(path) && full[full.size() - path.size() - 1] == '/')) {

@@ -56,8 +56,12 @@ std::vector<Engine::GameObject*> Named(const std::string& name) {
 std::vector<Engine::GameObject*> ShownTexts(const std::string& wanted) {
     std::vector<Engine::GameObject*> found;
     for (Engine::GameObject* object : AllObjects()) {
+        // Cheapest first: waits ask this every frame of a scene of thousands of objects.
+        if (!object->ActiveInHierarchy()) {
+            continue;
+        }
         const Ui::Text* text = object->GetComponent<Ui::Text>();
-        if (text != nullptr && IsShown(*object) && text->PlainText() == wanted) {
+        if (text != nullptr && text->PlainText() == wanted && IsShown(*object)) {
             found.push_back(object);
         }
     }

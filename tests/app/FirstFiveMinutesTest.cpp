@@ -17,6 +17,14 @@ namespace {
 
 using Saves = std::map<std::string, std::string>;
 
+// Under the sanitizers the game runs many times slower: there the path is played headless, for what the sanitizers
+// look for, and its pictures are drawn and checked in the normal build only.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool DRAWN = false;
+#else
+constexpr bool DRAWN = true;
+#endif
+
 // The play script of a new player's first minutes (tests/e2e/first-five-minutes.play), played off screen from a
 // fresh data folder with the sample content and the culture asked for consent, over three launches of the game;
 // then the shots it took, its record and the saves each launch left are checked. The script's own steps check the
@@ -168,7 +176,8 @@ protected:
 
 TEST_F(FirstFiveMinutesTest, ANewPlayerPlaysHerFirstChaptersADateAndTheStoreOverThreeLaunches) {
     options.Culture = "de-DE";
-    options.Offscreen = true;
+    options.Offscreen = DRAWN;
+    options.Headless = !DRAWN;
     options.Screenshot.clear();
     options.PlayScript = Script();
     options.ShotFolder = Shots();
@@ -180,7 +189,7 @@ TEST_F(FirstFiveMinutesTest, ANewPlayerPlaysHerFirstChaptersADateAndTheStoreOver
     const Parlune::Remote::RemoteConfigData config = Parlune::Remote::RemoteConfigDefaults::LiveRecord();
 
     // The storyboard of the README: the named moments in the order played, at half size, kept when asked for.
-    if (const char* keep = std::getenv("PARLUNE_SCREENSHOT_DIR")) {
+    if (const char* keep = std::getenv("PARLUNE_SCREENSHOT_DIR"); keep != nullptr && DRAWN) {
         const std::filesystem::path board = std::filesystem::path(keep) / "first-five-minutes";
         std::filesystem::create_directories(board);
         int number = 0;
@@ -193,16 +202,19 @@ TEST_F(FirstFiveMinutesTest, ANewPlayerPlaysHerFirstChaptersADateAndTheStoreOver
     }
 
     // Every moment the script named is drawn and dumped.
+    size_t drawn = 0;
     for (const auto& entry : std::filesystem::directory_iterator(Shots())) {
         if (entry.path().extension() != ".png") {
             continue;
         }
+        ++drawn;
         SCOPED_TRACE(entry.path().filename().string());
         const Testing::Picture picture(entry.path());
         ASSERT_TRUE(picture.Loaded());
         EXPECT_TRUE(ShowsSomething(picture));
         EXPECT_TRUE(Dump(entry.path().stem().string()).contains("elements"));
     }
+    EXPECT_EQ(drawn > 0, DRAWN);
 
     // The consent question covers the onboarding: its answer is reached, the skip below it is not.
     EXPECT_EQ(Element("consent", "BtnAgree")["reached"], true);
@@ -265,7 +277,7 @@ TEST_F(FirstFiveMinutesTest, ANewPlayerPlaysHerFirstChaptersADateAndTheStoreOver
     const int pack = std::stoi(Element("store", "Pack_gems_100/TxtCount")["text"].get<std::string>());
 
     // In the pictures: the covered photo clearly differs from the opened one, and each photo's rectangle is drawn.
-    {
+    if (DRAWN) {
         const Testing::Picture covered(Shots() / "paid-photo-covered.png");
         const Testing::Picture open(Shots() / "paid-photo-open.png");
         const nlohmann::json coveredRect = Element("paid-photo-covered", "MessageContentPanel/Photo")["rect"];
@@ -487,6 +499,9 @@ TEST_F(FirstFiveMinutesTest, ANewPlayerPlaysHerFirstChaptersADateAndTheStoreOver
 // Two headless runs of the whole path, each on a fresh folder, show and save the same: every dump, the record of
 // the steps, and every save file of every launch once decrypted.
 TEST_F(FirstFiveMinutesTest, TwoHeadlessRunsOfThePathShowAndSaveTheSame) {
+    if (!DRAWN) {
+        GTEST_SKIP() << "twice the path takes too long under the sanitizers; the normal build checks it";
+    }
     options.Culture = "de-DE";
     options.Headless = true;
     options.Screenshot.clear();
