@@ -411,13 +411,19 @@ TEST_F(FirstFiveMinutesTest, ANewPlayerPlaysHerFirstChaptersADateAndTheStoreOver
     EXPECT_TRUE(Value(last, "ChatMasterChallenge/ChatMasterChallenge").starts_with("[[0,2]")) << "day 1 collected";
     EXPECT_EQ(Value(last, "Application/OfferPopupWasNotShownLastLaunch"), "true") << "the third launch skipped it";
     EXPECT_EQ(Value(last, "Application/HasNoAds"), "true");
-    for (const char* achievement :
-         {"GetMactches", "OpenFreePhotos", "BuyPhotos", "AttendDates", "CompleteDate", "CompleteFirstChapters"}) {
+    for (const char* achievement : {"GetMactches", "OpenFreePhotos", "BuyPhotos", "AttendDates", "CompleteDate",
+                                    "CompleteFirstChapters", "CompleteTwoDatesWithOneNpc", "FillLoveScales"}) {
         EXPECT_EQ(Value(last, std::string("Achievements/") + achievement + " Total Value"), "1") << achievement;
     }
     EXPECT_EQ(Value(last, "Achievements/SelectPremiumOptions Total Value"), "3")
         << "the extra-paid and the paid answer, the paid date choice";
     EXPECT_EQ(Mira(last)["StoryProgress"], 2);
+    // Her chapters' story states, each with the fingerprint of the story it was saved from.
+    for (const char* chapter : {"MIRA-SOLLEN-CH1", "MIRA-SOLLEN-CH2"}) {
+        EXPECT_NE(Value(last, std::string("Story.sav/") + chapter).find("inkSaveVersion"), std::string::npos)
+            << chapter;
+        EXPECT_FALSE(Value(last, std::string("Story.sav/") + chapter + ".Fingerprint").empty()) << chapter;
+    }
     EXPECT_NE(Mira(last)["BackToOnlineTime"], 0) << "offline after her second chapter";
     bool bought = false;
     const nlohmann::json photos = Mira(last)["Photos"];
