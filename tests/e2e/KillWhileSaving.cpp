@@ -266,12 +266,15 @@ bool KillWhileSaving::CheckFolder(int index, const Start& start) {
         if (!store.FileExists(file)) {
             return Fail(name + ": " + file + " does not read");
         }
-        for (const auto& [key, digest] : _reported[file]) {
+        for (auto& [key, digest] : _reported[file]) {
             const Save::SaveValue* value = store.Find(file, key);
             const std::string found = value ? Save::SaveObserver::Digest(value->Encode()) : "nothing";
             if (found != digest && file != start.InFlight) {
                 return Fail(name + ": " + file + " holds " + found + " under " + key + ", reported " + digest);
             }
+            // The file being written may hold either value; whichever it holds is what the next game starts from,
+            // and it need not write that key again.
+            digest = found;
         }
         for (const std::string& key : _keys[file]) {
             if (!store.KeyExists(file, key)) {
